@@ -1,0 +1,20 @@
+// The menu bar's texts and the dispatch of a chosen item to its command.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The built-in text block: the long menu set, the short menu set and the
+// information text.
+extern const std::string_view kTextBlock;
+
+// Splits the block into items (commas separate; quoted items; a comma at the
+// end of a line yields an empty item).
+std::vector<std::string> ReadTextBlockItems(std::string_view block);
+// The menu list of the long (short = false) or short set: "*" dropped,
+// "ende" turned into an empty text.
+std::vector<std::string> ReadMenuSet(bool shortSet);
+
+void BuildMenuBar();
+void OnMenuCommand(int title, int item);

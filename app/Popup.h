@@ -1,0 +1,12 @@
+// The entry window, choice lists, alert boxes and the continue prompt.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+void OpenPopupWindow();
+void ClosePopupWindow();
+int ChoiceList(std::string_view text);
+int AlertBox(int icon, std::string_view text, int defaultButton, std::string_view buttons);
+void ShowAlert(std::string_view text);
+void ContinuePrompt(int row);

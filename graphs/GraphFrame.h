@@ -1,0 +1,5 @@
+// The empty frames of every graph kind.
+#pragma once
+
+void ClearDrawingArea();
+void DrawGraphFrame();

@@ -1,0 +1,24 @@
+// State shared by the platform's own modules; nothing above the platform
+// includes this header.
+#pragma once
+
+#include <string>
+
+#include "platform/Platform.h"
+#include "platform/Screen.h"
+#include "platform/device/Device.h"
+
+Device& PlatformDevice();
+Screen& PlatformScreen();
+// Marks that something was drawn (raises the screen's draw counter).
+inline void NoteDrawing() { ++PlatformScreen().drawCounter; }
+
+// Where window 0's work area begins: 0 without a menu bar, the bar's height
+// once it exists. Called by the menu bar when it is built and removed.
+void SetWindowZeroTop(int pixels);
+
+// Input as the modal services need it: the mouse in absolute screen pixels
+// (counts as a read like ReadMouse), and a wait inside a modal service
+// (a list, box, menu or line input is open).
+MouseState ReadMouseScreen();
+void WaitModal();

@@ -1,0 +1,21 @@
+// Where the printer channel's bytes go: the virtual printer, a character
+// device, a raw file, or the headless device's capture.
+#pragma once
+
+#include <cstdint>
+
+class PrinterPort {
+public:
+    virtual ~PrinterPort() = default;
+    // Status bits as in Platform.h (kPrinterNotBusy, kPrinterSelected, ...).
+    virtual uint8_t ReadStatus() = 0;
+    // Sends one byte; returns false if the byte could not be delivered.
+    virtual bool Write(uint8_t byte) = 0;
+    // A guarded printer block begins / ends (ok false: left by a failure).
+    virtual void BeginJob() {}
+    virtual void EndJob(bool ok) { (void)ok; }
+};
+
+// The port the printer channel uses; the platform owns none by default.
+void SetPrinterPort(PrinterPort* port);
+PrinterPort* CurrentPrinterPort();

@@ -1,0 +1,98 @@
+// HeadlessDevice: no window, no pace.
+//
+// Supports: every video mode (the framebuffer is read directly), virtual time
+// that only pauses and waits advance, input queued by a test or fed from a
+// replay script (ReplayScript.h), PNG snapshots of the screen, the printer
+// channel captured in memory with a settable status.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/PrinterPort.h"
+#include "platform/device/Device.h"
+
+class ReplayScript;
+
+// Thrown when the program waits for input that will never come (no script,
+// or the script has run out): ends a test or a replay run instead of hanging.
+struct InputExhausted {};
+// Thrown when a run command of a script was not satisfied within its bound.
+struct ReplayBoundExceeded {
+    int line = 0;
+};
+// Thrown when the script has run out while the program still runs.
+struct ReplayFinished {};
+
+// Printer bytes captured in memory, with an injectable status.
+class CapturePrinterPort : public PrinterPort {
+public:
+    uint8_t ReadStatus() override;
+    bool Write(uint8_t byte) override;
+    void EndJob(bool ok) override;
+
+    std::vector<uint8_t> bytes;
+    uint8_t status = kPrinterNotBusy | kPrinterSelected;  // "ok"
+    // Bytes still let through before every status read reports an I/O error;
+    // negative: no failure planned.
+    long failAfter = -1;
+    int jobsEnded = 0;
+};
+
+class HeadlessDevice : public Device {
+public:
+    explicit HeadlessDevice(AdapterClass adapter = AdapterClass::EgaOrVga);
+    ~HeadlessDevice() override;
+
+    // --- input queued directly (tests) ---
+    void QueueKey(std::string key);            // encoded as PollKey returns it
+    void QueueText(std::string_view utf8);     // each character as a key press
+    void QueueMove(int x, int y);              // absolute screen pixel
+    void QueueButtons(int buttons);
+    // Press at (x, y), then release: the platform sees each change on a read.
+    void QueueClick(int x, int y, int buttons = kButtonLeft);
+
+    // --- a replay script drives the input instead ---
+    void AttachScript(ReplayScript* script);
+
+    // --- what a test can look at ---
+    const Screen* AttachedScreen() const { return screen_; }
+    double VirtualTicks() const { return ticks_; }
+    long MenuPolls() const { return menuPolls_; }
+    long InputReads() const { return inputReads_; }
+    bool WaitingModal() const { return waitingModal_; }
+    CapturePrinterPort& Printer() { return printer_; }
+    void SetAdapter(AdapterClass adapter) { adapter_ = adapter; }
+
+    // Device
+    AdapterClass Adapter() const override { return adapter_; }
+    void AttachScreen(const Screen* screen) override { screen_ = screen; }
+    bool NextEvent(DeviceEvent& event) override;
+    void OnInputRead(bool drewSince) override;
+    void WaitForEvent(bool modal) override;
+    void OnMenuPoll() override;
+    void Pause(int ticks) override;
+    double NowTicks() override { return ticks_; }
+    void PresentIfDue() override {}
+
+    // Used by the script runner.
+    void PushEvent(const DeviceEvent& event) { events_.push_back(event); }
+    long readsWithoutDrawing() const { return readsWithoutDrawing_; }
+
+private:
+    AdapterClass adapter_;
+    const Screen* screen_ = nullptr;
+    ReplayScript* script_ = nullptr;
+    std::deque<DeviceEvent> events_;
+    CapturePrinterPort printer_;
+    double ticks_ = 0;
+    long menuPolls_ = 0;
+    long inputReads_ = 0;
+    long readsWithoutDrawing_ = 0;
+    long idleWaits_ = 0;
+    bool waitingModal_ = false;
+};

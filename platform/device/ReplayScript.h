@@ -1,0 +1,62 @@
+// Replay scripts: one command per line, "#" starts a comment. The format is
+// documented in docs/replay.md. The script runs inside the headless device:
+// at every input read, wait, menu poll and pause the device asks the script
+// whether the current run command (idle, polls, ticks, click) is satisfied;
+// if so the following commands are carried out up to the next run command.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+
+class HeadlessDevice;
+
+struct ReplayCommand {
+    enum class Kind {
+        Adapter, Key, Type, Move, Press, Release, Click, Idle, Polls, Ticks, Snapshot,
+        Printer, Printout, PrinterStatus, PrinterFailAfter
+    };
+    Kind kind = Kind::Idle;
+    int line = 0;
+    std::string text;      // key encoding, typed text, file name, status word
+    int x = 0, y = 0;
+    int buttons = 0;
+    long count = 0;        // polls, ticks, fail-after bytes
+    AdapterClass adapter = AdapterClass::EgaOrVga;
+};
+
+// A script error: message with its line number.
+struct ReplayScriptError {
+    int line = 0;
+    std::string message;
+};
+
+// Parses the text of a script; throws ReplayScriptError.
+std::vector<ReplayCommand> ParseReplayScript(const std::string& text);
+
+class ReplayScript {
+public:
+    explicit ReplayScript(std::vector<ReplayCommand> commands);
+    // The adapter named by the first line (default EgaOrVga).
+    AdapterClass Adapter() const;
+    // Called by the device at each point where the program gives control to
+    // input; carries out the script as far as it can. Throws ReplayFinished
+    // when the script has run out, ReplayBoundExceeded when a run command
+    // waits too long.
+    void Advance(HeadlessDevice& device);
+    // Line of the command being carried out (for messages).
+    int CurrentLine() const;
+
+private:
+    std::vector<ReplayCommand> commands_;
+    size_t next_ = 0;
+    // State of the current run command.
+    bool running_ = false;
+    ReplayCommand current_;
+    long startPolls_ = 0, startReads_ = 0;
+    double startTicks_ = 0;
+    int clickPhase_ = 0;
+    long budget_ = 0;
+};

@@ -1,0 +1,63 @@
+// The driven oscillator: parameters, the running motion and its two-step
+// difference scheme for m*x'' = -D*x - k*x' + F(t), F(t) = -C*sin(omega*t).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// 6.28 stands for 2*pi on purpose: every frequency of the program uses it.
+constexpr double kTwoPi = 6.28;
+
+enum class CouplingKind : int16_t { Force = 1, Suspension = 2, Acceleration = 3, Current = 4 };
+
+struct OscillatorParams {
+    double D = 1.0;      // N/m
+    double m = 1.0;      // kg
+    double k = 0.1;      // kg/s
+    double f_err = 0.12; // Hz
+    double A = 10;       // cm
+    double F0 = 0;       // N
+    double a0 = 0;       // cm/s^2, shown only
+    double I0 = 0;       // A
+    double x0 = 0;       // m
+    double v0 = 0;       // m/s
+    double dt_base = 0.1;
+    double timeFactor = 1.0;
+    double dt = 0.1;
+    CouplingKind coupling = CouplingKind::Suspension;
+};
+
+struct OscillatorState {
+    double x = 0;
+    double dx = 0;
+    double vdt = 0;
+    double t = 0;
+    double omega = 0;
+    double driveTerm = 0;
+    double driveCoeff = 0;
+    double ddx = 0;
+    double posCoeff = 0;
+    double dampCoeff = 0;
+    double dt2OverM = 0;
+    double suspensionCoeff = 0;
+    double forceCoeff = 0;
+    double currentCoeff = 0;
+    double invDt = 0;
+    double invDt2 = 0;
+};
+
+extern OscillatorParams gParams;
+extern OscillatorState gMotion;
+// The stored eigenfrequency f0 (Hz), recomputed where D or m is entered.
+extern double gEigenfrequency;
+extern std::string exciterReadout;  // "f err = 0.12 Hz"
+extern std::string eigenReadout;    // "f = 0.159 Hz"
+
+// Puts the start values back (used once at start and by tests).
+void ResetOscillatorRecords();
+void ResetMotion();
+void StepMotion();
+double SecondDifference(double x, double vdt);
+double Eigenfrequency();
+void UpdateFrequencyReadouts();
+double ToThousandths(double v);

@@ -1,0 +1,20 @@
+// One sweep of the curves across the plot, with the live frequency control.
+#pragma once
+
+#include <cstdint>
+
+struct SweepState {
+    double column = 0;
+    double previousColumn = 0;
+    double columnStep = 1;        // always 10 * dt_base; written only by SetTimeStep
+    int16_t sweepEndColumn = 0;
+    double rightColumn = 0;
+    double previousRightColumn = 0;
+    int frequencyChangeFlag = 0;  // 0; 1 readout to refresh; 3 both buttons
+};
+
+extern SweepState gSweep;
+
+void RunSweep();
+void HandleSweepMouse();
+void ResetSweep();

@@ -1,0 +1,51 @@
+// Puts the program's display records into the state that SetupDisplay and
+// the start-up leave on a given screen, without showing any list.
+#pragma once
+
+#include "app/Display.h"
+#include "app/Frame.h"
+#include "graphs/PlotLayout.h"
+#include "platform/Platform.h"
+
+struct TestScreen {
+    AdapterClass adapter;
+    int mode;
+    int displayKind;
+    int colourMode;
+    const char* name;
+};
+
+inline constexpr TestScreen kVgaColour{AdapterClass::EgaOrVga, kModeVga, Vga, Colour, "VGA colour"};
+inline constexpr TestScreen kVgaMono{AdapterClass::EgaOrVga, kModeVga, Vga, Mono, "VGA mono"};
+inline constexpr TestScreen kEgaColour{AdapterClass::EgaOrVga, kModeEga, Ega, Colour, "EGA colour"};
+inline constexpr TestScreen kEgaMono{AdapterClass::EgaOrVga, kModeEga, Ega, Mono, "EGA mono"};
+inline constexpr TestScreen kCga640{AdapterClass::Cga, kModeCga640, TwoColour, NotAsked, "CGA 640x200"};
+inline constexpr TestScreen kCga320{AdapterClass::Cga, kModeCga320, FourColour, NotAsked, "CGA 320x200"};
+inline constexpr TestScreen kHercules{AdapterClass::Hercules, kModeHercules, TwoColour, NotAsked, "Hercules"};
+
+// Sets the mode and fills gDisplay (with the three completed fields), the
+// entry and info window widths and the plot layout. The menu bar is not built.
+inline void UseTestScreen(const TestScreen& s) {
+    SetVideoMode(s.mode);
+    gDisplay = DisplayProfile{};
+    gDisplay.adapterClass = s.adapter;
+    gDisplay.displayKind = s.displayKind;
+    gDisplay.colourMode = s.colourMode;
+    gDisplay.ScreenWidth = static_cast<int16_t>(ScreenPixelWidth());
+    gDisplay.ScreenHeight = static_cast<int16_t>(ScreenPixelHeight());
+    gDisplay.WidthRatio = gDisplay.ScreenWidth / 320.0;
+    gDisplay.RowFactor = gDisplay.ScreenHeight / 200.0;
+    if (s.adapter == AdapterClass::EgaOrVga) gDisplay.RowFactor = s.displayKind == Vga ? 1.2 : 1.0;
+    if (s.displayKind > FourColour) {
+        gDisplay.PaperColours[0] = 3;
+        gDisplay.PaperColours[1] = 5;
+    } else if (s.displayKind == FourColour) {
+        gDisplay.PaperColours[0] = 2;
+        gDisplay.PaperColours[1] = 2;
+    }
+    CompleteDisplayProfile();
+    EntryWindowWidth = ScaleX(158);
+    InfoWindowWidth = EntryWindowWidth > 317 ? EntryWindowWidth : 317;
+    InitPlotLayout();
+    ApplyColourScheme(1);
+}
