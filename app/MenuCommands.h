@@ -16,5 +16,8 @@ std::vector<std::string> ReadTextBlockItems(std::string_view block);
 // "ende" turned into an empty text.
 std::vector<std::string> ReadMenuSet(bool shortSet);
 
+// The bar's text list as last built (room for 81 entries is reserved at start).
+extern std::vector<std::string> gMenuTexts;
+
 void BuildMenuBar();
 void OnMenuCommand(int title, int item);

@@ -22,3 +22,13 @@ void SetWindowZeroTop(int pixels);
 // (a list, box, menu or line input is open).
 MouseState ReadMouseScreen();
 void WaitModal();
+
+// Whether the program shows the mouse cursor (the window device draws it over
+// the presented image, never into the framebuffer).
+bool MouseCursorVisible();
+// Forgets queued keys, the mouse position and buttons, and shows no cursor:
+// the input state of a freshly started platform.
+void ResetInput();
+// Whether input has reached the platform that the program has not taken yet:
+// queued keys, or a button change that no mouse read has returned.
+bool InputPending();

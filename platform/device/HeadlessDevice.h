@@ -4,6 +4,11 @@
 // that only pauses and waits advance, input queued by a test or fed from a
 // replay script (ReplayScript.h), PNG snapshots of the screen, the printer
 // channel captured in memory with a settable status.
+//
+// Virtual time: Pause(n) advances it by n ticks, every WaitForEvent by one
+// tick; nothing else moves it. Without a script, a wait with no event pending
+// throws InputExhausted, and so do 1,000,000 input reads in a row that find
+// no event (a test that forgot to queue input ends instead of hanging).
 #pragma once
 
 #include <cstdint>
@@ -65,6 +70,12 @@ public:
     long MenuPolls() const { return menuPolls_; }
     long InputReads() const { return inputReads_; }
     bool WaitingModal() const { return waitingModal_; }
+    // Waits inside the platform's modal services so far.
+    long ModalWaits() const { return modalWaits_; }
+    // Input reads, waits, menu polls and pauses so far: how often the program
+    // has handed control to the device.
+    long Interactions() const { return interactions_; }
+    bool EventsPending() const { return !events_.empty(); }
     CapturePrinterPort& Printer() { return printer_; }
     void SetAdapter(AdapterClass adapter) { adapter_ = adapter; }
 
@@ -93,6 +104,10 @@ private:
     long menuPolls_ = 0;
     long inputReads_ = 0;
     long readsWithoutDrawing_ = 0;
-    long idleWaits_ = 0;
+    long readsWithoutEvent_ = 0;
+    long modalWaits_ = 0;
+    long interactions_ = 0;
     bool waitingModal_ = false;
+
+    void GiveScriptAChance();
 };

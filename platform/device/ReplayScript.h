@@ -44,19 +44,40 @@ public:
     // Called by the device at each point where the program gives control to
     // input; carries out the script as far as it can. Throws ReplayFinished
     // when the script has run out, ReplayBoundExceeded when a run command
-    // waits too long.
+    // waits too long, ReplayScriptError when a file cannot be written.
     void Advance(HeadlessDevice& device);
     // Line of the command being carried out (for messages).
     int CurrentLine() const;
+    // Whether commands are left that have not been started yet. A run
+    // command still in progress when the program ends counts as done.
+    bool CommandsRemain() const;
+
+    // A run command must be satisfied within this many interactions of the
+    // program with the device (input reads, waits, menu polls, pauses)...
+    static constexpr long kInteractionBound = 2'000'000;
+    // ... and, except `ticks`, within this much virtual time.
+    static constexpr double kTickBound = 100'000;
+    // `idle` also counts as reached after this many input reads in a row
+    // without drawing.
+    static constexpr long kIdleReads = 100;
 
 private:
+    bool Satisfied(HeadlessDevice& device);
+    void Start(const ReplayCommand& command, HeadlessDevice& device);
+    void Execute(const ReplayCommand& command, HeadlessDevice& device);
+    void PushButtons(HeadlessDevice& device, int buttons);
+
     std::vector<ReplayCommand> commands_;
     size_t next_ = 0;
     // State of the current run command.
     bool running_ = false;
+    bool finalIdle_ = false;       // the implicit idle after trailing input
+    bool inputSinceRun_ = false;   // input commands since the last run command
+    bool advancing_ = false;
     ReplayCommand current_;
-    long startPolls_ = 0, startReads_ = 0;
+    long startPolls_ = 0, startReads_ = 0, startModalWaits_ = 0, startInteractions_ = 0;
     double startTicks_ = 0;
     int clickPhase_ = 0;
-    long budget_ = 0;
+    long clickReadMark_ = 0;
+    int held_ = 0;                 // buttons the script holds down
 };

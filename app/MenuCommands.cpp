@@ -1,0 +1,211 @@
+// The menu bar's texts, read from the built-in text block, and the dispatch
+// of a chosen (menu, item) pair to its command.
+#include "app/MenuCommands.h"
+
+#include "app/Display.h"
+#include "app/Frame.h"
+#include "app/TitleScreen.h"
+#include "entry/ParameterDialogs.h"
+#include "entry/StartupEntry.h"
+#include "platform/Platform.h"
+#include "printer/Hardcopy.h"
+#include "simulation/GraphCommands.h"
+#include "simulation/GraphKind.h"
+#include "simulation/Oscillator.h"
+#include "simulation/Resonance.h"
+#include "simulation/Sweep.h"
+
+std::vector<std::string> gMenuTexts;
+
+namespace {
+
+constexpr std::string_view kSetEnd = "ende";
+constexpr std::string_view kMenuEnd = "*";
+
+// Screens this narrow get the menus with short titles.
+constexpr int kShortTitlesWidth = 320;
+
+// The menus, numbered from 1 as on the bar.
+constexpr int kDeskMenu = 1;
+constexpr int kDataMenu = 2;
+constexpr int kGraphMenu = 3;
+constexpr int kServiceMenu = 4;
+
+// The exciter frequency a resonance curve starts from.
+constexpr double kResonanceStartFrequency = 0.01;
+
+// Reads one item from `line` at `pos`; leaves `pos` on the separating comma
+// or at the line end.
+std::string ReadItem(std::string_view line, size_t& pos) {
+    if (pos < line.size() && line[pos] == '"') {
+        for (size_t j = pos + 1; j < line.size(); ++j) {
+            if (line[j] == '"' && (j + 1 == line.size() || line[j + 1] == ',')) {
+                std::string item(line.substr(pos + 1, j - pos - 1));
+                pos = j + 1;
+                return item;
+            }
+        }
+        std::string item(line.substr(pos + 1));
+        pos = line.size();
+        return item;
+    }
+    const size_t comma = line.find(',', pos);
+    const size_t end = comma == std::string_view::npos ? line.size() : comma;
+    std::string item(line.substr(pos, end - pos));
+    pos = end;
+    return item;
+}
+
+void AppendLineItems(std::string_view line, std::vector<std::string>& items) {
+    size_t pos = 0;
+    for (;;) {
+        items.push_back(ReadItem(line, pos));
+        if (pos >= line.size()) return;
+        ++pos;  // the comma
+        if (pos == line.size()) {
+            items.emplace_back();
+            return;
+        }
+    }
+}
+
+void ParameterCommand(int item) {
+    static constexpr Parameter kByItem[] = {Parameter::D,  Parameter::m,  Parameter::k,
+                                            Parameter::f_err, Parameter::A, Parameter::F0,
+                                            Parameter::I0, Parameter::x0, Parameter::v0};
+    ParameterDialog(kByItem[item - 4]);
+}
+
+void DeskCommand(int item) {
+    switch (item) {
+    case 1:
+        QuitMarker = "*";
+        break;
+    case 3:
+        gResonance.previousResonanceColumn = 0;
+        ResetSweep();
+        break;
+    case 4:
+        ShowInfoWindow();
+        break;
+    case 5:
+        ShowAuthorBox();
+        break;
+    default:
+        break;
+    }
+}
+
+void DataCommand(int item) {
+    if (item == 1)
+        ShowData();
+    else if (item == 2)
+        ChooseCoupling();
+    else if (item >= 4 && item <= 12)
+        ParameterCommand(item);
+}
+
+void GraphCommand(int item) {
+    if (item < 1 || item > 5) return;
+    // The after-steps compare with the kind in force before the command.
+    const GraphKind before = gGraphKind;
+    if (item == ResonanceCurve) {
+        gParams.f_err = kResonanceStartFrequency;
+        StartResonanceCurve();
+    } else {
+        SelectGraphKind(static_cast<GraphKind>(item));
+    }
+    GrafikAfterSteps(before);
+}
+
+void ServiceCommand(int item) {
+    switch (item) {
+    case 1:
+        ChooseTimeWindow();
+        break;
+    case 2:
+        ChooseAxisRow();
+        break;
+    case 3:
+        RestoreNormalView();
+        break;
+    case 4:
+        ClearScreen();
+        break;
+    case 5:
+        Hardcopy();
+        break;
+    case 6:
+        ParameterDialog(Parameter::dt);
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> ReadTextBlockItems(std::string_view block) {
+    std::vector<std::string> items;
+    size_t start = 0;
+    while (start < block.size()) {
+        size_t end = block.find('\n', start);
+        if (end == std::string_view::npos) end = block.size();
+        std::string_view line = block.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        AppendLineItems(line, items);
+        start = end + 1;
+    }
+    return items;
+}
+
+std::vector<std::string> ReadMenuSet(bool shortSet) {
+    const std::vector<std::string> items = ReadTextBlockItems(kTextBlock);
+    std::vector<std::string> list;
+    int setsToSkip = shortSet ? 1 : 0;
+    for (const std::string& item : items) {
+        if (setsToSkip > 0) {
+            if (item == kSetEnd) --setsToSkip;
+            continue;
+        }
+        if (item == kSetEnd) {
+            list.emplace_back();
+            break;
+        }
+        if (item != kMenuEnd) list.push_back(item);
+    }
+    return list;
+}
+
+void BuildMenuBar() {
+    // assign keeps the room reserved at start.
+    const std::vector<std::string> set = ReadMenuSet(gDisplay.ScreenWidth <= kShortTitlesWidth);
+    gMenuTexts.assign(set.begin(), set.end());
+    MenuBarBuild(gMenuTexts);
+    const ColourPair desktop = DesktopColours();
+    SetDesktopColours(desktop.foreground, desktop.background);
+    MenuBarSetHandler(OnMenuCommand);
+    SelectWindow(0);
+    ClearWindow(0);
+}
+
+// Items not handled here (separators, the FREQUENZ menu, which only describes
+// the mouse buttons) do nothing.
+void OnMenuCommand(int title, int item) {
+    switch (title) {
+    case kDeskMenu:
+        DeskCommand(item);
+        break;
+    case kDataMenu:
+        DataCommand(item);
+        break;
+    case kGraphMenu:
+        GraphCommand(item);
+        break;
+    case kServiceMenu:
+        ServiceCommand(item);
+        break;
+    default:
+        break;
+    }
+}

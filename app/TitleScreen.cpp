@@ -1,0 +1,135 @@
+// The title screen shown once at start, the information text and its window,
+// and the author box.
+#include "app/TitleScreen.h"
+
+#include <string_view>
+
+#include "app/Display.h"
+#include "app/Frame.h"
+#include "app/MenuCommands.h"
+#include "app/Popup.h"
+#include "graphs/GraphFrame.h"
+#include "platform/Platform.h"
+
+std::vector<std::string> gInfoText;
+
+namespace {
+
+// Title lines, drawn in 8-pixel cells inside the 320-pixel box on every
+// screen: from x 110 at most 26 cells fit, from x 100 27, from x 65 31.
+constexpr std::string_view kTitleLine1 = "ERZWUNGENE";
+constexpr std::string_view kTitleLine2 = "SCHWINGUNGEN";
+constexpr std::string_view kTitleLine3 = "und Energieaustausch";
+constexpr std::string_view kAuthorshipLine = "Resonanz · MIT-Lizenz · 2026";
+
+// The author area: who made the program and under which terms. From column
+// 52 at most 29 cells fit into the right box of the 640-pixel screens.
+constexpr std::string_view kAuthorLabel = "Programmautor: ";
+constexpr std::string_view kAuthorName = "Resonanz-Projekt";
+constexpr std::string_view kAuthorInstitution = "Freie Software";
+constexpr std::string_view kAuthorStreet = "MIT-Lizenz";
+constexpr std::string_view kAuthorTown = "Version 1.0, 2026";
+
+// Box edges and text positions in plain screen pixels (text: bottom row).
+constexpr int kLeftBoxRight = 319;
+constexpr int kRightBoxLeft = 325;
+constexpr int kRightBoxRight = 639;
+constexpr int kTitleLine1X = 110;
+constexpr int kTitleLinesX = 100;
+constexpr int kAuthorshipX = 65;
+constexpr int16_t kTitleLine1Y = 40;
+constexpr int16_t kTitleLine2Y = 90;
+constexpr int16_t kTitleLine3Y = 140;
+constexpr int16_t kAuthorshipY = 175;
+
+constexpr int kTitlePromptRow = 24;
+constexpr int kInfoWidePromptRow = 22;
+constexpr int kInfoNarrowPromptRow = 20;
+
+constexpr int kInfoWindow = 3;
+constexpr int kInfoWindowX = 1;
+constexpr int16_t kInfoWindowTop = 20;
+constexpr int16_t kInfoWindowHeight = 170;
+
+void PrintAt(int referenceRow, int column, std::string_view text) {
+    SetTextCursor(ScaledTextRow(referenceRow), column);
+    PrintText(text);
+}
+
+void DrawAuthorArea() {
+    DrawBox(kRightBoxLeft, 0, kRightBoxRight, gDisplay.ScreenBottom);
+    PrintAt(8, 55, kAuthorLabel);
+    PrintAt(12, 55, kAuthorName);
+    PrintAt(14, 52, kAuthorInstitution);
+    PrintAt(18, 52, kAuthorTown);
+    PrintAt(16, 52, kAuthorStreet);
+}
+
+}  // namespace
+
+void ShowTitleScreen() {
+    const bool wide = gDisplay.WidthRatio > 1;
+    if (wide) {
+        SetDesktopColours(15, 1);
+        SetColours(15, 1);
+    } else {
+        SetDesktopColours(3, 2);
+        SetColours(7, 2);
+    }
+    ClearWindow(0);
+    DrawBox(0, 0, kLeftBoxRight, gDisplay.ScreenBottom);
+    DrawText(kTitleLine1X, sy(kTitleLine1Y), kTitleLine1);
+    DrawText(kTitleLinesX, sy(kTitleLine2Y), kTitleLine2);
+    DrawText(kTitleLinesX, sy(kTitleLine3Y), kTitleLine3);
+    DrawText(kAuthorshipX, sy(kAuthorshipY), kAuthorshipLine);
+    if (wide) DrawAuthorArea();
+    ContinuePrompt(kTitlePromptRow);
+    ClearWindow(0);
+    ApplyColourScheme(2);
+}
+
+// The information part follows the two menu sets and ends with "*".
+void ReadInfoText() {
+    const std::vector<std::string> items = ReadTextBlockItems(kTextBlock);
+    gInfoText.clear();
+    int setsToSkip = 2;
+    for (const std::string& item : items) {
+        if (setsToSkip > 0) {
+            if (item == "ende") --setsToSkip;
+            continue;
+        }
+        if (item == "*") break;
+        gInfoText.push_back(item);
+    }
+}
+
+void ShowInfoWindow() {
+    OpenWindow(kInfoWindow, kInfoWindowX, sy(kInfoWindowTop), static_cast<int>(InfoWindowWidth),
+               sy(kInfoWindowHeight));
+    ApplyColourScheme(4);
+    if (gDisplay.displayKind == FourColour) {
+        SelectCgaPalette(2);
+        ApplyColourScheme(2);
+    }
+    ClearWindow(kInfoWindow);
+    for (const std::string& line : gInfoText) {
+        PrintText(line);
+        PrintNewline();
+    }
+    // The prompt row is clamped into the window: it lands on its last row.
+    ContinuePrompt(gDisplay.WidthRatio > 1 ? kInfoWidePromptRow : kInfoNarrowPromptRow);
+    CloseWindow(kInfoWindow);
+    SelectCgaPalette(1);
+    DrawGraphFrame();
+}
+
+void ShowAuthorBox() {
+    SelectCgaPalette(2);
+    std::string text = "  Programmautor:| |";
+    for (std::string_view line : {kAuthorName, kAuthorInstitution, kAuthorTown, kAuthorStreet}) {
+        text += line;
+        text += "   |";
+    }
+    ShowAlert(text);
+    SelectCgaPalette(1);
+}

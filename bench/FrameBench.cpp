@@ -1,0 +1,20 @@
+// Cost of drawing the empty frame of each graph kind on the 640x480 screen.
+#include <benchmark/benchmark.h>
+
+#include "graphs/GraphFrame.h"
+#include "platform/Platform.h"
+#include "platform/device/HeadlessDevice.h"
+#include "simulation/GraphKind.h"
+#include "simulation/Oscillator.h"
+#include "tests/support/TestDisplay.h"
+
+static void BM_DrawGraphFrame(benchmark::State& state) {
+    HeadlessDevice device;
+    StartPlatform(device);
+    UseTestScreen(kVgaColour);
+    gEigenfrequency = 1 / 6.28;
+    gGraphKind = static_cast<GraphKind>(state.range(0));
+    for (auto _ : state) DrawGraphFrame();
+    StopPlatform();
+}
+BENCHMARK(BM_DrawGraphFrame)->DenseRange(1, 5)->ArgName("kind");

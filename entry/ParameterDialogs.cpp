@@ -1,0 +1,149 @@
+// One-line dialogs for single parameters, the coupling choice and the time
+// step. Every change restarts the motion from x0 and v0.
+#include "entry/ParameterDialogs.h"
+
+#include <string>
+
+#include "app/Popup.h"
+#include "entry/ValueChecks.h"
+#include "graphs/Readouts.h"
+#include "platform/Platform.h"
+#include "simulation/Oscillator.h"
+#include "simulation/Sweep.h"
+
+namespace {
+
+struct DialogRow {
+    const char* prompt;
+    double fixedDefault;  // unused where the current value is offered
+};
+
+DialogRow RowOf(Parameter which) {
+    switch (which) {
+        case Parameter::D: return {"Rückstellkonstante D < N/m > ", 1};
+        case Parameter::m: return {"Masse m <  kg > ", 1};
+        case Parameter::k: return {"Dämpfungsk. k < kg/s > ", 0.1};
+        case Parameter::f_err: return {"Erregerfrequenz f =    <Hz>", 0.12};
+        case Parameter::A: return {"Erregeramplitude A  < cm >", 10};
+        case Parameter::F0: return {"Kraft-Amplitude F0  < N >", 10};
+        case Parameter::I0: return {"Strom-Amplitude I  < A >", 10};
+        case Parameter::a0: return {"Beschl.-Amplitude a0 < cm/s²>", 0};
+        case Parameter::x0: return {"Anfangsort x0 < m >", 0};
+        case Parameter::v0: return {"Anfangsgeschw. v0 < m/s >", 0};
+        case Parameter::dt: return {"Zeitschritt dt < s >", 0};
+    }
+    return {"", 0};
+}
+
+double DefaultOf(Parameter which) {
+    if (which == Parameter::a0) return gParams.a0;
+    if (which == Parameter::dt) return gParams.dt_base;
+    return RowOf(which).fixedDefault;
+}
+
+ValueRule RuleOf(Parameter which) {
+    switch (which) {
+        case Parameter::D: return ValueRule::SpringConstant;
+        case Parameter::m: return ValueRule::Mass;
+        case Parameter::dt: return ValueRule::TimeStep;
+        default: return ValueRule::AnyFinite;
+    }
+}
+
+// The value the rule compares with: m for D, D for m.
+double OtherOf(Parameter which) {
+    if (which == Parameter::D) return gParams.m;
+    if (which == Parameter::m) return gParams.D;
+    return 0;
+}
+
+double* FieldOf(Parameter which) {
+    switch (which) {
+        case Parameter::D: return &gParams.D;
+        case Parameter::m: return &gParams.m;
+        case Parameter::k: return &gParams.k;
+        case Parameter::f_err: return &gParams.f_err;
+        case Parameter::A: return &gParams.A;
+        case Parameter::F0: return &gParams.F0;
+        case Parameter::I0: return &gParams.I0;
+        case Parameter::a0: return &gParams.a0;
+        case Parameter::x0: return &gParams.x0;
+        case Parameter::v0: return &gParams.v0;
+        case Parameter::dt: return nullptr;
+    }
+    return nullptr;
+}
+
+// Meant as a subscript under the f of the prompt; the entry window has one
+// row, so it lands on that row and the prompt covers it.
+constexpr const char* kExciterSubscript = "                 err";
+
+constexpr const char* kCouplingList =
+    " KOPPLUNGSART | _Kraftkoppl.| _Aufhängungsk. | _Beschleunigungsk. | _Stromkoppl. ";
+
+}  // namespace
+
+void ParameterDialog(Parameter which) {
+    OpenPopupWindow();
+    if (which == Parameter::f_err) {
+        SetTextCursor(2, 1);
+        PrintText(kExciterSubscript);
+    }
+    const double value =
+        CheckedNumberEntry(1, 1, RowOf(which).prompt, DefaultOf(which), RuleOf(which), OtherOf(which));
+
+    if (which == Parameter::D || which == Parameter::m) {
+        *FieldOf(which) = value;
+        // The readouts are drawn on the restored screen, not into the window.
+        ClosePopupWindow();
+        if (which == Parameter::D) {
+            ResetMotion();
+            gEigenfrequency = Eigenfrequency();
+        } else {
+            gEigenfrequency = Eigenfrequency();
+            ResetMotion();
+        }
+        UpdateFrequencyReadouts();
+        DrawReadouts();
+        return;
+    }
+
+    if (which == Parameter::dt) {
+        SetTimeStep(value);
+    } else {
+        *FieldOf(which) = value;
+        ResetMotion();
+    }
+    ClosePopupWindow();
+}
+
+void ChooseCoupling() {
+    switch (ChoiceList(kCouplingList)) {
+        case 1:
+            gParams.coupling = CouplingKind::Force;
+            ParameterDialog(Parameter::F0);
+            break;
+        case 2:
+            gParams.coupling = CouplingKind::Suspension;
+            ParameterDialog(Parameter::A);
+            break;
+        case 3:
+            gParams.coupling = CouplingKind::Acceleration;
+            ParameterDialog(Parameter::a0);
+            break;
+        case 4:
+            gParams.coupling = CouplingKind::Current;
+            ParameterDialog(Parameter::I0);
+            break;
+        default:
+            // Nothing chosen: the coupling and all amplitudes stay.
+            break;
+    }
+}
+
+void SetTimeStep(double value) {
+    gParams.dt_base = value;
+    gSweep.columnStep = 10 * value;
+    gParams.dt = gParams.dt_base * gParams.timeFactor;
+    ResetMotion();
+}

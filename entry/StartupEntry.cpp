@@ -1,0 +1,67 @@
+// The start-up entry screen: every parameter asked for once, in a box on the
+// left of the screen, before the first sweep.
+#include "entry/StartupEntry.h"
+
+#include "app/Display.h"
+#include "app/Popup.h"
+#include "entry/ParameterDialogs.h"
+#include "entry/ValueChecks.h"
+#include "platform/NumberText.h"
+#include "platform/Platform.h"
+#include "simulation/Oscillator.h"
+
+namespace {
+
+constexpr int kColumn = 2;
+constexpr int kEigenfrequencyColumn = 30;
+// The box is drawn in plain pixels: on wide screens it covers the left half.
+constexpr int kBoxRight = 319;
+
+// Subscripts stand on the row below their symbol.
+constexpr const char* kEigenLine = "Frequenz d. Eigenschw. f  = ";
+constexpr const char* kEigenSubscript = "                        °";
+constexpr const char* kExciterSubscript = "                 err";
+constexpr const char* kRaiseHint = "Frequenzerhöhung mit linker Maustaste";
+constexpr const char* kLowerHint = "Frequenzabnahme mit rechter Maustaste";
+
+void WriteAt(int row, int column, const char* text) {
+    SetTextCursor(row, column);
+    PrintText(text);
+}
+
+}  // namespace
+
+void StartupEntryScreen() {
+    ApplyColourScheme(2);
+    SetFillPattern(0);
+    ClearWindow(0);
+    FillBox(1, 1, kBoxRight, gDisplay.WorkAreaHeight);
+    DrawBox(1, 1, kBoxRight, gDisplay.WorkAreaHeight);
+
+    // m is checked against the D typed just before it.
+    gParams.D = CheckedNumberEntry(kColumn, 2, "Rückstellkonstante D < N/m > ", 1, ValueRule::AnyFinite);
+    gParams.m = CheckedNumberEntry(kColumn, 4, "Masse              m <  kg > ", 1, ValueRule::Mass,
+                                   gParams.D);
+
+    WriteAt(6, kColumn, kEigenLine);
+    WriteAt(7, kColumn, kEigenSubscript);
+    gEigenfrequency = Eigenfrequency();
+    SetTextCursor(6, kEigenfrequencyColumn);
+    PrintText(FormatNumber(gEigenfrequency, "#.###") + " Hz");
+
+    WriteAt(10, kColumn, kExciterSubscript);
+    gParams.f_err = CheckedNumberEntry(kColumn, 9, "Erregerfrequenz f =    <Hz>", 0.12, ValueRule::AnyFinite);
+    // The coupling is always suspension here, so its amplitude is A.
+    gParams.A = CheckedNumberEntry(kColumn, 12, "Erregeramplitude A < cm > ", 10, ValueRule::AnyFinite);
+    gParams.k = CheckedNumberEntry(kColumn, 14, "Dämpfungskonst. k < kg/s > ", 0.1, ValueRule::AnyFinite);
+    gParams.v0 = CheckedNumberEntry(kColumn, 16, "Anfangsgeschw. v0 < m/s >", 0, ValueRule::AnyFinite);
+    gParams.x0 = CheckedNumberEntry(kColumn, 18, "Anfangsort x0 < m >", 0, ValueRule::AnyFinite);
+    gParams.dt = CheckedNumberEntry(kColumn, 20, "Zeitschritt dt < s >", gParams.dt, ValueRule::TimeStep);
+    WriteAt(22, kColumn, kRaiseHint);
+    WriteAt(23, kColumn, kLowerHint);
+
+    SetTimeStep(gParams.dt);
+    ResetMotion();
+    ContinuePrompt(22);
+    ClearWindow(0);
+}

@@ -1,0 +1,51 @@
+// The pieces every graph frame is built from, shared by the frame files of
+// this folder. Panel edges are reference units (converted with sx / sy);
+// the element functions take screen pixels in window-0 drawing coordinates.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// Reference edges shared by all panels.
+inline constexpr int16_t kPanelLeft = 3;
+inline constexpr int16_t kPanelTop = 6;
+inline constexpr int16_t kUpperPanelBottom = 88;
+inline constexpr int16_t kLowerPanelTop = 106;
+inline constexpr int16_t kPanelBottom = 184;
+inline constexpr int16_t kFullWidthGridSpacing = 39;
+inline constexpr int16_t kHalfWidthGridSpacing = 19;
+
+// Colour roles of the frames. Captions take the colour of the curve that is
+// drawn in their panel.
+inline constexpr int kSchemeVelocity = 1;   // velocity curves, eigenfrequency marker
+inline constexpr int kSchemeFrame = 2;      // panels, axes, grids, force and x curves
+inline constexpr int kSchemeDesk = 4;       // the background around the panels
+inline constexpr int kSchemeHighlight = 8;  // power curve, x curve of the full-width frame
+
+// Fill patterns: plain scheme background, and the 50 % checkerboard that
+// stands in for the background on monochrome displays.
+inline constexpr int kPatternPlain = 0;
+inline constexpr int kPatternCheckerboard = 4;
+
+inline constexpr std::string_view kTimeLabel = "Zeit t";
+
+// Filled box in the current pattern, then its outline in the current
+// foreground colour.
+void DrawPanel(int left, int top, int right, int bottom);
+// Horizontal line across a panel at a (whole-pixel) row.
+void DrawZeroLine(int left, int right, double row);
+// Seven vertical grid lines at i * spacing + left, i = 1..7.
+void DrawGrid(int left, int spacing, int bottomRow, int topRow);
+// Text at a character cell, in the current colours.
+void PrintAtCell(int row, int column, std::string_view text);
+// Graphic text with its bottom pixel row at y, in the given colour scheme
+// (which stays selected).
+void DrawCaption(int x, int y, std::string_view text, int scheme);
+// trunc(WidthRatio): 2 on 640-pixel screens, 1 on 320-pixel screens.
+int WidthMultiple();
+
+// The right-hand half of the phase-diagram frame and the whole resonance
+// frame; DrawGraphFrame calls them with colour scheme 2 and the panel
+// pattern selected.
+void DrawPhasePanel();
+void DrawResonanceLayout();

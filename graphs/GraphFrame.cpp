@@ -1,0 +1,198 @@
+// The empty frame of every graph kind: the cleared drawing area, the time
+// panels of graph kinds 1 to 4, and the drawing elements all frames share.
+#include "graphs/GraphFrame.h"
+
+#include "app/Display.h"
+#include "graphs/FrameElements.h"
+#include "graphs/PlotLayout.h"
+#include "platform/Platform.h"
+#include "simulation/GraphKind.h"
+
+namespace {
+
+// Zero lines of the upper time panels lie off-centre: P at 70, x at 50.
+constexpr int16_t kPowerAxisRow = 70;
+constexpr int16_t kDisplacementAxisRow = 50;
+// Reference rows of the lower panels' captions and of the upper ones.
+constexpr int16_t kUpperCaptionRow = 16;
+constexpr int16_t kLowerCaptionRow = 122;
+constexpr int16_t kCaptionIndent = 5;
+// "Kraft F" follows "Geschw.v/" at a fixed pixel column on every screen: on
+// 640-pixel screens the two captions just touch.
+constexpr int kForceCaptionPixelColumn = 82;
+// Time labels: text rows as on a 25-row screen (scaled by RowFactor);
+// columns a reference x (full width) or a multiple of trunc(WidthRatio)
+// (half width), each less 3 cells. Columns are not scaled.
+constexpr int kPowerLabelRow = 11;
+constexpr int kDisplacementLabelRow = 9;
+constexpr int kLeftUpperLabelRow = 10;
+constexpr int kRightUpperLabelRow = 8;
+constexpr int kLowerLabelRow = 20;
+constexpr int16_t kFullWidthLabelColumn = 37;
+constexpr int kLeftLabelColumns = 17;
+constexpr int kRightLabelColumns = 37;
+constexpr int kLabelColumnShift = 3;
+
+constexpr std::string_view kPowerCaption = "Leistung P = F·v";
+constexpr std::string_view kDisplacementCaption = "Auslenkung x    ";
+constexpr std::string_view kVelocityOverCaption = "Geschw.v/";
+constexpr std::string_view kForceCaption = "Kraft F";
+constexpr std::string_view kRightVelocityCaption = "Geschwindigkeit v";
+
+// One time panel: edges in pixels, grid spacing in pixels, where its label goes.
+struct TimePanel {
+    int left;
+    int right;
+    int gridSpacing;
+    int labelRow;
+    int labelColumn;
+};
+
+// Panel, zero line at the new upperAxisRow, label, grid.
+void DrawUpperTimePanel(const TimePanel& p, int16_t axisRow) {
+    ApplyColourScheme(kSchemeFrame);
+    DrawPanel(p.left, sy(kPanelTop), p.right, sy(kUpperPanelBottom));
+    gLayout.upperAxisRow = ScaleY(axisRow);
+    DrawZeroLine(p.left, p.right, gLayout.upperAxisRow);
+    PrintAtCell(p.labelRow, p.labelColumn, kTimeLabel);
+    DrawGrid(p.left, p.gridSpacing, sy(kUpperPanelBottom), sy(kPanelTop));
+}
+
+// Panel, label, zero line at a row the user may have moved, grid.
+void DrawLowerTimePanel(const TimePanel& p, double axisRow) {
+    ApplyColourScheme(kSchemeFrame);
+    DrawPanel(p.left, sy(kLowerPanelTop), p.right, sy(kPanelBottom));
+    PrintAtCell(p.labelRow, p.labelColumn, kTimeLabel);
+    DrawZeroLine(p.left, p.right, axisRow);
+    DrawGrid(p.left, p.gridSpacing, sy(kPanelBottom), sy(kLowerPanelTop));
+}
+
+void DrawForceVelocityCaptions() {
+    DrawCaption(sx(kCaptionIndent), sy(kLowerCaptionRow), kVelocityOverCaption, kSchemeVelocity);
+    DrawCaption(kForceCaptionPixelColumn, sy(kLowerCaptionRow), kForceCaption, kSchemeFrame);
+}
+
+// Graph kinds 1 and 2: an upper panel (P or x) over the F/v panel.
+void DrawFullWidthLayout() {
+    const bool power = gGraphKind == PowerForceVelocity;
+    const int labelColumn = sx(kFullWidthLabelColumn) - kLabelColumnShift;
+    const int spacing = sx(kFullWidthGridSpacing);
+    const TimePanel upper{sx(kPanelLeft), gLayout.rightEdge, spacing,
+                          ScaledTextRow(power ? kPowerLabelRow : kDisplacementLabelRow),
+                          labelColumn};
+    const TimePanel lower{sx(kPanelLeft), gLayout.rightEdge, spacing, ScaledTextRow(kLowerLabelRow),
+                          labelColumn};
+
+    DrawUpperTimePanel(upper, power ? kPowerAxisRow : kDisplacementAxisRow);
+    DrawCaption(sx(kCaptionIndent), sy(kUpperCaptionRow),
+                power ? kPowerCaption : kDisplacementCaption, kSchemeHighlight);
+    DrawLowerTimePanel(lower, gLayout.forceAxisRow);
+    DrawForceVelocityCaptions();
+}
+
+// The P panel over the F/v panel, left half (graph kinds 3 and 4).
+void DrawLeftTimePanels() {
+    const int labelColumn = WidthMultiple() * kLeftLabelColumns - kLabelColumnShift;
+    const int spacing = sx(kHalfWidthGridSpacing);
+    const TimePanel upper{sx(kPanelLeft), gLayout.leftPanelRight, spacing,
+                          ScaledTextRow(kLeftUpperLabelRow), labelColumn};
+    const TimePanel lower{sx(kPanelLeft), gLayout.leftPanelRight, spacing,
+                          ScaledTextRow(kLowerLabelRow), labelColumn};
+
+    DrawUpperTimePanel(upper, kPowerAxisRow);
+    DrawCaption(sx(kCaptionIndent), sy(kUpperCaptionRow), kPowerCaption, kSchemeHighlight);
+    DrawLowerTimePanel(lower, gLayout.forceAxisRow);
+    DrawForceVelocityCaptions();
+}
+
+// The x panel over the v panel, right half (graph kind 3).
+void DrawRightTimePanels() {
+    const int labelColumn = WidthMultiple() * kRightLabelColumns - kLabelColumnShift;
+    const int spacing = sx(kHalfWidthGridSpacing);
+    const int R = gLayout.rightPanelLeft;
+    const TimePanel upper{R, gLayout.rightEdge, spacing, ScaledTextRow(kRightUpperLabelRow),
+                          labelColumn};
+    const TimePanel lower{R, gLayout.rightEdge, spacing, ScaledTextRow(kLowerLabelRow),
+                          labelColumn};
+
+    DrawUpperTimePanel(upper, kDisplacementAxisRow);
+    DrawCaption(sx(kCaptionIndent) + R, sy(kUpperCaptionRow), kDisplacementCaption, kSchemeFrame);
+    DrawLowerTimePanel(lower, gLayout.rightAxisRow);
+    DrawCaption(sx(kCaptionIndent) + R, sy(kLowerCaptionRow), kRightVelocityCaption,
+                kSchemeVelocity);
+    ApplyColourScheme(kSchemeFrame);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- elements
+
+void DrawPanel(int left, int top, int right, int bottom) {
+    FillBox(left, top, right, bottom);
+    DrawBox(left, top, right, bottom);
+}
+
+void DrawZeroLine(int left, int right, double row) {
+    const int y = ToScreenCoord(row);
+    DrawLine(left, y, right, y);
+}
+
+void DrawGrid(int left, int spacing, int bottomRow, int topRow) {
+    for (int i = 1; i <= 7; ++i) {
+        const int x = i * spacing + left;
+        DrawLine(x, bottomRow, x, topRow);
+    }
+}
+
+void PrintAtCell(int row, int column, std::string_view text) {
+    SetTextCursor(row, column);
+    PrintText(text);
+}
+
+void DrawCaption(int x, int y, std::string_view text, int scheme) {
+    ApplyColourScheme(scheme);
+    DrawText(x, y, text);
+}
+
+int WidthMultiple() {
+    return static_cast<int>(gDisplay.WidthRatio);
+}
+
+// ---------------------------------------------------------------- frames
+
+void ClearDrawingArea() {
+    ApplyColourScheme(kSchemeDesk);
+    // Monochrome displays clear to the background of the panels' scheme.
+    if (IsMonochromeDisplay()) ApplyColourScheme(kSchemeFrame);
+    SetFillPattern(kPatternPlain);
+    FillBox(0, 0, gDisplay.ScreenWidth, gDisplay.ScreenHeight);
+    SetFillPattern(kPatternPlain);
+    ApplyColourScheme(kSchemeFrame);
+}
+
+void DrawGraphFrame() {
+    SetClip(0, 0, gDisplay.ScreenWidth, gDisplay.ScreenHeight);
+    ClearDrawingArea();
+    ApplyColourScheme(kSchemeFrame);
+    SetFillPattern(IsMonochromeDisplay() ? kPatternCheckerboard : kPatternPlain);
+    switch (gGraphKind) {
+        case PowerForceVelocity:
+        case DisplacementForceVelocity:
+            DrawFullWidthLayout();
+            break;
+        case PowerAndDisplacement:
+            DrawLeftTimePanels();
+            DrawRightTimePanels();
+            break;
+        case PhaseDiagram:
+            DrawLeftTimePanels();
+            DrawPhasePanel();
+            break;
+        case ResonanceCurve:
+            DrawResonanceLayout();
+            break;
+        default:
+            break;  // an unknown kind leaves the cleared area empty
+    }
+    SetFillPattern(kPatternPlain);
+}

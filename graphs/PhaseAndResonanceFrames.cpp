@@ -1,0 +1,105 @@
+// The phase plane of graph kind 4, and the displacement and resonance panels
+// of graph kind 5.
+#include "app/Display.h"
+#include "graphs/FrameElements.h"
+#include "graphs/GraphFrame.h"
+#include "graphs/PlotLayout.h"
+#include "graphs/Readouts.h"
+#include "platform/Platform.h"
+#include "simulation/Oscillator.h"
+
+namespace {
+
+constexpr int16_t kLeftPanelRightRef = 157;
+constexpr int16_t kRightPanelLeftRef = 162;
+constexpr int16_t kPhaseAxisColumnRef = 240;
+constexpr int16_t kPhaseAxisRow = 90;
+// The common time / frequency axis of the resonance frame, 14 units above
+// the bottom of both panels.
+constexpr int16_t kResonanceAxisRow = 170;
+
+// Narrow screens have no room for the long phase captions.
+constexpr std::string_view kPhaseXCaption = "Auslenkung x";
+constexpr std::string_view kPhaseXCaptionShort = "Ausl.x";
+constexpr std::string_view kPhaseVCaption = "Geschwindigkeit v";
+constexpr std::string_view kPhaseVCaptionShort = "Geschw.v";
+
+constexpr std::string_view kAmplitudeCaption = "Amplitude A ";
+constexpr std::string_view kFrequencyCaption = "Err.frequenz ferr";
+constexpr std::string_view kRunDisplacementCaption = "Auslenkung x ";
+constexpr std::string_view kRunTimeLabel = "Zeit";
+constexpr int kRunLabelColumns = 19;
+constexpr int kRunLabelRow = 20;
+
+// Caption points (reference units, bottom row of the text). The phase
+// captions are placed from the v axis, the resonance captions from R.
+struct CaptionPoint {
+    int16_t x;
+    int16_t y;
+};
+constexpr CaptionPoint kPhaseXCaptionAt{25, 85};  // just above the x axis, at the right
+constexpr CaptionPoint kPhaseVCaptionAt{5, 20};   // near the top, right of the v axis
+constexpr CaptionPoint kAmplitudeCaptionAt{5, 20};
+constexpr CaptionPoint kFrequencyCaptionAt{80, 180};
+constexpr CaptionPoint kRunCaptionAt{5, 16};
+
+}  // namespace
+
+void DrawPhasePanel() {
+    const int R = gLayout.rightPanelLeft;
+    const int E = gLayout.rightEdge;
+    ApplyColourScheme(kSchemeFrame);
+    DrawPanel(R, sy(kPanelTop), E, sy(kPanelBottom));
+    gLayout.upperAxisRow = ScaleY(kPhaseAxisRow);
+    gLayout.phaseAxisColumn = static_cast<int16_t>(sx(kPhaseAxisColumnRef));
+    const int column = gLayout.phaseAxisColumn;
+    DrawZeroLine(R, E, gLayout.upperAxisRow);
+    DrawLine(column, sy(kPanelTop), column, sy(kPanelBottom));
+
+    const bool wide = WidthMultiple() > 1;
+    DrawCaption(sx(kPhaseXCaptionAt.x) + column, sy(kPhaseXCaptionAt.y),
+                wide ? kPhaseXCaption : kPhaseXCaptionShort, kSchemeFrame);
+    DrawCaption(sx(kPhaseVCaptionAt.x) + column, sy(kPhaseVCaptionAt.y),
+                wide ? kPhaseVCaption : kPhaseVCaptionShort, kSchemeVelocity);
+    ApplyColourScheme(kSchemeFrame);
+}
+
+void DrawResonanceLayout() {
+    DrawDisplacementPanel();
+    gLayout.rightPanelLeft = static_cast<int16_t>(sx(kRightPanelLeftRef));
+    const int R = gLayout.rightPanelLeft;
+    const int E = gLayout.rightEdge;
+
+    ApplyColourScheme(kSchemeFrame);
+    DrawPanel(R, sy(kPanelTop), E, sy(kPanelBottom));
+    DrawZeroLine(R, E, gLayout.upperAxisRow);
+    DrawGrid(R, sx(kHalfWidthGridSpacing), sy(kPanelBottom), sy(kPanelTop));
+    // The frequency axis maps f to R + f * hzScale; a marker off the panel
+    // (f0 above 0.308 Hz) is still drawn and left to the screen's clipping.
+    const double markerColumn = R + gEigenfrequency * gLayout.hzScale;
+    DrawCaption(sx(kAmplitudeCaptionAt.x) + R, sy(kAmplitudeCaptionAt.y), kAmplitudeCaption,
+                kSchemeFrame);
+    DrawCaption(sx(kFrequencyCaptionAt.x) + R, sy(kFrequencyCaptionAt.y), kFrequencyCaption,
+                kSchemeFrame);
+
+    ApplyColourScheme(kSchemeVelocity);
+    const int x = ToScreenCoord(markerColumn);
+    DrawLine(x, ToScreenCoord(gLayout.upperAxisRow), x, sy(kPanelTop));
+    ApplyColourScheme(kSchemeFrame);
+}
+
+// Drawn in the colours and pattern in force: within a full frame those of
+// the panels, after a resonance run those the resonance plotting leaves.
+void DrawDisplacementPanel() {
+    gLayout.leftPanelRight = static_cast<int16_t>(sx(kLeftPanelRightRef));
+    const int left = sx(kPanelLeft);
+    const int L = gLayout.leftPanelRight;
+    DrawPanel(left, sy(kPanelTop), L, sy(kPanelBottom));
+    gLayout.upperAxisRow = ScaleY(kResonanceAxisRow);
+    DrawZeroLine(left, L, gLayout.upperAxisRow);
+    PrintAtCell(ScaledTextRow(kRunLabelRow), WidthMultiple() * kRunLabelColumns - 3, kRunTimeLabel);
+    DrawGrid(left, sx(kHalfWidthGridSpacing), sy(kPanelBottom), sy(kPanelTop));
+    DrawCaption(sx(kRunCaptionAt.x), sy(kRunCaptionAt.y), kRunDisplacementCaption,
+                kSchemeHighlight);
+    ApplyColourScheme(kSchemeFrame);
+}

@@ -1,0 +1,109 @@
+// Keyboard and mouse as the program reads them: a key queue, the absolute
+// pointer position, the button state and the cursor flag, all fed from the
+// device's events.
+//
+// Every read first drains the device's pending events. A change of the mouse
+// buttons ends the drain, so the following events wait for the next read and
+// every change is seen by at least one read. When the read that meets a
+// button change is a key poll, the change is held for the next mouse read,
+// so that a click arriving while the program looks at the keyboard is not
+// lost (the continue prompt polls the key first, then the buttons).
+#include <deque>
+#include <string>
+
+#include "platform/Platform.h"
+#include "platform/PlatformInternal.h"
+
+namespace {
+
+struct InputState {
+    std::deque<std::string> keys;
+    int x = 0, y = 0;          // absolute screen pixel
+    int buttons = 0;
+    bool buttonsUnseen = false; // a change met by a key poll, not yet read
+    bool cursorVisible = false;
+    uint64_t lastDrawCounter = 0;
+};
+
+InputState gInput;
+
+enum class ReadKind { Key, Mouse };
+
+void DrainEvents(Device& device, ReadKind kind) {
+    if (kind == ReadKind::Mouse && gInput.buttonsUnseen) {
+        gInput.buttonsUnseen = false;
+        return;
+    }
+    DeviceEvent event;
+    while (device.NextEvent(event)) {
+        switch (event.type) {
+        case DeviceEvent::Type::Key:
+            gInput.keys.push_back(event.key);
+            break;
+        case DeviceEvent::Type::MouseMove:
+            gInput.x = event.x;
+            gInput.y = event.y;
+            break;
+        case DeviceEvent::Type::MouseButtons:
+            if (event.buttons != gInput.buttons) {
+                gInput.buttons = event.buttons;
+                gInput.buttonsUnseen = kind == ReadKind::Key;
+                return;
+            }
+            break;
+        case DeviceEvent::Type::Quit:
+            throw QuitRequested{};
+        }
+    }
+}
+
+// One read of keyboard or mouse: events in, the device told, the screen
+// shown if a frame is due.
+void Read(ReadKind kind) {
+    Device& device = PlatformDevice();
+    DrainEvents(device, kind);
+    const uint64_t counter = PlatformScreen().drawCounter;
+    const bool drewSince = counter != gInput.lastDrawCounter;
+    gInput.lastDrawCounter = counter;
+    device.OnInputRead(drewSince);
+    device.PresentIfDue();
+}
+
+}  // namespace
+
+void ResetInput() { gInput = InputState{}; }
+
+bool MouseCursorVisible() { return gInput.cursorVisible; }
+
+MouseState ReadMouseScreen() {
+    Read(ReadKind::Mouse);
+    return MouseState{gInput.x, gInput.y, gInput.buttons};
+}
+
+MouseState ReadMouse() {
+    MouseState state = ReadMouseScreen();
+    state.x -= WorkAreaOriginX();
+    state.y -= WorkAreaOriginY();
+    return state;
+}
+
+void ShowMouseCursor() { gInput.cursorVisible = true; }
+void HideMouseCursor() { gInput.cursorVisible = false; }
+
+std::string PollKey() {
+    Read(ReadKind::Key);
+    if (gInput.keys.empty()) return {};
+    std::string key = std::move(gInput.keys.front());
+    gInput.keys.pop_front();
+    return key;
+}
+
+void WaitForInput() { PlatformDevice().WaitForEvent(false); }
+void WaitModal() { PlatformDevice().WaitForEvent(true); }
+
+void Pause(int ticks) {
+    if (ticks <= 0) return;
+    PlatformDevice().Pause(ticks);
+}
+
+bool InputPending() { return !gInput.keys.empty() || gInput.buttonsUnseen; }

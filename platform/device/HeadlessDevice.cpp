@@ -1,0 +1,116 @@
+#include "platform/device/HeadlessDevice.h"
+
+#include "platform/Fonts.h"
+#include "platform/device/ReplayScript.h"
+
+namespace {
+
+// A program that reads this often in a row without ever finding an event,
+// with nothing that could still deliver one, is waiting for input that will
+// never come.
+constexpr long kReadsBeforeExhausted = 1'000'000;
+
+}  // namespace
+
+// ---------------------------------------------------------------- printer capture
+
+uint8_t CapturePrinterPort::ReadStatus() {
+    if (failAfter == 0) return kPrinterIoError | kPrinterSelected | kPrinterNotBusy;
+    return status;
+}
+
+bool CapturePrinterPort::Write(uint8_t byte) {
+    if (failAfter == 0) return false;
+    bytes.push_back(byte);
+    if (failAfter > 0) --failAfter;
+    return true;
+}
+
+void CapturePrinterPort::EndJob(bool ok) {
+    (void)ok;
+    ++jobsEnded;
+}
+
+// ---------------------------------------------------------------- device
+
+HeadlessDevice::HeadlessDevice(AdapterClass adapter) : adapter_(adapter) {}
+
+HeadlessDevice::~HeadlessDevice() = default;
+
+void HeadlessDevice::QueueKey(std::string key) {
+    DeviceEvent event;
+    event.type = DeviceEvent::Type::Key;
+    event.key = std::move(key);
+    events_.push_back(std::move(event));
+}
+
+void HeadlessDevice::QueueText(std::string_view utf8) {
+    for (char c : Cp437FromUtf8(utf8)) QueueKey(std::string(1, c));
+}
+
+void HeadlessDevice::QueueMove(int x, int y) {
+    DeviceEvent event;
+    event.type = DeviceEvent::Type::MouseMove;
+    event.x = x;
+    event.y = y;
+    events_.push_back(event);
+}
+
+void HeadlessDevice::QueueButtons(int buttons) {
+    DeviceEvent event;
+    event.type = DeviceEvent::Type::MouseButtons;
+    event.buttons = buttons;
+    events_.push_back(event);
+}
+
+void HeadlessDevice::QueueClick(int x, int y, int buttons) {
+    QueueMove(x, y);
+    QueueButtons(buttons);
+    QueueButtons(0);
+}
+
+void HeadlessDevice::AttachScript(ReplayScript* script) { script_ = script; }
+
+void HeadlessDevice::GiveScriptAChance() {
+    if (script_ != nullptr) script_->Advance(*this);
+}
+
+bool HeadlessDevice::NextEvent(DeviceEvent& event) {
+    if (events_.empty()) GiveScriptAChance();
+    if (events_.empty()) return false;
+    event = std::move(events_.front());
+    events_.pop_front();
+    readsWithoutEvent_ = 0;
+    return true;
+}
+
+void HeadlessDevice::OnInputRead(bool drewSince) {
+    ++inputReads_;
+    ++interactions_;
+    readsWithoutDrawing_ = drewSince ? 0 : readsWithoutDrawing_ + 1;
+    if (events_.empty()) ++readsWithoutEvent_;
+    GiveScriptAChance();
+    if (script_ == nullptr && events_.empty() && readsWithoutEvent_ >= kReadsBeforeExhausted)
+        throw InputExhausted{};
+}
+
+void HeadlessDevice::WaitForEvent(bool modal) {
+    ++interactions_;
+    ticks_ += 1;
+    waitingModal_ = modal;
+    if (modal) ++modalWaits_;
+    GiveScriptAChance();
+    if (script_ == nullptr && events_.empty()) throw InputExhausted{};
+}
+
+void HeadlessDevice::OnMenuPoll() {
+    ++menuPolls_;
+    ++interactions_;
+    GiveScriptAChance();
+}
+
+void HeadlessDevice::Pause(int ticks) {
+    ++interactions_;
+    if (ticks > 0) ticks_ += ticks;
+    GiveScriptAChance();
+}

@@ -1,0 +1,387 @@
+// The window device; what it supports is listed in SdlDevice.h.
+#include "platform/device/SdlDevice.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/Fonts.h"
+#include "platform/PlatformInternal.h"
+
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+constexpr const char* kTitle = "Resonanz";
+constexpr double kTicksPerSecond = 18.2;
+// A full-width sweep (624 plot steps, one menu poll each) takes 4 s.
+constexpr double kSecondsPerMenuPoll = 4.0 / 624.0;
+// Further behind than this, the pace starts afresh instead of racing to
+// catch up (after a dialog, say).
+constexpr double kPaceSlack = 0.1;
+constexpr double kFrameInterval = 1.0 / 60.0;
+constexpr int kWaitMilliseconds = 50;
+constexpr double kNoticeSeconds = 4.0;
+// The picture's shape on a monitor of the time.
+constexpr int kAspectWidth = 4, kAspectHeight = 3;
+constexpr int kBaseWidth = 640, kBaseHeight = 480;
+
+// The mouse cursor in screen pixels: '#' black outline, 'o' white, hot spot
+// at the top left.
+constexpr std::array<const char*, 17> kArrow{
+    "#",          "##",         "#o#",        "#oo#",      "#ooo#",    "#oooo#",
+    "#ooooo#",    "#oooooo#",   "#ooooooo#",  "#oooooooo#", "#ooooo#####", "#oo#oo#",
+    "#o# #oo#",   "##  #oo#",   "#    #oo#",  "     #oo#",  "      ##",
+};
+
+constexpr uint32_t Argb(Rgb c) {
+    return 0xFF000000u | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | uint32_t{c.b};
+}
+
+std::string FunctionKey(int n) { return std::string{'\0', static_cast<char>(0x3B + n - 1)}; }
+
+}  // namespace
+
+SdlDevice::SdlDevice() {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+
+    // The largest whole multiple of 640x480 that leaves room on the desktop.
+    int scale = 1;
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        while (kBaseWidth * (scale + 1) <= desktop.w * 9 / 10 &&
+               kBaseHeight * (scale + 1) <= desktop.h * 9 / 10)
+            ++scale;
+    }
+    window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               kBaseWidth * scale, kBaseHeight * scale,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_ == nullptr) {
+        std::string error = SDL_GetError();
+        SDL_Quit();
+        throw std::runtime_error("cannot open the window: " + error);
+    }
+    SDL_SetWindowMinimumSize(window_, kBaseWidth / 2, kBaseHeight / 2);
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_ == nullptr) {
+        std::string error = SDL_GetError();
+        SDL_DestroyWindow(window_);
+        SDL_Quit();
+        throw std::runtime_error("cannot draw into the window: " + error);
+    }
+    SDL_ShowCursor(SDL_DISABLE);
+    SDL_StartTextInput();
+    start_ = Clock::now();
+    lastPresent_ = start_ - std::chrono::seconds(1);
+}
+
+SdlDevice::~SdlDevice() {
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+void SdlDevice::AttachScreen(const Screen* screen) {
+    screen_ = screen;
+    mustPresent_ = true;
+}
+
+// ---------------------------------------------------------------- events
+
+void SdlDevice::QueueKey(std::string key) {
+    DeviceEvent event;
+    event.type = DeviceEvent::Type::Key;
+    event.key = std::move(key);
+    events_.push_back(std::move(event));
+}
+
+void SdlDevice::QueuePointer(int windowX, int windowY) {
+    if (screen_ == nullptr || screen_->width <= 0 || screen_->height <= 0) return;
+    // Window coordinates may differ from the renderer's pixels on high-DPI
+    // desktops.
+    int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    if (windowWidth <= 0 || windowHeight <= 0) return;
+    const double px = static_cast<double>(windowX) * outputWidth / windowWidth;
+    const double py = static_cast<double>(windowY) * outputHeight / windowHeight;
+    const Placement place = PicturePlacement();
+    if (place.width <= 0 || place.height <= 0) return;
+    int x = static_cast<int>((px - place.x) * screen_->width / place.width);
+    int y = static_cast<int>((py - place.y) * screen_->height / place.height);
+    if (px < place.x) x = 0;
+    if (py < place.y) y = 0;
+    x = std::clamp(x, 0, screen_->width - 1);
+    y = std::clamp(y, 0, screen_->height - 1);
+    if (x == pointerX_ && y == pointerY_) return;
+    pointerX_ = x;
+    pointerY_ = y;
+    DeviceEvent event;
+    event.type = DeviceEvent::Type::MouseMove;
+    event.x = x;
+    event.y = y;
+    events_.push_back(event);
+}
+
+void SdlDevice::HandleKey(const SDL_Event& event) {
+    const SDL_Keycode key = event.key.keysym.sym;
+    const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+    if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && alt) {
+        if (event.key.repeat != 0) return;
+        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        mustPresent_ = true;
+        return;
+    }
+    switch (key) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: QueueKey(kKeyEnter); break;
+    case SDLK_ESCAPE: QueueKey(kKeyEsc); break;
+    case SDLK_BACKSPACE: QueueKey(kKeyBackspace); break;
+    case SDLK_TAB: QueueKey("\t"); break;
+    case SDLK_UP: QueueKey(kKeyUp); break;
+    case SDLK_DOWN: QueueKey(kKeyDown); break;
+    case SDLK_LEFT: QueueKey(kKeyLeft); break;
+    case SDLK_RIGHT: QueueKey(kKeyRight); break;
+    case SDLK_HOME: QueueKey(kKeyHome); break;
+    case SDLK_END: QueueKey(kKeyEnd); break;
+    case SDLK_DELETE: QueueKey(kKeyDelete); break;
+    default:
+        if (key >= SDLK_F1 && key <= SDLK_F10) QueueKey(FunctionKey(static_cast<int>(key - SDLK_F1) + 1));
+        break;
+    }
+}
+
+void SdlDevice::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        quitPending_ = true;
+        break;
+    case SDL_TEXTINPUT:
+        for (char c : Cp437FromUtf8(event.text.text)) QueueKey(std::string(1, c));
+        break;
+    case SDL_KEYDOWN:
+        HandleKey(event);
+        break;
+    case SDL_MOUSEMOTION:
+        QueuePointer(event.motion.x, event.motion.y);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        int bit = 0;
+        if (event.button.button == SDL_BUTTON_LEFT) bit = kButtonLeft;
+        if (event.button.button == SDL_BUTTON_RIGHT) bit = kButtonRight;
+        if (event.button.button == SDL_BUTTON_MIDDLE) bit = kButtonMiddle;
+        if (bit == 0) break;
+        QueuePointer(event.button.x, event.button.y);
+        buttons_ = event.type == SDL_MOUSEBUTTONDOWN ? (buttons_ | bit) : (buttons_ & ~bit);
+        DeviceEvent change;
+        change.type = DeviceEvent::Type::MouseButtons;
+        change.buttons = buttons_;
+        events_.push_back(change);
+        break;
+    }
+    case SDL_WINDOWEVENT:
+        mustPresent_ = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlDevice::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+    UpdateTitle();
+}
+
+void SdlDevice::ThrowIfQuit() {
+    if (!quitPending_) return;
+    quitPending_ = false;
+    throw QuitRequested{};
+}
+
+bool SdlDevice::NextEvent(DeviceEvent& event) {
+    if (events_.empty()) PumpEvents();
+    if (quitPending_) {
+        quitPending_ = false;
+        event = DeviceEvent{};
+        event.type = DeviceEvent::Type::Quit;
+        return true;
+    }
+    if (events_.empty()) return false;
+    event = std::move(events_.front());
+    events_.pop_front();
+    return true;
+}
+
+void SdlDevice::OnInputRead(bool drewSince) { (void)drewSince; }
+
+// ---------------------------------------------------------------- time
+
+double SdlDevice::NowTicks() {
+    return std::chrono::duration_cast<Seconds>(Clock::now() - start_).count() * kTicksPerSecond;
+}
+
+void SdlDevice::SleepUntil(Clock::time_point until) {
+    for (;;) {
+        PumpEvents();
+        ThrowIfQuit();
+        PresentIfDue();
+        const Clock::time_point now = Clock::now();
+        if (now >= until) return;
+        const auto slice = std::chrono::duration_cast<Clock::duration>(Seconds(kFrameInterval));
+        std::this_thread::sleep_until(std::min(until, now + slice));
+    }
+}
+
+void SdlDevice::WaitForEvent(bool modal) {
+    (void)modal;
+    PumpEvents();
+    ThrowIfQuit();
+    if (events_.empty()) {
+        PresentIfDue();
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, kWaitMilliseconds) != 0) {
+            HandleEvent(event);
+            PumpEvents();
+        }
+        ThrowIfQuit();
+    }
+    PresentIfDue();
+}
+
+void SdlDevice::OnMenuPoll() {
+    const Clock::time_point now = Clock::now();
+    const auto step = std::chrono::duration_cast<Clock::duration>(Seconds(kSecondsPerMenuPoll));
+    const auto slack = std::chrono::duration_cast<Clock::duration>(Seconds(kPaceSlack));
+    if (!paceStarted_ || now > paceTarget_ + slack) {
+        paceStarted_ = true;
+        paceTarget_ = now;
+    }
+    paceTarget_ += step;
+    if (paceTarget_ > now) SleepUntil(paceTarget_);
+    PresentIfDue();
+}
+
+void SdlDevice::Pause(int ticks) {
+    if (ticks <= 0) return;
+    const auto length = std::chrono::duration_cast<Clock::duration>(Seconds(ticks / kTicksPerSecond));
+    SleepUntil(Clock::now() + length);
+}
+
+// ---------------------------------------------------------------- title
+
+void SdlDevice::Notify(const std::string& text) {
+    notice_ = text;
+    noticeUntil_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(Seconds(kNoticeSeconds));
+    SDL_SetWindowTitle(window_, (std::string(kTitle) + " \u2013 " + text).c_str());
+    titleHasNotice_ = true;
+}
+
+void SdlDevice::UpdateTitle() {
+    if (titleHasNotice_ && Clock::now() >= noticeUntil_) {
+        SDL_SetWindowTitle(window_, kTitle);
+        titleHasNotice_ = false;
+    }
+}
+
+// ---------------------------------------------------------------- picture
+
+SdlDevice::Placement SdlDevice::PicturePlacement() const {
+    Placement place;
+    if (screen_ == nullptr || screen_->width <= 0 || screen_->height <= 0) return place;
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    if (outputWidth <= 0 || outputHeight <= 0) return place;
+    // The largest 4:3 rectangle in the window ...
+    int width = std::min(outputWidth, outputHeight * kAspectWidth / kAspectHeight);
+    // ... narrowed to a whole multiple of the screen's width when one fits,
+    // so that columns are not of uneven width. On the square-pixel screen
+    // the rows then scale by the same whole factor.
+    if (width >= screen_->width) width = width / screen_->width * screen_->width;
+    const int height = width * kAspectHeight / kAspectWidth;
+    place.width = width;
+    place.height = height;
+    place.x = (outputWidth - width) / 2;
+    place.y = (outputHeight - height) / 2;
+    return place;
+}
+
+void SdlDevice::PresentIfDue() {
+    const Clock::time_point now = Clock::now();
+    if (std::chrono::duration_cast<Seconds>(now - lastPresent_).count() < kFrameInterval) return;
+    lastPresent_ = now;
+    if (screen_ == nullptr) {
+        if (mustPresent_) Present();
+        return;
+    }
+    std::vector<uint32_t> colours(static_cast<size_t>(std::clamp(screen_->colourCount, 1, 256)));
+    for (size_t c = 0; c < colours.size(); ++c) colours[c] = Argb(screen_->ColourOf(static_cast<int>(c)));
+    const bool cursor = MouseCursorVisible();
+    const bool same = !mustPresent_ && screen_->drawCounter == shownDrawCounter_ && cursor == shownCursor_ &&
+                      (!cursor || (pointerX_ == shownPointerX_ && pointerY_ == shownPointerY_)) &&
+                      colours == shownColours_;
+    if (same) return;
+    shownColours_ = std::move(colours);
+    Present();
+}
+
+void SdlDevice::Present() {
+    mustPresent_ = false;
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (screen_ == nullptr || screen_->width <= 0 || screen_->height <= 0 ||
+        screen_->pixels.size() < static_cast<size_t>(screen_->width) * static_cast<size_t>(screen_->height)) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    const int width = screen_->width, height = screen_->height;
+    if (texture_ == nullptr || textureWidth_ != width || textureHeight_ != height) {
+        if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                     width, height);
+        textureWidth_ = width;
+        textureHeight_ = height;
+        if (texture_ == nullptr) return;
+    }
+
+    std::array<uint32_t, 256> lookup{};
+    const int count = std::clamp(screen_->colourCount, 1, 256);
+    for (int c = 0; c < count; ++c) lookup[static_cast<size_t>(c)] = Argb(screen_->ColourOf(c));
+    picture_.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (size_t i = 0; i < picture_.size(); ++i) picture_[i] = lookup[screen_->pixels[i]];
+
+    const bool cursor = MouseCursorVisible();
+    if (cursor) {
+        for (int row = 0; row < static_cast<int>(kArrow.size()); ++row) {
+            const int y = pointerY_ + row;
+            if (y >= height) break;
+            for (int col = 0; kArrow[static_cast<size_t>(row)][col] != '\0'; ++col) {
+                const int x = pointerX_ + col;
+                if (x >= width) break;
+                const char c = kArrow[static_cast<size_t>(row)][col];
+                if (c == ' ') continue;
+                picture_[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
+                    c == '#' ? 0xFF000000u : 0xFFFFFFFFu;
+            }
+        }
+    }
+    shownDrawCounter_ = screen_->drawCounter;
+    shownCursor_ = cursor;
+    shownPointerX_ = pointerX_;
+    shownPointerY_ = pointerY_;
+
+    SDL_UpdateTexture(texture_, nullptr, picture_.data(), width * static_cast<int>(sizeof(uint32_t)));
+    const Placement place = PicturePlacement();
+    const SDL_Rect target{place.x, place.y, place.width, place.height};
+    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+    SDL_RenderPresent(renderer_);
+}

@@ -1,0 +1,235 @@
+// The places a printout can go, chosen by RESONANZ_PRINTER:
+//   - the virtual printer: each printout becomes hardcopy-NNN.png in a
+//     directory (the first free number; an existing file is never touched);
+//   - a character device (a parallel or USB printer): the raw ESC/P bytes;
+//   - any other path: the raw bytes appended to that file.
+// The path is only ever opened as a file.
+#include "platform/printerport/PrinterTargets.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "platform/PlatformInternal.h"
+#include "platform/printerport/PrintedPage.h"
+
+namespace {
+
+constexpr uint8_t kReady = kPrinterNotBusy | kPrinterSelected;
+constexpr uint8_t kBusy = kPrinterSelected;
+constexpr uint8_t kBroken = kPrinterIoError | kPrinterSelected | kPrinterNotBusy;
+
+void Announce(const std::string& text) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+    PlatformDevice().Notify(text);
+}
+
+// ---------------------------------------------------------------- virtual printer
+
+class VirtualPrinterPort : public PrinterPort {
+public:
+    explicit VirtualPrinterPort(std::string directory) : directory_(std::move(directory)) {}
+
+    void BeginJob() override {
+        if (file_ != nullptr) EndJob(false);  // a job that was never ended
+        bytes_.clear();
+        Reset();
+    }
+
+    // The page file is claimed when the first byte is due, so a printout
+    // that never sends anything leaves no file; a directory that takes no
+    // file is a printer with an I/O error.
+    uint8_t ReadStatus() override {
+        if (file_ == nullptr && !failed_) Claim();
+        return failed_ ? kBroken : kReady;
+    }
+
+    bool Write(uint8_t byte) override {
+        if (file_ == nullptr) return false;
+        bytes_.push_back(byte);
+        return true;
+    }
+
+    // What the printer received stays on the paper even when the job broke
+    // off, so the page is written in either case.
+    void EndJob(bool ok) override {
+        (void)ok;
+        if (file_ == nullptr) {
+            Reset();
+            return;
+        }
+        bool written = false;
+        try {
+            written = WritePagePng(PrintOnPage(bytes_), file_);
+        } catch (const std::bad_alloc&) {
+            written = false;
+        }
+        written = std::fclose(file_) == 0 && written;
+        file_ = nullptr;
+        if (written) {
+            Announce("Hardcopy gespeichert: " + path_);
+        } else {
+            std::remove(path_.c_str());
+            Announce("Hardcopy nicht gespeichert: " + path_);
+        }
+        bytes_.clear();
+        Reset();
+    }
+
+    ~VirtualPrinterPort() override {
+        if (file_ != nullptr) std::fclose(file_);
+    }
+
+private:
+    void Reset() {
+        failed_ = false;
+        path_.clear();
+    }
+
+    void Claim() {
+        constexpr int kMaxNumber = 99999;
+        for (int number = 1; number <= kMaxNumber; ++number) {
+            char name[32];
+            std::snprintf(name, sizeof name, "hardcopy-%03d.png", number);
+            std::string path = directory_.empty() ? name : directory_ + "/" + name;
+            int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0644);
+            if (fd < 0) {
+                if (errno == EEXIST) continue;
+                break;
+            }
+            file_ = ::fdopen(fd, "wb");
+            if (file_ == nullptr) {
+                ::close(fd);
+                ::unlink(path.c_str());
+                break;
+            }
+            path_ = path;
+            return;
+        }
+        failed_ = true;
+    }
+
+    std::string directory_;
+    std::vector<uint8_t> bytes_;
+    std::FILE* file_ = nullptr;
+    std::string path_;
+    bool failed_ = false;
+};
+
+// ---------------------------------------------------------------- raw bytes
+
+// Raw bytes to a device or a file. Bytes are gathered and written in blocks,
+// and at every line feed, so that the last bytes of a printout are out (and
+// a write error is seen) before the printout ends. A device that takes no
+// more for the moment reports itself busy.
+class RawPrinterPort : public PrinterPort {
+public:
+    RawPrinterPort(std::string path, bool device) : path_(std::move(path)), device_(device) {}
+    ~RawPrinterPort() override { Close(); }
+
+    void BeginJob() override {
+        Close();
+        failed_ = false;
+    }
+
+    uint8_t ReadStatus() override {
+        if (fd_ < 0 && !failed_) Open();
+        if (failed_) return kBroken;
+        if (!pending_.empty()) {
+            Flush();
+            if (failed_) return kBroken;
+            if (!pending_.empty()) return kBusy;
+        }
+        return kReady;
+    }
+
+    bool Write(uint8_t byte) override {
+        if (fd_ < 0 || failed_) return false;
+        pending_.push_back(byte);
+        if (pending_.size() >= kBlock || byte == 0x0A) Flush();
+        return !failed_;
+    }
+
+    void EndJob(bool ok) override {
+        (void)ok;
+        if (fd_ >= 0) {
+            // The rest of the printout, waiting at most a while for a device.
+            constexpr int kWaitMilliseconds = 10'000;
+            int waited = 0;
+            while (!pending_.empty() && !failed_ && waited < kWaitMilliseconds) {
+                Flush();
+                if (pending_.empty() || failed_) break;
+                pollfd p{fd_, POLLOUT, 0};
+                ::poll(&p, 1, 100);
+                waited += 100;
+            }
+            if (!pending_.empty() || failed_)
+                std::fprintf(stderr, "Drucker %s: Ausgabe unvollständig\n", path_.c_str());
+        }
+        Close();
+    }
+
+private:
+    static constexpr size_t kBlock = 4096;
+
+    void Open() {
+        int flags = O_WRONLY | O_NOCTTY | O_CLOEXEC;
+        flags |= device_ ? O_NONBLOCK : (O_CREAT | O_APPEND);
+        fd_ = ::open(path_.c_str(), flags, 0644);
+        if (fd_ < 0) failed_ = true;
+    }
+
+    void Flush() {
+        size_t done = 0;
+        while (done < pending_.size()) {
+            ssize_t n = ::write(fd_, pending_.data() + done, pending_.size() - done);
+            if (n > 0) {
+                done += static_cast<size_t>(n);
+            } else if (n < 0 && errno == EINTR) {
+                continue;
+            } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                break;
+            } else {
+                failed_ = true;
+                break;
+            }
+        }
+        pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(done));
+    }
+
+    void Close() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+        pending_.clear();
+    }
+
+    std::string path_;
+    bool device_;
+    int fd_ = -1;
+    bool failed_ = false;
+    std::vector<uint8_t> pending_;
+};
+
+}  // namespace
+
+std::unique_ptr<PrinterPort> OpenConfiguredPrinterPort() {
+    const char* setting = std::getenv("RESONANZ_PRINTER");
+    if (setting == nullptr || *setting == '\0') return std::make_unique<VirtualPrinterPort>("");
+    std::string path = setting;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) return std::make_unique<VirtualPrinterPort>(path);
+        if (S_ISCHR(info.st_mode)) return std::make_unique<RawPrinterPort>(path, true);
+    }
+    return std::make_unique<RawPrinterPort>(path, false);
+}

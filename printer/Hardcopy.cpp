@@ -1,0 +1,150 @@
+// The SERVICE command Hardcopy: a screen region as an ESC/P bit image, one
+// printer dot per pixel, centred on a line 8 inches wide.
+#include "printer/Hardcopy.h"
+
+#include <algorithm>
+
+#include "app/Display.h"
+#include "app/Popup.h"
+#include "platform/Platform.h"
+#include "printer/PrinterLine.h"
+
+HardcopyDensity gHardcopyDensity;
+PrintoutGeometry gPrintout;
+std::vector<uint16_t> gLineBuffer;
+std::vector<int16_t> gBitWeights;
+
+namespace {
+
+constexpr const char* kPrinterList = " HARDCOPY | _8-Nadel-Drucker | _24-Nadel-Drucker ";
+constexpr const char* kDensityList =
+    " MODUS | Abbruch | 8x60 | 8x80 | 8x90 | 8x120 | 8x120 | 8x240 | 24x60 | 24x90 | 24x120 |"
+    " 24x180 VGA/EGA | 24x360 ";
+constexpr const char* kFailureText = "Druckerproblem !|Wiederholen ?";
+constexpr const char* kFailureButtons = "JA |NEIN";
+
+// The density list's limits: an 8-pin printer accepts items below 8 only.
+constexpr int kEightPinLimit = 8;
+constexpr int kTwentyFourPinLimit = 20;
+constexpr int kCancelItem = 1;
+
+struct Density {
+    int32_t m;
+    int32_t d;
+};
+// Items 2 to 12 of the density list.
+constexpr Density kDensities[] = {
+    {0, 60},  {4, 80},   {6, 90},   {1, 120},  {2, 120},  {3, 240},
+    {32, 60}, {38, 90},  {33, 120}, {39, 180}, {40, 360},
+};
+constexpr int kFirstDensityItem = 2;
+constexpr int kLastDensityItem = 12;
+
+constexpr uint8_t kCr = 0x0D;
+constexpr uint8_t kLf = 0x0A;
+constexpr uint8_t kEsc = 0x1B;
+
+void Send(std::initializer_list<uint8_t> bytes) {
+    for (uint8_t b : bytes) PrinterSendByte(b);
+}
+
+// CR, then ESC J 24: the paper moves on by exactly one pass (24/216 inch on
+// an 8-pin printer is 8 dot rows, 24/180 inch on a 24-pin printer 24 rows).
+void SendPassAdvance() { Send({kCr, kEsc, 'J', 24}); }
+
+void SendPrintout() {
+    gPrintout = ComputePrintoutGeometry(SelectRegion(), gHardcopyDensity.m, gHardcopyDensity.d);
+    const PrintoutGeometry& g = gPrintout;
+    SendPassAdvance();
+    for (int32_t p = g.firstPass; p <= g.lastPass; ++p) {
+        int32_t top = g.P * p;
+        int32_t lastRow = top <= g.region.y2 ? g.P - 1 : g.region.y2 % g.P;
+        int32_t idx = BuildPrinterLine(top, lastRow);
+        int32_t n = idx / g.K;
+        Send({kEsc, '*', static_cast<uint8_t>(g.m), static_cast<uint8_t>(n % 256),
+              static_cast<uint8_t>(n / 256)});
+        for (int32_t i = 1; i <= idx; ++i) PrinterSendByte(static_cast<uint8_t>(gLineBuffer[i]));
+        SendPassAdvance();
+    }
+    Send({kCr, kLf, kCr, kLf, kCr, kLf, kEsc, '2', kCr, kLf});
+}
+
+}  // namespace
+
+void AllocateHardcopyBuffers() {
+    gLineBuffer.assign(kLineBufferLast + 1, 0);
+    gBitWeights.assign(9, 0);
+}
+
+PrintoutGeometry ComputePrintoutGeometry(const Region& region, int32_t m, int32_t d) {
+    PrintoutGeometry g;
+    g.region = region;
+    g.m = m;
+    g.d = d;
+    g.P = m < 32 ? 8 : 24;
+    g.K = g.P / 8;
+    g.L = 8 * d - 1;
+    g.start = std::max<int32_t>(((g.L - (region.x2 - region.x1)) / 2) * g.K + 1, 1);
+    g.firstPass = region.y1 / g.P;
+    g.lastPass = (g.P / 2 + region.y2) / g.P;
+    return g;
+}
+
+int32_t BuildPrinterLine(int32_t top, int32_t lastRow) {
+    if (gLineBuffer.size() != kLineBufferLast + 1 || gBitWeights.size() != 9)
+        AllocateHardcopyBuffers();
+    static constexpr int16_t kWeights[8] = {128, 64, 32, 16, 8, 4, 2, 1};
+    std::copy(std::begin(kWeights), std::end(kWeights), gBitWeights.begin());
+    std::fill(gLineBuffer.begin(), gLineBuffer.end(), 0);
+
+    const PrintoutGeometry& g = gPrintout;
+    const int paper0 = gDisplay.PaperColours[0];
+    const int paper1 = gDisplay.PaperColours[1];
+    int32_t i = std::min(g.start, kLineBufferLast);
+    for (int32_t x = g.region.x1; x <= g.region.x2; ++x) {
+        // A line longer than the buffer ends at the buffer's end: at most
+        // 12 960 bytes go out in one pass.
+        if (i + g.K > kLineBufferLast) break;
+        for (int32_t r = 0; r <= lastRow; ++r) {
+            int c = GetPixel(x, top + r);
+            if (c >= 0 && c != paper0 && c != paper1)
+                gLineBuffer[i + r / 8] |= static_cast<uint16_t>(gBitWeights[r % 8]);
+        }
+        i += g.K;
+    }
+    return i;
+}
+
+void Hardcopy() {
+    int printer = ChoiceList(kPrinterList);
+    int limit = 0;
+    if (printer == 1)
+        limit = kEightPinLimit;
+    else if (printer == 2)
+        limit = kTwentyFourPinLimit;
+    else
+        return;
+
+    bool cancelled = false;
+    bool ok = PrinterGuardedBlock([&] {
+        ShowMouseCursor();
+        int item = 0;
+        do item = ChoiceList(kDensityList);
+        while (item >= limit);
+        if (item == kCancelItem) {
+            cancelled = true;
+            return;
+        }
+        if (item >= kFirstDensityItem && item <= kLastDensityItem) {
+            gHardcopyDensity.m = kDensities[item - kFirstDensityItem].m;
+            gHardcopyDensity.d = kDensities[item - kFirstDensityItem].d;
+        }
+        SendPrintout();
+    });
+    if (cancelled) return;
+    // The guard holds for every repetition: each new failure asks again.
+    while (!ok) {
+        if (AlertBox(1, kFailureText, 1, kFailureButtons) != 1) return;
+        ok = PrinterGuardedBlock(SendPrintout);
+    }
+}

@@ -1,0 +1,67 @@
+// Scaling of model quantities into screen rows and the clip rectangles of
+// the curves; shared by the plotting of the full-width and the split graphs.
+#pragma once
+
+#include <cstdint>
+
+// What the plot reads from the model after a step.
+struct PlotQuantities {
+    double forcePerMass = 0;  // F/m, the exciter force per mass
+    double v = 0;             // velocity of the coming step
+    double vMid = 0;          // mid-step velocity
+    double powerPerMass = 0;  // P/m = (F/m) * v
+    double x = 0;
+    bool takesUpEnergy = false;  // P > 0: the power strokes are drawn
+};
+PlotQuantities ReadPlotQuantities();
+
+// trunc(axis + sy(trunc(scaled))): the value is cut to whole reference units
+// before it is scaled, so the curves move in steps of whole units. Both
+// truncations are clamped into the 16-bit screen range first.
+int16_t RowBelow(double axis, double scaled);
+// trunc(axis - sy(trunc(scaled))), for quantities drawn positive upward.
+int16_t RowAbove(double axis, double scaled);
+// trunc(axis + sx(trunc(scaled))), the column of the phase point.
+int16_t ColumnRightOf(double axis, double scaled);
+
+// Clip rectangles in drawing coordinates of window 0; the rows get the work
+// area's top added because the platform clips in absolute screen pixels.
+void ClipRows(int left, double top, int right, double bottom);
+// The band around a lower zero line: from trunc(r - sy(38) - 1) to
+// trunc(r + sy(39)).
+void ClipBand(int left, double axisRow, int right);
+// The upper panels: rows sy(7) to sy(88).
+void ClipUpperPanel(int left, int right);
+// The full-height panels: rows sy(7) to sy(184).
+void ClipFullHeight(int left, int right);
+
+// Columns of the current and the previous plot step, truncated.
+int16_t CurrentColumn();
+int16_t PreviousColumn();
+
+// Vertical stroke in column c from one row above the upper zero line to the
+// power curve, drawn where the oscillator takes up energy.
+void DrawPowerStroke(int16_t c, int16_t powerRow);
+
+// Where each curve starts and where its clip rectangles begin.
+constexpr int16_t kCurveLeft = 4;
+
+// Colour schemes of the curves.
+constexpr int kSchemeForce = 2;     // also the displacement of kinds 3, 5 and the phase trace
+constexpr int kSchemeVelocity = 1;  // also the power strokes
+constexpr int kSchemePower = 8;     // also the displacement of kind 2
+
+// Reference units per unit of each quantity.
+constexpr double kForceScale = 0.5;
+constexpr double kVelocityScale = 0.35;
+constexpr double kDisplacementScale = 0.35;
+constexpr double kPowerScale = 0.065;
+constexpr double kPhaseScale = 0.7;
+
+// The force and velocity lines of the lower (left) band, from sx(4) to
+// `right`; stores previousForceRow and returns the new velocity row (the
+// caller stores it).
+int16_t DrawForceAndVelocity(const PlotQuantities& q, int right);
+// The power strokes and the power curve on the upper zero line, clipped to
+// the upper panel from sx(4) to `right`; stores previousPowerRow.
+void DrawPowerCurve(const PlotQuantities& q, int right);

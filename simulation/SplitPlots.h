@@ -1,0 +1,6 @@
+// The plot steps of the two split layouts: power with the right-hand time
+// graphs, and power with the phase diagram.
+#pragma once
+
+void PlotPowerAndDisplacementStep();
+void PlotPhaseDiagramStep();

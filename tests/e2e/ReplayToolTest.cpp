@@ -1,0 +1,77 @@
+// The replay tool as a program: exit codes, messages, and the snapshot it
+// writes.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "support/PngRead.h"
+#include "support/ReplayRun.h"
+
+namespace {
+
+TEST(ReplayTool, ScriptErrorsExitWithTwoAndNameTheLine) {
+    const ReplayResult wrong = RunReplay("tool-wrong", "idle\n\nfrobnicate 3\n");
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_NE(wrong.stderrText.find("tool-wrong.replay:3: unknown command 'frobnicate'"), std::string::npos)
+        << wrong.stderrText;
+
+    const ReplayResult late = RunReplay("tool-late-adapter", "idle\nadapter cga\n");
+    EXPECT_EQ(late.exitCode, 2);
+    EXPECT_NE(late.stderrText.find(":2: adapter must be the first command"), std::string::npos)
+        << late.stderrText;
+}
+
+TEST(ReplayTool, MissingScriptExitsWithTwo) {
+    const std::string command = std::string("'") + RESONANZ_REPLAY_TOOL + "' '" +
+                                OutputPath("no-such-script.replay") + "' 2>/dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+}
+
+TEST(ReplayTool, SnapshotOfTheFirstScreen) {
+    std::filesystem::remove(OutputPath("tool-first.png"));
+    const ReplayResult run = RunReplay("tool-first", "# the first choice list\nidle\nsnapshot tool-first.png\n");
+    EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+    IndexedPng png;
+    ASSERT_TRUE(ReadIndexedPng(OutputPath("tool-first.png"), png));
+    EXPECT_EQ(png.width, 640);
+    EXPECT_EQ(png.height, 480);
+    EXPECT_EQ(png.palette.size(), 16u);
+    const std::set<uint8_t> used(png.indices.begin(), png.indices.end());
+    EXPECT_GE(used.size(), 2u) << "the choice list should be on the screen";
+    for (uint8_t index : used) EXPECT_LT(index, 16);
+}
+
+TEST(ReplayTool, AdapterReachesTheProgram) {
+    std::filesystem::remove(OutputPath("tool-hercules.png"));
+    const ReplayResult run = RunReplay("tool-hercules", "adapter hercules\nidle\nsnapshot tool-hercules.png\n");
+    EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+    IndexedPng png;
+    ASSERT_TRUE(ReadIndexedPng(OutputPath("tool-hercules.png"), png));
+    EXPECT_EQ(png.width, 720);
+    EXPECT_EQ(png.height, 348);
+    EXPECT_EQ(png.palette.size(), 2u);
+}
+
+TEST(ReplayTool, UnreachableRunCommandExitsWithThree) {
+    // The first screen is a modal list: no menu poll ever comes.
+    const ReplayResult run = RunReplay("tool-bound", "idle\npolls 5\nsnapshot tool-never.png\n");
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_NE(run.stderrText.find("tool-bound.replay:2:"), std::string::npos) << run.stderrText;
+    EXPECT_FALSE(std::filesystem::exists(OutputPath("tool-never.png")));
+}
+
+TEST(ReplayTool, UnwritableSnapshotExitsWithTwo) {
+    const ReplayResult run = RunReplay("tool-unwritable", "idle\nsnapshot no-such-dir/x.png\n");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.stderrText.find("tool-unwritable.replay:2: cannot write 'no-such-dir/x.png'"),
+              std::string::npos)
+        << run.stderrText;
+}
+
+}  // namespace

@@ -1,0 +1,276 @@
+#include "entry/ParameterDialogs.h"
+
+#include <cmath>
+
+#include "EntryFixture.h"
+#include "app/Popup.h"
+#include "graphs/GraphFrame.h"
+#include "graphs/Readouts.h"
+#include "platform/device/HeadlessDevice.h"
+
+namespace {
+
+using ParameterDialogTest = EntryFixture;
+
+struct DialogRow {
+    Parameter which;
+    const char* prompt;
+    double defaultValue;
+    double OscillatorParams::*field;
+};
+
+// The dialogs that offer a fixed default.
+const DialogRow kFixedDefaultDialogs[] = {
+    {Parameter::D, "Rückstellkonstante D < N/m > ", 1, &OscillatorParams::D},
+    {Parameter::m, "Masse m <  kg > ", 1, &OscillatorParams::m},
+    {Parameter::k, "Dämpfungsk. k < kg/s > ", 0.1, &OscillatorParams::k},
+    {Parameter::f_err, "Erregerfrequenz f =    <Hz>", 0.12, &OscillatorParams::f_err},
+    {Parameter::A, "Erregeramplitude A  < cm >", 10, &OscillatorParams::A},
+    {Parameter::F0, "Kraft-Amplitude F0  < N >", 10, &OscillatorParams::F0},
+    {Parameter::I0, "Strom-Amplitude I  < A >", 10, &OscillatorParams::I0},
+    {Parameter::x0, "Anfangsort x0 < m >", 0, &OscillatorParams::x0},
+    {Parameter::v0, "Anfangsgeschw. v0 < m/s >", 0, &OscillatorParams::v0},
+};
+
+// The entry window while its line input waits: the prompt, then the cursor
+// on the first of the four blanks, then the default.
+::testing::AssertionResult ShowsEntry(EntryFixture& f, const std::string& prompt, const std::string& shown) {
+    const int cursorColumn = 1 + CellCount(prompt);
+    auto result = f.HoldsCellText(1, 1, prompt);
+    if (!result) return result;
+    return f.HoldsCellText(1, cursorColumn + 1, "   " + shown);
+}
+
+std::string DefaultText(double value) {
+    if (value == 0.12) return "0.12";
+    if (value == 0.1) return "0.1";
+    return std::to_string(static_cast<int>(value));
+}
+
+TEST_F(ParameterDialogTest, EachDialogShowsItsPromptAndDefaultInTheEntryWindow) {
+    for (const DialogRow& row : kFixedDefaultDialogs) {
+        SCOPED_TRACE(row.prompt);
+        // Nothing typed yet: the dialog stops in its line input.
+        EXPECT_THROW(ParameterDialog(row.which), InputExhausted);
+        EXPECT_EQ(CurrentWindow(), 2);
+        EXPECT_TRUE(ShowsEntry(*this, row.prompt, DefaultText(row.defaultValue)));
+        ClosePopupWindow();
+    }
+}
+
+TEST_F(ParameterDialogTest, EnterStoresTheFixedDefaultAndRestartsTheMotion) {
+    for (const DialogRow& row : kFixedDefaultDialogs) {
+        SCOPED_TRACE(row.prompt);
+        ResetOscillatorRecords();
+        gParams.*row.field = 7.5;
+        gMotion.t = 99;
+        gMotion.x = 99;
+        device.QueueKey(kKeyEnter);
+        ParameterDialog(row.which);
+        EXPECT_EQ(gParams.*row.field, row.defaultValue);
+        EXPECT_EQ(gMotion.t, gParams.dt);
+        EXPECT_EQ(gMotion.x, gParams.x0);
+    }
+}
+
+TEST_F(ParameterDialogTest, TypedValuesAreStored) {
+    for (const DialogRow& row : kFixedDefaultDialogs) {
+        SCOPED_TRACE(row.prompt);
+        ResetOscillatorRecords();
+        OscillatorParams expected = gParams;
+        device.QueueText("2,5\r");
+        ParameterDialog(row.which);
+        EXPECT_EQ(gParams.*row.field, 2.5);
+        // Only the own field changes.
+        expected.*row.field = 2.5;
+        EXPECT_EQ(gParams.D, expected.D);
+        EXPECT_EQ(gParams.m, expected.m);
+        EXPECT_EQ(gParams.A, expected.A);
+        EXPECT_EQ(gParams.F0, expected.F0);
+        EXPECT_EQ(gParams.coupling, expected.coupling);
+    }
+}
+
+TEST_F(ParameterDialogTest, ScreenIsRestoredAfterTheDialog) {
+    DrawGraphFrame();
+    const auto before = ScreenPixels();
+    device.QueueText("0.5\r");
+    ParameterDialog(Parameter::k);
+    EXPECT_EQ(ScreenPixels(), before);
+    EXPECT_EQ(CurrentWindow(), 0);
+}
+
+TEST_F(ParameterDialogTest, SpringAndMassShowTheNewEigenfrequencyOnTheRestoredScreen) {
+    const struct {
+        Parameter which;
+        const char* typed;
+        double D, m;
+    } cases[] = {{Parameter::D, "4\r", 4, 1}, {Parameter::m, "4\r", 1, 4}};
+    for (const auto& c : cases) {
+        ResetOscillatorRecords();
+        gEigenfrequency = Eigenfrequency();
+        UpdateFrequencyReadouts();
+        DrawGraphFrame();
+        DrawReadouts();
+        const auto before = ScreenPixels();
+        gMotion.t = 99;
+
+        device.QueueText(c.typed);
+        ParameterDialog(c.which);
+        EXPECT_EQ(gParams.D, c.D);
+        EXPECT_EQ(gParams.m, c.m);
+        EXPECT_DOUBLE_EQ(gEigenfrequency, std::sqrt(c.D / c.m) / 6.28);
+        EXPECT_EQ(gMotion.posCoeff, (-c.D / c.m) * (gParams.dt * gParams.dt));
+        EXPECT_EQ(gMotion.t, gParams.dt);
+        EXPECT_EQ(eigenReadout, c.which == Parameter::D ? "f = 0.318 Hz" : "f = 0.08 Hz");
+
+        // The readouts were drawn after the entry window had gone: drawing
+        // them again now changes nothing, and they differ from the old ones.
+        const auto after = ScreenPixels();
+        EXPECT_NE(after, before);
+        DrawReadouts();
+        EXPECT_EQ(ScreenPixels(), after);
+    }
+}
+
+TEST_F(ParameterDialogTest, SpringAndMassOfDifferentSignAreRefused) {
+    gParams.m = -1;
+    // 2 against m = -1: box, answered with Enter; then -2.
+    device.QueueText("2\r");
+    device.QueueKey(kKeyEnter);
+    device.QueueText("-2\r");
+    ParameterDialog(Parameter::D);
+    EXPECT_EQ(gParams.D, -2);
+    EXPECT_DOUBLE_EQ(gEigenfrequency, std::sqrt(2.0) / 6.28);
+
+    gParams.D = -1;
+    gParams.m = -1;
+    // The default 1 is refused too while D is negative; 0 never passes.
+    device.QueueKey(kKeyEnter);
+    device.QueueKey(kKeyEnter);
+    device.QueueText("0\r");
+    device.QueueKey(kKeyEnter);
+    device.QueueText("-4\r");
+    ParameterDialog(Parameter::m);
+    EXPECT_EQ(gParams.m, -4);
+
+    // A spring constant of 0 is allowed.
+    device.QueueText("0\r");
+    ParameterDialog(Parameter::D);
+    EXPECT_EQ(gParams.D, 0);
+    EXPECT_EQ(gEigenfrequency, 0);
+}
+
+TEST_F(ParameterDialogTest, ARefusedValueLeavesTheParameterAsItWas) {
+    gParams.m = 3;
+    device.QueueText("0\r");
+    EXPECT_THROW(ParameterDialog(Parameter::m), InputExhausted);
+    EXPECT_TRUE(device.WaitingModal());
+    EXPECT_EQ(gParams.m, 3);
+}
+
+TEST_F(ParameterDialogTest, AccelerationAmplitudeOffersTheCurrentValue) {
+    gParams.a0 = 3.5;
+    EXPECT_THROW(ParameterDialog(Parameter::a0), InputExhausted);
+    EXPECT_TRUE(ShowsEntry(*this, "Beschl.-Amplitude a0 < cm/s²>", "3.5"));
+    ClosePopupWindow();
+
+    device.QueueKey(kKeyEnter);
+    ParameterDialog(Parameter::a0);
+    EXPECT_EQ(gParams.a0, 3.5);
+    device.QueueText("-1e-3\r");
+    ParameterDialog(Parameter::a0);
+    EXPECT_EQ(gParams.a0, -0.001);
+}
+
+TEST_F(ParameterDialogTest, TimeStepDialog) {
+    gParams.timeFactor = 2;
+    gParams.dt_base = 0.05;
+    EXPECT_THROW(ParameterDialog(Parameter::dt), InputExhausted);
+    EXPECT_TRUE(ShowsEntry(*this, "Zeitschritt dt < s >", "0.05"));
+    ClosePopupWindow();
+
+    device.QueueKey(kKeyEnter);
+    ParameterDialog(Parameter::dt);
+    EXPECT_EQ(gParams.dt_base, 0.05);
+    EXPECT_EQ(gParams.dt, 0.1);
+    EXPECT_EQ(gSweep.columnStep, 0.5);
+    EXPECT_EQ(gMotion.t, 0.1);
+
+    // 0 and below are refused; Enter then keeps the current step.
+    device.QueueText("0\r");
+    device.QueueKey(kKeyEnter);
+    device.QueueText("-0,1\r");
+    device.QueueKey(kKeyEnter);
+    device.QueueText("0,2\r");
+    ParameterDialog(Parameter::dt);
+    EXPECT_EQ(gParams.dt_base, 0.2);
+    EXPECT_EQ(gParams.dt, 0.4);
+    EXPECT_EQ(gSweep.columnStep, 2);
+}
+
+TEST(SetTimeStep, SetsBaseStepColumnStepAndModelStep) {
+    ResetOscillatorRecords();
+    gParams.timeFactor = 2;
+    gMotion.t = 99;
+    SetTimeStep(0.1);
+    EXPECT_EQ(gParams.dt_base, 0.1);
+    EXPECT_EQ(gSweep.columnStep, 1);
+    EXPECT_EQ(gParams.dt, 0.2);
+    EXPECT_EQ(gMotion.t, 0.2);
+}
+
+using ChooseCouplingTest = EntryFixture;
+
+TEST_F(ChooseCouplingTest, EachItemSetsTheCouplingAndAsksForItsAmplitude) {
+    const struct {
+        const char* hotKey;
+        CouplingKind coupling;
+        double OscillatorParams::*amplitude;
+        double afterEnter;
+    } cases[] = {
+        {"k", CouplingKind::Force, &OscillatorParams::F0, 10},
+        {"a", CouplingKind::Suspension, &OscillatorParams::A, 10},
+        {"b", CouplingKind::Acceleration, &OscillatorParams::a0, 7},  // a0 offers its value
+        {"S", CouplingKind::Current, &OscillatorParams::I0, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hotKey);
+        ResetOscillatorRecords();
+        gParams.coupling = CouplingKind::Current;
+        if (c.coupling == CouplingKind::Current) gParams.coupling = CouplingKind::Force;
+        gParams.a0 = 7;
+        device.QueueText(c.hotKey);
+        device.QueueKey(kKeyEnter);
+        ChooseCoupling();
+        EXPECT_EQ(gParams.coupling, c.coupling);
+        EXPECT_EQ(gParams.*c.amplitude, c.afterEnter);
+
+        device.QueueText(c.hotKey);
+        device.QueueText("2.5\r");
+        ChooseCoupling();
+        EXPECT_EQ(gParams.*c.amplitude, 2.5);
+    }
+}
+
+TEST_F(ChooseCouplingTest, NothingChosenChangesNothing) {
+    DrawGraphFrame();
+    const auto before = ScreenPixels();
+    gParams.coupling = CouplingKind::Acceleration;
+    gParams.F0 = 1;
+    gParams.A = 2;
+    gParams.a0 = 3;
+    gParams.I0 = 4;
+    for (const std::string& key : {kKeyEsc, kKeyEnter}) {
+        device.QueueKey(key);
+        ChooseCoupling();
+        EXPECT_EQ(gParams.coupling, CouplingKind::Acceleration);
+        EXPECT_EQ(gParams.F0, 1);
+        EXPECT_EQ(gParams.A, 2);
+        EXPECT_EQ(gParams.a0, 3);
+        EXPECT_EQ(gParams.I0, 4);
+        EXPECT_EQ(ScreenPixels(), before);
+    }
+}
+
+}  // namespace

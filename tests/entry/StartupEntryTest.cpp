@@ -1,0 +1,130 @@
+#include "entry/StartupEntry.h"
+
+#include <algorithm>
+#include <string>
+
+#include "EntryFixture.h"
+#include "app/Display.h"
+#include "platform/device/HeadlessDevice.h"
+
+namespace {
+
+using StartupEntryTest = EntryFixture;
+
+constexpr int kPrompts = 8;
+
+void QueueEnters(HeadlessDevice& device, int count) {
+    for (int i = 0; i < count; ++i) device.QueueKey(kKeyEnter);
+}
+
+TEST_F(StartupEntryTest, EnterEverywhereGivesTheStartValues) {
+    gParams.D = gParams.m = gParams.f_err = gParams.A = gParams.k = gParams.v0 = gParams.x0 = 5;
+    QueueEnters(device, kPrompts);
+    // No key for the continue prompt: the screen stays as the form left it.
+    EXPECT_THROW(StartupEntryScreen(), InputExhausted);
+
+    EXPECT_EQ(gParams.D, 1);
+    EXPECT_EQ(gParams.m, 1);
+    EXPECT_EQ(gParams.f_err, 0.12);
+    EXPECT_EQ(gParams.A, 10);
+    EXPECT_EQ(gParams.k, 0.1);
+    EXPECT_EQ(gParams.v0, 0);
+    EXPECT_EQ(gParams.x0, 0);
+    EXPECT_EQ(gParams.dt_base, 0.1);
+    EXPECT_EQ(gParams.dt, 0.1);
+    EXPECT_EQ(gSweep.columnStep, 1);
+    EXPECT_EQ(gParams.F0, 0);
+    EXPECT_EQ(gParams.a0, 0);
+    EXPECT_EQ(gParams.I0, 0);
+    EXPECT_DOUBLE_EQ(gEigenfrequency, 1 / 6.28);
+    EXPECT_EQ(gMotion.t, 0.1);
+
+    ApplyColourScheme(2);
+    const struct {
+        int row;
+        const char* text;
+    } lines[] = {
+        {2, "Rückstellkonstante D < N/m >     1"},
+        {4, "Masse              m <  kg >     1"},
+        {6, "Frequenz d. Eigenschw. f  = 0.159 Hz"},
+        {7, "                        °"},
+        {9, "Erregerfrequenz f =    <Hz>    0.12"},
+        {10, "                 err"},
+        {12, "Erregeramplitude A < cm >     10"},
+        {14, "Dämpfungskonst. k < kg/s >     0.1"},
+        {16, "Anfangsgeschw. v0 < m/s >    0"},
+        {18, "Anfangsort x0 < m >    0"},
+        {20, "Zeitschritt dt < s >    0.1"},
+        {22, "Frequenzerhöhung mit linker Maustaste"},
+        {23, "Frequenzabnahme mit rechter Maustaste"},
+    };
+    for (const auto& line : lines) EXPECT_TRUE(HoldsCellText(line.row, 2, line.text));
+
+    // The frame of the form: plain pixels 1 to 319, whatever the width.
+    const int frame = ForegroundColour();
+    EXPECT_EQ(Pixel(1, 100), frame);
+    EXPECT_EQ(Pixel(319, 100), frame);
+    EXPECT_EQ(Pixel(160, 1), frame);
+    EXPECT_EQ(Pixel(160, gDisplay.WorkAreaHeight), frame);
+    EXPECT_NE(Pixel(320, 100), frame);
+    EXPECT_NE(Pixel(160, gDisplay.WorkAreaHeight + 1), frame);
+}
+
+TEST_F(StartupEntryTest, EigenfrequencyLineFollowsTheTypedValues) {
+    const struct {
+        const char* D;
+        const char* m;
+        const char* shown;
+    } cases[] = {{"4\r", "\r", "0.318 Hz"}, {"1\r", "4\r", "0.080 Hz"}, {"1e4\r", "1e-2\r", "159.236 Hz"}};
+    for (const auto& c : cases) {
+        device.QueueText(c.D);
+        device.QueueText(c.m);
+        QueueEnters(device, kPrompts - 2);
+        EXPECT_THROW(StartupEntryScreen(), InputExhausted);
+        ApplyColourScheme(2);
+        EXPECT_TRUE(HoldsCellText(6, 30, c.shown)) << c.shown;
+    }
+}
+
+TEST_F(StartupEntryTest, TypedValuesAndRefusals) {
+    device.QueueText("-2\r");
+    // m must have the sign of the D just typed: 1 and the default are refused.
+    device.QueueText("1\r");
+    device.QueueKey(kKeyEnter);
+    device.QueueKey(kKeyEnter);
+    device.QueueKey(kKeyEnter);
+    device.QueueText("-0,5\r");
+    device.QueueText("0.3\r");
+    device.QueueText("5\r");
+    device.QueueText("-0.05\r");  // negative damping is allowed
+    device.QueueText("1.5\r");
+    device.QueueText("-2\r");
+    // A time step of 0 is refused, then 0.05 taken.
+    device.QueueText("0\r");
+    device.QueueKey(kKeyEnter);
+    device.QueueText("0.05\r");
+    device.QueueText(" ");  // the continue prompt
+    StartupEntryScreen();
+
+    EXPECT_EQ(gParams.D, -2);
+    EXPECT_EQ(gParams.m, -0.5);
+    EXPECT_EQ(gParams.f_err, 0.3);
+    EXPECT_EQ(gParams.A, 5);
+    EXPECT_EQ(gParams.k, -0.05);
+    EXPECT_EQ(gParams.v0, 1.5);
+    EXPECT_EQ(gParams.x0, -2);
+    EXPECT_EQ(gParams.dt_base, 0.05);
+    EXPECT_EQ(gSweep.columnStep, 0.5);
+    EXPECT_DOUBLE_EQ(gEigenfrequency, 2 / 6.28);
+    EXPECT_EQ(gMotion.x, -2);
+}
+
+TEST_F(StartupEntryTest, TheContinuePromptEndsTheFormAndClearsTheScreen) {
+    QueueEnters(device, kPrompts);
+    device.QueueText("x");
+    StartupEntryScreen();
+    const auto& pixels = Shown().pixels;
+    EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [&](uint8_t p) { return p == pixels[0]; }));
+}
+
+}  // namespace

@@ -1,0 +1,339 @@
+#include <algorithm>
+#include <vector>
+
+#include "FrameFixture.h"
+#include "graphs/GraphFrame.h"
+#include "graphs/PlotLayout.h"
+#include "simulation/GraphKind.h"
+#include "simulation/Oscillator.h"
+
+namespace {
+
+using GraphFrameTest = FrameFixture;
+
+std::vector<int> Concat(std::initializer_list<std::vector<int>> parts) {
+    std::vector<int> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+// On a row that crosses only outlines and grid lines, the frame colour must
+// stand exactly at the panel edges and the grid columns.
+TEST_F(GraphFrameTest, GridLinesStandAtTheirColumns) {
+    const std::vector<int> full640{84, 162, 240, 318, 396, 474, 552};
+    const std::vector<int> left640{44, 82, 120, 158, 196, 234, 272};
+    const std::vector<int> right640{362, 400, 438, 476, 514, 552, 590};
+    struct Case {
+        TestScreen screen;
+        GraphKind kind;
+        int16_t referenceRow;
+        std::vector<int> columns;
+    };
+    const Case cases[] = {
+        {kVgaColour, DisplacementForceVelocity, 30, Concat({{6}, full640, {632}})},
+        {kVgaColour, PowerForceVelocity, 170, Concat({{6}, full640, {632}})},
+        {kVgaColour, PowerAndDisplacement, 30, Concat({{6}, left640, {314, 324}, right640, {632}})},
+        {kVgaColour, PowerAndDisplacement, 170,
+         Concat({{6}, left640, {314, 324}, right640, {632}})},
+        // The phase panel has no grid: only its edges and the v axis.
+        {kVgaColour, PhaseDiagram, 30, Concat({{6}, left640, {314, 324, 480, 632}})},
+        {kEgaColour, PowerAndDisplacement, 30, Concat({{6}, left640, {314, 324}, right640, {632}})},
+        {kVgaColour, ResonanceCurve, 100, Concat({{6}, left640, {314, 324}, right640, {632}})},
+        {kCga320, DisplacementForceVelocity, 30, {3, 42, 81, 120, 159, 198, 237, 276, 316}},
+    };
+    gEigenfrequency = 1 / 6.28;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.screen.name << ", kind " << c.kind << ", row " << c.referenceRow);
+        UseTestScreen(c.screen);
+        gGraphKind = c.kind;
+        DrawGraphFrame();
+        EXPECT_EQ(ColumnsOfColour(sy(c.referenceRow), Scheme(2).foreground), c.columns);
+    }
+}
+
+// Grid lines run over the whole height of their panel and no further.
+TEST_F(GraphFrameTest, GridLinesSpanTheirPanels) {
+    UseTestScreen(kVgaColour);
+    gGraphKind = DisplacementForceVelocity;
+    DrawGraphFrame();
+    const int frame = Scheme(2).foreground;
+    for (int y = sy(6); y <= sy(88); ++y) ASSERT_EQ(Pixel(162, y), frame) << y;
+    for (int y = sy(106); y <= sy(184); ++y) ASSERT_EQ(Pixel(162, y), frame) << y;
+    EXPECT_NE(Pixel(162, sy(6) - 1), frame);
+    EXPECT_NE(Pixel(162, sy(88) + 1), frame);
+    EXPECT_NE(Pixel(162, sy(106) - 1), frame);
+    EXPECT_NE(Pixel(162, sy(184) + 1), frame);
+}
+
+TEST_F(GraphFrameTest, TimeLabelsStandInTheirCells) {
+    struct Row {
+        TestScreen screen;
+        int fullColumn, leftColumn, rightColumn;
+        int row11, row9, row10, row8, row20;
+        int runColumn;  // "Zeit" of the resonance frame
+    };
+    const Row rows[] = {
+        {kVgaColour, 71, 31, 71, 13, 10, 12, 9, 24, 35},
+        {kEgaColour, 71, 31, 71, 11, 9, 10, 8, 20, 35},
+        {kCga640, 71, 31, 71, 11, 9, 10, 8, 20, 35},
+        {kCga320, 34, 14, 34, 11, 9, 10, 8, 20, 16},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.screen.name);
+        UseTestScreen(r.screen);
+        gGraphKind = PowerForceVelocity;
+        DrawGraphFrame();
+        EXPECT_TRUE(HoldsCellText(r.row11, r.fullColumn, "Zeit t"));
+        EXPECT_TRUE(HoldsCellText(r.row20, r.fullColumn, "Zeit t"));
+
+        gGraphKind = DisplacementForceVelocity;
+        DrawGraphFrame();
+        EXPECT_TRUE(HoldsCellText(r.row9, r.fullColumn, "Zeit t"));
+        EXPECT_TRUE(HoldsCellText(r.row20, r.fullColumn, "Zeit t"));
+
+        gGraphKind = PowerAndDisplacement;
+        DrawGraphFrame();
+        EXPECT_TRUE(HoldsCellText(r.row10, r.leftColumn, "Zeit t"));
+        EXPECT_TRUE(HoldsCellText(r.row20, r.leftColumn, "Zeit t"));
+        EXPECT_TRUE(HoldsCellText(r.row8, r.rightColumn, "Zeit t"));
+        EXPECT_TRUE(HoldsCellText(r.row20, r.rightColumn, "Zeit t"));
+
+        gGraphKind = ResonanceCurve;
+        DrawGraphFrame();
+        EXPECT_TRUE(HoldsCellText(r.row20, r.runColumn, "Zeit"));
+    }
+}
+
+// Graph kind 4 keeps the left-hand time panels of kind 3 but has no
+// right-hand time labels: those cells show the phase panel's ground.
+TEST_F(GraphFrameTest, PhaseFrameHasNoRightHandTimePanels) {
+    UseTestScreen(kVgaColour);
+    gGraphKind = PhaseDiagram;
+    DrawGraphFrame();
+    EXPECT_TRUE(HoldsCellText(12, 31, "Zeit t"));
+    EXPECT_TRUE(HoldsCellText(24, 31, "Zeit t"));
+    const int ground = Scheme(2).background;
+    for (int row : {9, 24}) {
+        const int y = (row - 1) * CharHeight() + CharHeight() / 2;
+        // Column 71 (pixels 560...) lies right of the v axis at 480.
+        for (int x = 560; x < 560 + 48; ++x) ASSERT_EQ(Pixel(x, y), ground) << x << "," << y;
+    }
+}
+
+struct CaptionCase {
+    GraphKind kind;
+    const char* text;
+    int16_t x, y;  // reference units, converted with sx / sy
+    int scheme;
+    bool xPlain;  // x is a screen pixel, not converted
+    bool xFromR;  // x is added to rightPanelLeft
+};
+
+TEST_F(GraphFrameTest, CaptionsOfEveryFrame) {
+    const CaptionCase cases[] = {
+        {PowerForceVelocity, "Leistung P = F·v", 5, 16, 8, false, false},
+        {PowerForceVelocity, "Geschw.v/", 5, 122, 1, false, false},
+        {PowerForceVelocity, "Kraft F", 82, 122, 2, true, false},
+        {DisplacementForceVelocity, "Auslenkung x    ", 5, 16, 8, false, false},
+        {DisplacementForceVelocity, "Geschw.v/", 5, 122, 1, false, false},
+        {DisplacementForceVelocity, "Kraft F", 82, 122, 2, true, false},
+        {PowerAndDisplacement, "Leistung P = F·v", 5, 16, 8, false, false},
+        {PowerAndDisplacement, "Geschw.v/", 5, 122, 1, false, false},
+        {PowerAndDisplacement, "Kraft F", 82, 122, 2, true, false},
+        {PowerAndDisplacement, "Auslenkung x    ", 5, 16, 2, false, true},
+        {PowerAndDisplacement, "Geschwindigkeit v", 5, 122, 1, false, true},
+        {PhaseDiagram, "Leistung P = F·v", 5, 16, 8, false, false},
+        {PhaseDiagram, "Kraft F", 82, 122, 2, true, false},
+        {ResonanceCurve, "Auslenkung x ", 5, 16, 8, false, false},
+        {ResonanceCurve, "Amplitude A ", 5, 20, 2, false, true},
+        {ResonanceCurve, "Err.frequenz ferr", 80, 180, 2, false, true},
+    };
+    const TestScreen screens[] = {kVgaColour, kVgaMono, kEgaColour, kCga640, kCga320, kHercules};
+    // The eigenfrequency marker is drawn after the captions; keep it clear
+    // of "Amplitude A " on every screen.
+    gEigenfrequency = 0.3;
+    for (const TestScreen& screen : screens) {
+        UseTestScreen(screen);
+        for (const CaptionCase& c : cases) {
+            SCOPED_TRACE(::testing::Message() << screen.name << ", kind " << c.kind);
+            gGraphKind = c.kind;
+            DrawGraphFrame();
+            int x = c.xPlain ? c.x : sx(c.x);
+            if (c.xFromR) x += gLayout.rightPanelLeft;
+            // On the Hercules screen (sx(5) = 11) "Kraft F" at pixel 82
+            // covers the last pixel column of the slash.
+            std::string_view text = c.text;
+            if (text == "Geschw.v/" && x + 9 * 8 > 82) text = "Geschw.v";
+            EXPECT_TRUE(HoldsText(x, sy(c.y), text, c.scheme));
+        }
+    }
+}
+
+TEST_F(GraphFrameTest, PhaseCaptionsAreShortOnTheNarrowScreen) {
+    struct Case {
+        TestScreen screen;
+        const char* xCaption;
+        int xAt;
+        const char* vCaption;
+        int vAt;
+    };
+    const Case cases[] = {
+        {kVgaColour, "Auslenkung x", 530, "Geschwindigkeit v", 490},
+        {kCga640, "Auslenkung x", 530, "Geschwindigkeit v", 490},
+        {kCga320, "Ausl.x", 265, "Geschw.v", 245},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen.name);
+        UseTestScreen(c.screen);
+        gGraphKind = PhaseDiagram;
+        DrawGraphFrame();
+        EXPECT_TRUE(HoldsText(c.xAt, sy(85), c.xCaption, 2));
+        EXPECT_TRUE(HoldsText(c.vAt, sy(20), c.vCaption, 1));
+    }
+}
+
+// "Geschw.v/" ends just where "Kraft F" begins on 640-pixel screens: the
+// force caption is drawn later, so its first cell is whole.
+TEST_F(GraphFrameTest, ForceCaptionStartsAtPixel82OnEveryScreen) {
+    for (const TestScreen& screen : {kVgaColour, kEgaMono, kCga640, kCga320, kHercules}) {
+        UseTestScreen(screen);
+        gGraphKind = DisplacementForceVelocity;
+        DrawGraphFrame();
+        EXPECT_TRUE(HoldsText(82, sy(122), "Kraft F", 2)) << screen.name;
+    }
+    // On the narrow screen a gap of 5 pixels is left before it (77 to 81,
+    // the last of them a grid line).
+    UseTestScreen(kCga320);
+    DrawGraphFrame();
+    const int y = sy(122) - 1;
+    for (int x = 77; x <= 80; ++x) EXPECT_EQ(Pixel(x, y), Scheme(2).background) << x;
+    EXPECT_EQ(Pixel(81, y), Scheme(2).foreground);
+    EXPECT_TRUE(HoldsText(sx(5), sy(122), "Geschw.v/", 1));
+}
+
+// Monochrome displays fill the panels with a checkerboard of the panel
+// scheme's two colours; colour displays (also 320x200) with its background.
+TEST_F(GraphFrameTest, PanelFillDependsOnMonochrome) {
+    struct Case {
+        TestScreen screen;
+        bool checkerboard;
+    };
+    const Case cases[] = {{kVgaColour, false}, {kVgaMono, true}, {kEgaColour, false},
+                          {kEgaMono, true},    {kCga640, true},  {kCga320, false},
+                          {kHercules, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen.name);
+        UseTestScreen(c.screen);
+        const ColourPair panel = Scheme(2);
+        const int desk = c.checkerboard ? panel.background : Scheme(4).background;
+        for (GraphKind kind :
+             {PowerForceVelocity, PowerAndDisplacement, PhaseDiagram, ResonanceCurve}) {
+            gGraphKind = kind;
+            DrawGraphFrame();
+            // A patch inside the upper-left (or displacement) panel clear of
+            // lines and texts, and one of the right-hand panel.
+            for (int x0 : {sx(30), sx(190)}) {
+                const int y0 = sy(30);
+                for (int dy = 0; dy < 4; ++dy)
+                    for (int dx = 0; dx < 4; ++dx) {
+                        const int p = Pixel(x0 + dx, y0 + dy);
+                        if (!c.checkerboard) {
+                            ASSERT_EQ(p, panel.background) << kind;
+                            continue;
+                        }
+                        ASSERT_TRUE(p == panel.foreground || p == panel.background) << kind;
+                        ASSERT_NE(p, Pixel(x0 + dx + 1, y0 + dy)) << kind;
+                        ASSERT_EQ(p, Pixel(x0 + dx + 1, y0 + dy + 1)) << kind;
+                    }
+            }
+            // Left of the panels, and between the upper and lower time
+            // panels, the desk stays plain.
+            EXPECT_EQ(Pixel(sx(1), sy(97)), desk) << kind;
+            if (kind == PowerForceVelocity || kind == PowerAndDisplacement) {
+                EXPECT_EQ(Pixel(sx(200), sy(97)), desk) << kind;
+            }
+        }
+    }
+}
+
+TEST_F(GraphFrameTest, UnknownKindLeavesTheClearedAreaEmpty) {
+    for (const TestScreen& screen : {kVgaColour, kCga640}) {
+        UseTestScreen(screen);
+        const int desk = IsMonochromeDisplay() ? Scheme(2).background : Scheme(4).background;
+        for (GraphKind kind : {GraphKind{0}, GraphKind{6}, GraphKind{-1}}) {
+            gGraphKind = PowerAndDisplacement;
+            DrawGraphFrame();
+            gGraphKind = kind;
+            DrawGraphFrame();
+            const Screen& s = Shown();
+            size_t other = 0;
+            for (uint8_t p : s.pixels) other += p != desk;
+            EXPECT_EQ(other, 0u) << screen.name << ", kind " << kind;
+        }
+    }
+}
+
+// Each frame sets the upper zero line of its kind and leaves scheme 2,
+// pattern 0 and the whole screen as clip, whatever was set before.
+TEST_F(GraphFrameTest, FrameSetsUpperAxisRowAndLeavesDrawingState) {
+    UseTestScreen(kVgaMono);
+    struct Case {
+        GraphKind kind;
+        int16_t axis;
+    };
+    const Case cases[] = {{PowerForceVelocity, 70},
+                          {DisplacementForceVelocity, 50},
+                          {PowerAndDisplacement, 50},
+                          {PhaseDiagram, 90},
+                          {ResonanceCurve, 170}};
+    const ColourPair frame = Scheme(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        gLayout.upperAxisRow = 3;
+        ApplyColourScheme(5);
+        SetFillPattern(8);
+        SetClip(10, 10, 20, 20);
+        gGraphKind = c.kind;
+        DrawGraphFrame();
+        EXPECT_EQ(gLayout.upperAxisRow, ScaleY(c.axis));
+        EXPECT_EQ(FillPattern(), 0);
+        EXPECT_EQ(ForegroundColour(), frame.foreground);
+        EXPECT_EQ(BackgroundColour(), frame.background);
+        EXPECT_NE(GetPixel(639, 479), -1);
+        EXPECT_NE(GetPixel(0, 0), -1);
+    }
+    // The zero line of the upper panel runs across it at the new row.
+    UseTestScreen(kVgaColour);
+    gGraphKind = PowerForceVelocity;
+    DrawGraphFrame();
+    const std::vector<int> axis = ColumnsOfColour(sy(70), Scheme(2).foreground);
+    ASSERT_FALSE(axis.empty());
+    EXPECT_EQ(axis.front(), 6);
+    EXPECT_EQ(axis.back(), 632);
+    EXPECT_EQ(axis.size(), 627u);
+}
+
+// A lower zero line moved into the upper panel is drawn there, across it.
+TEST_F(GraphFrameTest, MovedZeroLinesAreDrawnWhereTheyAre) {
+    UseTestScreen(kVgaColour);
+    gLayout.forceAxisRow = sy(40);
+    gGraphKind = DisplacementForceVelocity;
+    DrawGraphFrame();
+    EXPECT_EQ(ColumnsOfColour(sy(40), Scheme(2).foreground).size(), 627u);
+
+    gLayout.forceAxisRow = sy(145);
+    gLayout.rightAxisRow = sy(110);
+    gGraphKind = PowerAndDisplacement;
+    DrawGraphFrame();
+    const std::vector<int> row = ColumnsOfColour(sy(110), Scheme(2).foreground);
+    ASSERT_FALSE(row.empty());
+    EXPECT_EQ(row.front(), 6);  // the left panel's grid and edges
+    EXPECT_EQ(row.back(), 632);
+    const int right =
+        static_cast<int>(std::count_if(row.begin(), row.end(), [](int x) { return x >= 324; }));
+    EXPECT_EQ(right, 632 - 324 + 1);
+    gLayout.rightAxisRow = sy(145);
+}
+
+}  // namespace

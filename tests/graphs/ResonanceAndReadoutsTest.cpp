@@ -1,0 +1,134 @@
+#include <cmath>
+#include <string>
+
+#include "FrameFixture.h"
+#include "graphs/GraphFrame.h"
+#include "graphs/PlotLayout.h"
+#include "graphs/Readouts.h"
+#include "simulation/GraphKind.h"
+#include "simulation/Oscillator.h"
+
+namespace {
+
+using ResonanceFrameTest = FrameFixture;
+
+TEST_F(ResonanceFrameTest, EigenfrequencyMarkerStandsAtItsFrequency) {
+    UseTestScreen(kVgaColour);
+    const int marker = Scheme(1).foreground;
+    const int top = sy(6);
+    const int axis = sy(170);
+    struct Case {
+        double f0;
+        int column;  // -1: off the screen
+    };
+    const Case cases[] = {
+        {1 / 6.28, 483},     // 324 + 159.24, truncated
+        {0.1597, 483},       // 483.7: truncated, not rounded
+        {0.0, 324},          // on the panel's left edge
+        {0.31, 634},         // right of the panel, still drawn
+        {0.35, -1},          // 674: off the screen
+        {1e300, -1},         // beyond the 16-bit range
+        {-1e300, -1},        // far left
+        {std::nan(""), -1},  // sent below / right of the screen
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.f0);
+        gEigenfrequency = c.f0;
+        gGraphKind = ResonanceCurve;
+        DrawGraphFrame();
+        const Screen& s = Shown();
+        for (int x = 0; x < s.width; ++x) {
+            for (int y = 0; y < s.height; ++y) {
+                const bool onMarker = x == c.column && y >= top && y <= axis;
+                if ((Pixel(x, y) == marker) != onMarker)
+                    FAIL() << "pixel " << x << "," << y << " is " << Pixel(x, y);
+            }
+        }
+    }
+}
+
+TEST_F(ResonanceFrameTest, DisplacementPanelUsesTheColoursInForce) {
+    UseTestScreen(kVgaMono);
+    gEigenfrequency = 1 / 6.28;
+    gGraphKind = ResonanceCurve;
+    DrawGraphFrame();
+    // After a run the plotting leaves pattern 0: the redrawn panel is plain.
+    SetFillPattern(0);
+    ApplyColourScheme(2);
+    gLayout.leftPanelRight = 0;
+    gLayout.upperAxisRow = 0;
+    DrawDisplacementPanel();
+    EXPECT_EQ(gLayout.leftPanelRight, 314);
+    EXPECT_EQ(gLayout.upperAxisRow, sy(170));
+    const ColourPair frame = Scheme(2);
+    for (int dx = 0; dx < 4; ++dx) EXPECT_EQ(Pixel(sx(20) + dx, sy(30)), frame.background);
+    // The resonance panel keeps its checkerboard.
+    EXPECT_NE(Pixel(sx(190), sy(30)), Pixel(sx(190) + 1, sy(30)));
+    EXPECT_TRUE(HoldsText(sx(5), sy(16), "Auslenkung x ", 8));
+    ApplyColourScheme(2);
+    EXPECT_TRUE(HoldsCellText(24, 35, "Zeit"));
+}
+
+using ReadoutsTest = FrameFixture;
+
+constexpr const char* kExciter = "f err = 0.12 Hz";
+constexpr const char* kEigen = "f = 0.159 Hz";
+
+TEST_F(ReadoutsTest, GraphicReadoutsOnWideScreens) {
+    struct Case {
+        TestScreen screen;
+        GraphKind kind;
+        int exciterX, eigenX, y;
+        int scheme;
+    };
+    const Case cases[] = {
+        {kVgaColour, PowerForceVelocity, 20, 420, 247, 4},
+        {kVgaColour, DisplacementForceVelocity, 20, 420, 247, 4},
+        {kVgaColour, PowerAndDisplacement, 20, 420, 247, 4},
+        {kVgaColour, PhaseDiagram, 20, 170, 247, 4},
+        {kVgaColour, ResonanceCurve, 20, 170, 247, 2},
+        {kEgaMono, PowerForceVelocity, 20, 420, 180, 4},
+        {kCga640, ResonanceCurve, 20, 170, 103, 2},
+        {kHercules, PowerForceVelocity, 22, 472, 179, 4},
+    };
+    exciterReadout = kExciter;
+    eigenReadout = kEigen;
+    gEigenfrequency = 1 / 6.28;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.screen.name << ", kind " << c.kind);
+        UseTestScreen(c.screen);
+        gGraphKind = c.kind;
+        DrawGraphFrame();
+        SetClip(0, 0, 1, 1);  // the readouts set their own clip
+        DrawReadouts();
+        EXPECT_TRUE(HoldsText(c.exciterX, c.y, kExciter, c.scheme));
+        EXPECT_TRUE(HoldsText(c.eigenX, c.y, kEigen, c.scheme));
+    }
+}
+
+TEST_F(ReadoutsTest, TextCellReadoutsOnTheNarrowScreen) {
+    struct Case {
+        GraphKind kind;
+        int eigenRow, eigenColumn;
+    };
+    const Case cases[] = {{PowerForceVelocity, 13, 27},
+                          {DisplacementForceVelocity, 13, 27},
+                          {PowerAndDisplacement, 13, 27},
+                          {PhaseDiagram, 22, 28},
+                          {ResonanceCurve, 13, 27}};
+    exciterReadout = kExciter;
+    eigenReadout = kEigen;
+    gEigenfrequency = 1 / 6.28;
+    UseTestScreen(kCga320);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        gGraphKind = c.kind;
+        DrawGraphFrame();
+        DrawReadouts();
+        ApplyColourScheme(2);
+        EXPECT_TRUE(HoldsCellText(13, 2, kExciter));
+        EXPECT_TRUE(HoldsCellText(c.eigenRow, c.eigenColumn, kEigen));
+    }
+}
+
+}  // namespace

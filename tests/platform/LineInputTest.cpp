@@ -1,0 +1,151 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ModalTestSupport.h"
+#include "platform/Platform.h"
+#include "support/HeadlessPlatform.h"
+
+namespace {
+
+constexpr int kRow = 5;
+constexpr int kColumn = 10;
+const std::string kOldText = "ABCDEFGHIJ";
+
+// The entry window of the program: window 2 with its text in colours 14 on
+// 1 over a screen that already shows a line of text.
+void PrepareField() {
+    OpenWindow(2, 6, 100, 316, 120);
+    SetColours(14, 1);
+    SetFillPattern(8);
+    SetColours(1, 1);
+    ClearWindow(2);
+    SetColours(14, 1);
+    SetTextCursor(kRow, kColumn);
+    PrintText(kOldText);
+    SetTextCursor(kRow, kColumn);
+}
+
+// What the screen shows with `text` printed over the field; the field is
+// put back as PrepareField left it.
+std::vector<uint8_t> ScreenWithPrinted(HeadlessDevice& device, const std::string& text) {
+    SetTextCursor(kRow, kColumn);
+    PrintText(text);
+    std::vector<uint8_t> printed = Framebuffer(device);
+    SetTextCursor(kRow, kColumn);
+    PrintText(kOldText);
+    SetTextCursor(kRow, kColumn);
+    return printed;
+}
+
+struct LineCase {
+    const char* name;
+    std::vector<std::string> keys;
+    std::string result;  // code page 437
+    std::string shown;   // the field afterwards, UTF-8
+};
+
+class LineInput : public HeadlessPlatform {};
+
+TEST_F(LineInput, EditingKeysAndWhatStaysOnScreen) {
+    const std::vector<LineCase> cases = {
+        {"typed text covers the old text", {"2", ".", "5", kKeyEnter}, "2.5", "2.5DEFGHIJ"},
+        {"Enter alone", {kKeyEnter}, "", kOldText},
+        {"Backspace shows the old cell again",
+         {"a", "b", "c", kKeyBackspace, kKeyBackspace, "d", kKeyEnter},
+         "ad",
+         "adCDEFGHIJ"},
+        {"Backspace with nothing typed",
+         {kKeyBackspace, kKeyBackspace, "x", kKeyEnter},
+         "x",
+         "xBCDEFGHIJ"},
+        {"Esc clears what was typed", {"1", "2", "3", kKeyEsc, kKeyEnter}, "", kOldText},
+        {"typing goes on after Esc", {"1", "2", kKeyEsc, "7", kKeyEnter}, "7", "7BCDEFGHIJ"},
+        {"special and control keys are ignored",
+         {"a", kKeyLeft, kKeyF1, kKeyDelete, "\t", "b", kKeyEnter},
+         "ab",
+         "abCDEFGHIJ"},
+        {"umlauts as code page 437", {"\x84", "\xE1", kKeyEnter}, "\x84\xE1", "äßCDEFGHIJ"},
+        {"blanks and commas are characters", {" ", "0", ",", "5", kKeyEnter}, " 0,5", " 0,5EFGHIJ"},
+    };
+    PrepareField();
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<uint8_t> expected = ScreenWithPrinted(device, c.shown);
+        for (const std::string& k : c.keys) device.QueueKey(k);
+        EXPECT_EQ(InputLine(), c.result);
+        EXPECT_TRUE(Framebuffer(device) == expected) << "the field does not show " << c.shown;
+        ScreenWithPrinted(device, kOldText);
+    }
+}
+
+TEST_F(LineInput, KeepsCursorWindowAndColours) {
+    PrepareField();
+    device.QueueText("42\r");
+    EXPECT_EQ(InputLine(), "42");
+    EXPECT_EQ(CurrentWindow(), 2);
+    EXPECT_EQ(ForegroundColour(), 14);
+    EXPECT_EQ(BackgroundColour(), 1);
+    EXPECT_EQ(TextCursorRow(), kRow);
+    EXPECT_EQ(TextCursorColumn(), kColumn);
+}
+
+TEST_F(LineInput, AtMost255Characters) {
+    PrepareField();
+    device.QueueText(std::string(300, '7'));
+    device.QueueKey(kKeyBackspace);
+    device.QueueText("8\r");
+    EXPECT_EQ(InputLine(), std::string(254, '7') + "8");
+}
+
+TEST_F(LineInput, CharactersBeyondTheLastColumnAreKeptButNotDrawn) {
+    // A work area 78 pixels wide holds nine full cells.
+    OpenWindow(1, 100, 100, 80, 40);
+    SetColours(15, 0);
+    SetTextCursor(1, 1);
+    const std::vector<uint8_t> before = Framebuffer(device);
+    device.QueueText("abcdefghijkl\r");
+    EXPECT_EQ(InputLine(), "abcdefghijkl");
+    const std::vector<uint8_t> after = Framebuffer(device);
+    const int width = ScreenPixelWidth();
+    int changedInside = 0;
+    for (int y = 0; y < ScreenPixelHeight(); ++y) {
+        for (int x = 0; x < width; ++x) {
+            const size_t i = static_cast<size_t>(y) * width + x;
+            const bool inside = x >= WorkAreaOriginX() && x < WorkAreaOriginX() + 9 * 8 &&
+                                y >= WorkAreaOriginY() && y < WorkAreaOriginY() + CharHeight();
+            if (inside) {
+                changedInside += after[i] != before[i];
+            } else {
+                ASSERT_EQ(after[i], before[i])
+                    << "pixel " << x << "," << y << " outside the nine cells";
+            }
+        }
+    }
+    EXPECT_GT(changedInside, 100);
+}
+
+class LineInputLook : public PeekingPlatform {};
+
+TEST_F(LineInputLook, CursorUnderlineFollowsTheText) {
+    OpenWindow(2, 6, 100, 316, 40);
+    SetColours(15, 0);
+    SetTextCursor(1, 1);
+    const int left = WorkAreaOriginX();
+    const int bottom = WorkAreaOriginY() + CharHeight() - 1;
+    device.steps.push_back([](PeekingDevice& d) { d.QueueKey("a"); });
+    device.steps.push_back([](PeekingDevice& d) { d.QueueKey(kKeyBackspace); });
+    device.steps.push_back([](PeekingDevice& d) { d.QueueKey(kKeyEnter); });
+    EXPECT_EQ(InputLine(), "");
+    ASSERT_GE(device.peeks.size(), 3u);
+    for (int x = 0; x < 8; ++x) {
+        EXPECT_EQ(PeekPixel(0, left + x, bottom), 15) << "cursor in the first cell";
+        EXPECT_EQ(PeekPixel(1, left + 8 + x, bottom), 15) << "cursor after the typed a";
+        EXPECT_EQ(PeekPixel(2, left + x, bottom), 15) << "cursor back in the first cell";
+        EXPECT_EQ(PeekPixel(2, left + 8 + x, bottom), 0) << "second cell cleared again";
+    }
+    EXPECT_EQ(GetPixel(0, CharHeight() - 1), 0) << "cursor removed at the end";
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "PrinterFixture.h"
+
+namespace {
+
+class RegionSelect : public PrinterFixture {
+protected:
+    // A busy background, so that a band left behind would show.
+    void DrawBackground() {
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) {
+                const int colour = (x / 3 + y / 5) % 16;
+                Plot(x, y, colour == 7 ? 1 : colour);  // 7 is the frame's colour
+            }
+    }
+    std::vector<int> Pixels() {
+        std::vector<int> all;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) all.push_back(GetPixel(x, y));
+        return all;
+    }
+    // The pixels that differ between two screens.
+    static std::vector<std::pair<int, int>> Changed(const std::vector<int>& a, const std::vector<int>& b) {
+        std::vector<std::pair<int, int>> out;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i]) out.push_back({int(i % 640), int(i / 640)});
+        return out;
+    }
+};
+
+TEST_F(RegionSelect, FrameLiesOnTheRegionAndTheBandLeavesNoTrace) {
+    DrawBackground();
+    const std::vector<int> before = Pixels();
+    SetClip(10, 10, 40, 40);  // a small clip before: the selection opens it up
+    device.Then([](StagedDevice& d) { d.QueueKey(kKeyEnter); });
+    device.ThenMouse(100, 50, kButtonLeft);
+    device.ThenMouse(150, 90, kButtonLeft);  // the band shown here first
+    device.ThenMouse(230, 120, kButtonLeft | kButtonRight);
+    Region r = SelectRegion();
+    EXPECT_EQ(device.StagesLeft(), 0u);
+    EXPECT_EQ(r.x1, 100);
+    EXPECT_EQ(r.y1, 50);
+    EXPECT_EQ(r.x2, 230);
+    EXPECT_EQ(r.y2, 120);
+    EXPECT_GE(GetPixel(639, 479), 0);  // the clip is the whole screen
+
+    const std::vector<int> after = Pixels();
+    // Only the frame itself differs, and it is in colour 7.
+    for (auto [x, y] : Changed(before, after)) {
+        EXPECT_TRUE((x == 100 || x == 230) ? (y >= 50 && y <= 120) : (y == 50 || y == 120) && x >= 100 && x <= 230)
+            << x << "," << y;
+    }
+    for (int x = 100; x <= 230; ++x) {
+        EXPECT_EQ(GetPixel(x, 50), 7);
+        EXPECT_EQ(GetPixel(x, 120), 7);
+    }
+    for (int y = 50; y <= 120; ++y) {
+        EXPECT_EQ(GetPixel(100, y), 7);
+        EXPECT_EQ(GetPixel(230, y), 7);
+    }
+    EXPECT_EQ(GetPixel(150, 70), before[70 * 640 + 150]);
+}
+
+TEST_F(RegionSelect, OnlyLeftAndRightTogetherEndTheSelection) {
+    DrawBackground();
+    device.Then([](StagedDevice& d) { d.QueueKey(kKeyEnter); });
+    device.ThenMouse(300, 200, kButtonMiddle);  // any button sets the first corner
+    device.ThenMouse(310, 210, kButtonLeft);
+    device.ThenMouse(320, 220, kButtonRight);
+    device.ThenMouse(330, 230, kButtonLeft | kButtonRight | kButtonMiddle);
+    device.ThenMouse(340, 240, 0);
+    device.ThenMouse(350, 250, kButtonLeft | kButtonRight);
+    Region r = SelectRegion();
+    EXPECT_EQ(device.StagesLeft(), 0u);
+    EXPECT_EQ(r.x1, 300);
+    EXPECT_EQ(r.y1, 200);
+    EXPECT_EQ(r.x2, 350);
+    EXPECT_EQ(r.y2, 250);
+}
+
+TEST_F(RegionSelect, EndingLeftOfOrAboveTheAnchorGivesOnePixel) {
+    struct Case {
+        int x, y;
+    };
+    for (Case end : {Case{80, 140}, Case{140, 80}, Case{80, 80}, Case{100, 140}}) {
+        SCOPED_TRACE(testing::Message() << end.x << "," << end.y);
+        FillScreen(3);
+        const std::vector<int> before = Pixels();
+        device.Then([](StagedDevice& d) {
+            d.QueueButtons(0);
+            d.QueueKey(kKeyEnter);
+        });
+        device.ThenMouse(100, 100, kButtonLeft);
+        device.ThenMouse(end.x, end.y, kButtonLeft | kButtonRight);
+        Region r = SelectRegion();
+        EXPECT_EQ(r.x1, 100);
+        EXPECT_EQ(r.y1, 100);
+        EXPECT_EQ(r.x2, 100);
+        EXPECT_EQ(r.y2, 100);
+        auto changed = Changed(before, Pixels());
+        ASSERT_EQ(changed.size(), 1u);
+        EXPECT_EQ(changed[0], std::make_pair(100, 100));
+    }
+}
+
+TEST_F(RegionSelect, CoordinatesAreThoseOfTheWindowBelowTheMenuBar) {
+    MenuBarBuild({" A ", "x", "", ""});
+    const int bar = MenuBarHeight();
+    ASSERT_GT(bar, 0);
+    device.Then([](StagedDevice& d) { d.QueueKey(kKeyEnter); });
+    device.ThenMouse(100, 100, kButtonLeft);   // absolute screen pixels
+    device.ThenMouse(200, 150, kButtonLeft | kButtonRight);
+    Region r = SelectRegion();
+    EXPECT_EQ(r.y1, 100 - bar);
+    EXPECT_EQ(r.y2, 150 - bar);
+    // The frame is where the pixels of the region are read.
+    EXPECT_EQ(GetPixel(r.x1, r.y1), 7);
+    EXPECT_EQ(GetPixel(r.x2, r.y2), 7);
+    EXPECT_EQ(GetPixel(150, r.y1), 7);
+}
+
+}  // namespace
