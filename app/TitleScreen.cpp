@@ -69,7 +69,12 @@ void DrawAuthorArea() {
 
 void ShowTitleScreen() {
     const bool wide = gDisplay.WidthRatio > 1;
-    if (wide) {
+    if (wide && gDisplay.displayKind == TwoColour) {
+        // White on blue becomes white on white with two colours: the title
+        // would not show at all. Black on white keeps the bright screen.
+        SetDesktopColours(0, 1);
+        SetColours(0, 1);
+    } else if (wide) {
         SetDesktopColours(15, 1);
         SetColours(15, 1);
     } else {

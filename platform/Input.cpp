@@ -18,10 +18,11 @@ namespace {
 
 struct InputState {
     std::deque<std::string> keys;
-    int x = 0, y = 0;          // absolute screen pixel
+    int x = 0, y = 0;  // absolute screen pixel
     int buttons = 0;
-    bool buttonsUnseen = false; // a change met by a key poll, not yet read
-    bool cursorVisible = false;
+    bool buttonsUnseen = false;  // a change met by a key poll, not yet read
+    // The pointer shows from the start: the menus are worked with the mouse.
+    bool cursorVisible = true;
     uint64_t lastDrawCounter = 0;
 };
 
@@ -37,22 +38,22 @@ void DrainEvents(Device& device, ReadKind kind) {
     DeviceEvent event;
     while (device.NextEvent(event)) {
         switch (event.type) {
-        case DeviceEvent::Type::Key:
-            gInput.keys.push_back(event.key);
-            break;
-        case DeviceEvent::Type::MouseMove:
-            gInput.x = event.x;
-            gInput.y = event.y;
-            break;
-        case DeviceEvent::Type::MouseButtons:
-            if (event.buttons != gInput.buttons) {
-                gInput.buttons = event.buttons;
-                gInput.buttonsUnseen = kind == ReadKind::Key;
-                return;
-            }
-            break;
-        case DeviceEvent::Type::Quit:
-            throw QuitRequested{};
+            case DeviceEvent::Type::Key:
+                gInput.keys.push_back(event.key);
+                break;
+            case DeviceEvent::Type::MouseMove:
+                gInput.x = event.x;
+                gInput.y = event.y;
+                break;
+            case DeviceEvent::Type::MouseButtons:
+                if (event.buttons != gInput.buttons) {
+                    gInput.buttons = event.buttons;
+                    gInput.buttonsUnseen = kind == ReadKind::Key;
+                    return;
+                }
+                break;
+            case DeviceEvent::Type::Quit:
+                throw QuitRequested{};
         }
     }
 }
@@ -71,9 +72,13 @@ void Read(ReadKind kind) {
 
 }  // namespace
 
-void ResetInput() { gInput = InputState{}; }
+void ResetInput() {
+    gInput = InputState{};
+}
 
-bool MouseCursorVisible() { return gInput.cursorVisible; }
+bool MouseCursorVisible() {
+    return gInput.cursorVisible;
+}
 
 MouseState ReadMouseScreen() {
     Read(ReadKind::Mouse);
@@ -87,8 +92,12 @@ MouseState ReadMouse() {
     return state;
 }
 
-void ShowMouseCursor() { gInput.cursorVisible = true; }
-void HideMouseCursor() { gInput.cursorVisible = false; }
+void ShowMouseCursor() {
+    gInput.cursorVisible = true;
+}
+void HideMouseCursor() {
+    gInput.cursorVisible = false;
+}
 
 std::string PollKey() {
     Read(ReadKind::Key);
@@ -98,12 +107,18 @@ std::string PollKey() {
     return key;
 }
 
-void WaitForInput() { PlatformDevice().WaitForEvent(false); }
-void WaitModal() { PlatformDevice().WaitForEvent(true); }
+void WaitForInput() {
+    PlatformDevice().WaitForEvent(false);
+}
+void WaitModal() {
+    PlatformDevice().WaitForEvent(true);
+}
 
 void Pause(int ticks) {
     if (ticks <= 0) return;
     PlatformDevice().Pause(ticks);
 }
 
-bool InputPending() { return !gInput.keys.empty() || gInput.buttonsUnseen; }
+bool InputPending() {
+    return !gInput.keys.empty() || gInput.buttonsUnseen;
+}

@@ -26,7 +26,7 @@ void WaitModal();
 // Whether the program shows the mouse cursor (the window device draws it over
 // the presented image, never into the framebuffer).
 bool MouseCursorVisible();
-// Forgets queued keys, the mouse position and buttons, and shows no cursor:
+// Forgets queued keys, the mouse position and buttons, and shows the cursor:
 // the input state of a freshly started platform.
 void ResetInput();
 // Whether input has reached the platform that the program has not taken yet:

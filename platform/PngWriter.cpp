@@ -29,8 +29,8 @@ bool WritePng(std::FILE* file, int width, int height, const std::vector<uint8_t>
         colours[i] = png_color{palette[i].r, palette[i].g, palette[i].b};
     std::vector<png_bytep> rows(static_cast<size_t>(height));
     for (int y = 0; y < height; ++y)
-        rows[static_cast<size_t>(y)] =
-            const_cast<png_bytep>(indices.data() + static_cast<size_t>(y) * static_cast<size_t>(width));
+        rows[static_cast<size_t>(y)] = const_cast<png_bytep>(
+            indices.data() + static_cast<size_t>(y) * static_cast<size_t>(width));
 
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
@@ -61,7 +61,8 @@ bool WriteIndexedPng(const std::string& path, int width, int height,
 }
 
 bool WriteScreenPng(const std::string& path, const Screen& screen) {
-    const int colours = screen.colourCount > 0 && screen.colourCount <= 256 ? screen.colourCount : 256;
+    const int colours =
+        screen.colourCount > 0 && screen.colourCount <= 256 ? screen.colourCount : 256;
     std::vector<Rgb> palette(static_cast<size_t>(colours));
     for (int c = 0; c < colours; ++c) palette[static_cast<size_t>(c)] = screen.ColourOf(c);
     return WriteIndexedPng(path, screen.width, screen.height, screen.pixels, palette);

@@ -55,7 +55,7 @@ void ChooseTimeWindow() {
     const double before = gParams.dt;
     // A click at column 0 or left of it would give a time step of 0 or
     // below, which the model cannot use: it is ignored.
-    const MouseState click = WaitForClick([](const MouseState& m) { return true; });
+    const MouseState click = WaitForClick([](const MouseState& m) { return m.x > 0; });
     gParams.timeFactor = static_cast<double>(click.x) / gSweep.sweepEndColumn;
     gParams.dt = gParams.dt_base * gParams.timeFactor;
     ResetMotion();

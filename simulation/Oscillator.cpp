@@ -11,6 +11,7 @@
 
 #include "platform/NumberText.h"
 #include "simulation/FrequencyText.h"
+#include "simulation/MotionRun.h"
 
 OscillatorParams gParams;
 OscillatorState gMotion;
@@ -27,22 +28,6 @@ std::string ReadoutNumber(double value) {
     return StandardNumberText(value).substr(0, kReadoutDigits);
 }
 
-// C*dt^2/m of the coupling in force, taken with the current omega so that a
-// frequency change between steps acts at once.
-double DriveCoefficient() {
-    const double omega = gMotion.omega;
-    switch (gParams.coupling) {
-    case CouplingKind::Force:
-        return gMotion.forceCoeff;
-    case CouplingKind::Suspension:
-        return gMotion.suspensionCoeff * gParams.D;
-    case CouplingKind::Acceleration:
-        return gParams.m * gMotion.suspensionCoeff * omega * omega;
-    case CouplingKind::Current:
-        return gMotion.currentCoeff * omega;
-    }
-    return 0;
-}
 }  // namespace
 
 void ResetOscillatorRecords() {
@@ -77,19 +62,29 @@ void ResetMotion() {
 
 double SecondDifference(double x, double vdt) {
     OscillatorState& s = gMotion;
-    s.driveCoeff = DriveCoefficient();
-    s.driveTerm = std::sin(s.omega * s.t) * s.driveCoeff;
-    // The damping uses the velocity one step behind the position.
-    return s.posCoeff * x - s.driveTerm - s.dampCoeff * vdt;
+    // Everything that does not need the sine is read before it is called,
+    // so that the state need not be fetched again after the call; the
+    // operations and their order are those of the difference equation.
+    const double restoring = s.posCoeff * x;
+    const double damping = s.dampCoeff * vdt;  // the velocity one step behind
+    const double driveCoeff = CurrentDriveCoefficient();
+    const double driveTerm = std::sin(s.omega * s.t) * driveCoeff;
+    s.driveCoeff = driveCoeff;
+    s.driveTerm = driveTerm;
+    return restoring - driveTerm - damping;
 }
 
 void StepMotion() {
     OscillatorState& s = gMotion;
-    s.x = s.x + s.dx;
-    s.ddx = SecondDifference(s.x, s.vdt);
-    const double increment = s.dx + s.ddx;
-    s.t = s.t + gParams.dt;
-    s.vdt = (s.dx + increment) * 0.5;
+    const double dx = s.dx;
+    const double x = s.x + dx;
+    const double t = s.t + gParams.dt;
+    s.x = x;
+    const double ddx = SecondDifference(x, s.vdt);
+    const double increment = dx + ddx;
+    s.ddx = ddx;
+    s.t = t;
+    s.vdt = (dx + increment) * 0.5;
     s.dx = increment;
 }
 

@@ -11,6 +11,7 @@
 #include "graphs/PlotLayout.h"
 #include "platform/Platform.h"
 #include "simulation/GraphKind.h"
+#include "simulation/MotionRun.h"
 #include "simulation/Oscillator.h"
 #include "simulation/PlotGeometry.h"
 #include "simulation/Sweep.h"
@@ -40,11 +41,6 @@ constexpr int kThickLine = 3;
 constexpr int kThinLine = 1;
 constexpr int kSchemeCurve = 1;
 constexpr int kSchemeNormal = 2;
-
-void AdvanceOneStep() {
-    StepMotion();
-    gSweep.column = gSweep.column + gSweep.columnStep;
-}
 }  // namespace
 
 void StartResonanceCurve() {
@@ -62,13 +58,18 @@ void StartResonanceCurve() {
 void MeasureResonancePoint() {
     ResonanceMemory& r = gResonance;
     r.resonanceAmplitude = 0;
-    for (int i = 0; i < kSettlingSteps; ++i) AdvanceOneStep();
-    for (int i = 0; i < kMeasuringSteps; ++i) {
-        AdvanceOneStep();
+    // Every model step also moves the sweep on by one column step.
+    double column = gSweep.column;
+    const double columnStep = gSweep.columnStep;
+    RunMotionSteps(kSettlingSteps, [&](double) { column = column + columnStep; });
+    double amplitude = 0;
+    RunMotionSteps(kMeasuringSteps, [&](double x) {
+        column = column + columnStep;
         // Starts at 0 and only grows: the largest positive x of the run.
-        if (r.resonanceAmplitude < gMotion.x && r.resonanceAmplitude >= 0)
-            r.resonanceAmplitude = gMotion.x;
-    }
+        if (amplitude < x && amplitude >= 0) amplitude = x;
+    });
+    gSweep.column = column;
+    r.resonanceAmplitude = amplitude;
     const double resonanceColumn = gLayout.rightPanelLeft + gParams.f_err * gLayout.hzScale;
     const int16_t resonanceRow = RowAbove(gLayout.upperAxisRow, r.resonanceAmplitude);
 

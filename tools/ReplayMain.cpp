@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     }
     SetPrinterPort(nullptr);
     if (script.CommandsRemain())
-        std::cerr << path << ": program ended at line " << script.CurrentLine() << " with exit code "
-                  << code << "\n";
+        std::cerr << path << ": program ended at line " << script.CurrentLine()
+                  << " with exit code " << code << "\n";
     return code;
 }

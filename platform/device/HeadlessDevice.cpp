@@ -69,7 +69,9 @@ void HeadlessDevice::QueueClick(int x, int y, int buttons) {
     QueueButtons(0);
 }
 
-void HeadlessDevice::AttachScript(ReplayScript* script) { script_ = script; }
+void HeadlessDevice::AttachScript(ReplayScript* script) {
+    script_ = script;
+}
 
 void HeadlessDevice::GiveScriptAChance() {
     if (script_ != nullptr) script_->Advance(*this);

@@ -65,7 +65,9 @@ int ReplayScript::CurrentLine() const {
     return commands_.empty() ? 0 : commands_.back().line;
 }
 
-bool ReplayScript::CommandsRemain() const { return next_ < commands_.size(); }
+bool ReplayScript::CommandsRemain() const {
+    return next_ < commands_.size();
+}
 
 void ReplayScript::Advance(HeadlessDevice& device) {
     if (advancing_) return;
@@ -129,29 +131,29 @@ void ReplayScript::Start(const ReplayCommand& command, HeadlessDevice& device) {
 
 bool ReplayScript::Satisfied(HeadlessDevice& device) {
     switch (current_.kind) {
-    case Kind::Idle: {
-        if (device.EventsPending() || InputPending()) return false;
-        if (device.ModalWaits() > startModalWaits_) return true;
-        return device.InputReads() - startReads_ >= kIdleReads &&
-               device.readsWithoutDrawing() >= kIdleReads;
-    }
-    case Kind::Polls:
-        return device.MenuPolls() - startPolls_ >= current_.count;
-    case Kind::Ticks:
-        return device.VirtualTicks() - startTicks_ >= static_cast<double>(current_.count);
-    case Kind::Click:
-        // Each phase ends once the program has taken the events and read
-        // the input at least once more.
-        if (device.EventsPending() || device.InputReads() <= clickReadMark_) return false;
-        if (clickPhase_ == 1) {
-            PushButtons(device, held_ & ~current_.buttons);
-            clickPhase_ = 2;
-            clickReadMark_ = device.InputReads();
-            return false;
+        case Kind::Idle: {
+            if (device.EventsPending() || InputPending()) return false;
+            if (device.ModalWaits() > startModalWaits_) return true;
+            return device.InputReads() - startReads_ >= kIdleReads &&
+                   device.readsWithoutDrawing() >= kIdleReads;
         }
-        return true;
-    default:
-        return true;
+        case Kind::Polls:
+            return device.MenuPolls() - startPolls_ >= current_.count;
+        case Kind::Ticks:
+            return device.VirtualTicks() - startTicks_ >= static_cast<double>(current_.count);
+        case Kind::Click:
+            // Each phase ends once the program has taken the events and read
+            // the input at least once more.
+            if (device.EventsPending() || device.InputReads() <= clickReadMark_) return false;
+            if (clickPhase_ == 1) {
+                PushButtons(device, held_ & ~current_.buttons);
+                clickPhase_ = 2;
+                clickReadMark_ = device.InputReads();
+                return false;
+            }
+            return true;
+        default:
+            return true;
     }
 }
 
@@ -165,50 +167,48 @@ void ReplayScript::PushButtons(HeadlessDevice& device, int buttons) {
 
 void ReplayScript::Execute(const ReplayCommand& command, HeadlessDevice& device) {
     if (IsInputCommand(command.kind)) inputSinceRun_ = true;
-    auto fail = [&](const std::string& message) {
-        throw ReplayScriptError{command.line, message};
-    };
+    auto fail = [&](const std::string& message) { throw ReplayScriptError{command.line, message}; };
     switch (command.kind) {
-    case Kind::Key:
-        device.QueueKey(command.text);
-        break;
-    case Kind::Type:
-        device.QueueText(command.text);
-        break;
-    case Kind::Move:
-        device.QueueMove(command.x, command.y);
-        break;
-    case Kind::Press:
-        PushButtons(device, held_ | command.buttons);
-        break;
-    case Kind::Release:
-        PushButtons(device, held_ & ~command.buttons);
-        break;
-    case Kind::Snapshot:
-        if (device.AttachedScreen() == nullptr) fail("no screen to take a snapshot of yet");
-        if (!WriteScreenPng(command.text, *device.AttachedScreen()))
-            fail("cannot write '" + command.text + "'");
-        break;
-    case Kind::Printer: {
-        std::ofstream out(command.text, std::ios::binary | std::ios::trunc);
-        const std::vector<uint8_t>& bytes = device.Printer().bytes;
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        if (!out) fail("cannot write '" + command.text + "'");
-        break;
-    }
-    case Kind::Printout:
-        if (!RenderPrintout(device.Printer().bytes, command.text))
-            fail("cannot write '" + command.text + "'");
-        break;
-    case Kind::PrinterStatus:
-        device.Printer().status = PrinterStatusBits(command.text);
-        device.Printer().failAfter = -1;
-        break;
-    case Kind::PrinterFailAfter:
-        device.Printer().failAfter = command.count;
-        break;
-    default:
-        break;
+        case Kind::Key:
+            device.QueueKey(command.text);
+            break;
+        case Kind::Type:
+            device.QueueText(command.text);
+            break;
+        case Kind::Move:
+            device.QueueMove(command.x, command.y);
+            break;
+        case Kind::Press:
+            PushButtons(device, held_ | command.buttons);
+            break;
+        case Kind::Release:
+            PushButtons(device, held_ & ~command.buttons);
+            break;
+        case Kind::Snapshot:
+            if (device.AttachedScreen() == nullptr) fail("no screen to take a snapshot of yet");
+            if (!WriteScreenPng(command.text, *device.AttachedScreen()))
+                fail("cannot write '" + command.text + "'");
+            break;
+        case Kind::Printer: {
+            std::ofstream out(command.text, std::ios::binary | std::ios::trunc);
+            const std::vector<uint8_t>& bytes = device.Printer().bytes;
+            out.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()));
+            if (!out) fail("cannot write '" + command.text + "'");
+            break;
+        }
+        case Kind::Printout:
+            if (!RenderPrintout(device.Printer().bytes, command.text))
+                fail("cannot write '" + command.text + "'");
+            break;
+        case Kind::PrinterStatus:
+            device.Printer().status = PrinterStatusBits(command.text);
+            device.Printer().failAfter = -1;
+            break;
+        case Kind::PrinterFailAfter:
+            device.Printer().failAfter = command.count;
+            break;
+        default:
+            break;
     }
 }

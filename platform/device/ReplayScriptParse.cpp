@@ -54,7 +54,9 @@ bool SameWord(std::string_view a, std::string_view b) {
     return true;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view TrimLeft(std::string_view s) {
     while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -93,8 +95,7 @@ public:
 
     std::vector<std::string_view> Args(size_t least, size_t most, const char* usage) const {
         std::vector<std::string_view> args = Words(rest_);
-        if (args.size() < least || args.size() > most)
-            Fail(std::string(word_) + " takes " + usage);
+        if (args.size() < least || args.size() > most) Fail(std::string(word_) + " takes " + usage);
         return args;
     }
 
@@ -113,10 +114,14 @@ public:
         while (true) {
             size_t plus = text.find('+');
             std::string_view name = text.substr(0, plus);
-            if (SameWord(name, "left")) buttons |= kButtonLeft;
-            else if (SameWord(name, "right")) buttons |= kButtonRight;
-            else if (SameWord(name, "middle")) buttons |= kButtonMiddle;
-            else Fail("unknown button '" + std::string(name) + "' (left, right, middle)");
+            if (SameWord(name, "left"))
+                buttons |= kButtonLeft;
+            else if (SameWord(name, "right"))
+                buttons |= kButtonRight;
+            else if (SameWord(name, "middle"))
+                buttons |= kButtonMiddle;
+            else
+                Fail("unknown button '" + std::string(name) + "' (left, right, middle)");
             if (plus == std::string_view::npos) break;
             text.remove_prefix(plus + 1);
         }
@@ -150,11 +155,17 @@ ReplayCommand ParseLine(int line, std::string_view word, std::string_view rest) 
     if (word == "adapter") {
         auto a = p.Args(1, 1, "one of ega-vga, cga, hercules, mono-text");
         c.kind = Kind::Adapter;
-        if (a[0] == "ega-vga") c.adapter = AdapterClass::EgaOrVga;
-        else if (a[0] == "cga") c.adapter = AdapterClass::Cga;
-        else if (a[0] == "hercules") c.adapter = AdapterClass::Hercules;
-        else if (a[0] == "mono-text") c.adapter = AdapterClass::MonochromeText;
-        else p.Fail("unknown adapter '" + std::string(a[0]) + "' (ega-vga, cga, hercules, mono-text)");
+        if (a[0] == "ega-vga")
+            c.adapter = AdapterClass::EgaOrVga;
+        else if (a[0] == "cga")
+            c.adapter = AdapterClass::Cga;
+        else if (a[0] == "hercules")
+            c.adapter = AdapterClass::Hercules;
+        else if (a[0] == "mono-text")
+            c.adapter = AdapterClass::MonochromeText;
+        else
+            p.Fail("unknown adapter '" + std::string(a[0]) +
+                   "' (ega-vga, cga, hercules, mono-text)");
     } else if (word == "key") {
         // The key is the first word as it stands, so that "key #" is the key #.
         std::string_view r = TrimLeft(rest);
@@ -191,18 +202,25 @@ ReplayCommand ParseLine(int line, std::string_view word, std::string_view rest) 
         c.kind = Kind::Idle;
     } else if (word == "polls" || word == "ticks" || word == "printer-fail-after") {
         auto a = p.Args(1, 1, "a count");
-        c.kind = word == "polls" ? Kind::Polls : word == "ticks" ? Kind::Ticks : Kind::PrinterFailAfter;
+        c.kind = word == "polls"   ? Kind::Polls
+                 : word == "ticks" ? Kind::Ticks
+                                   : Kind::PrinterFailAfter;
         c.count = p.Number(a[0], kMaxCount);
     } else if (word == "snapshot" || word == "printer" || word == "printout") {
         auto a = p.Args(1, 1, "one file name");
-        c.kind = word == "snapshot" ? Kind::Snapshot : word == "printer" ? Kind::Printer : Kind::Printout;
+        c.kind = word == "snapshot"  ? Kind::Snapshot
+                 : word == "printer" ? Kind::Printer
+                                     : Kind::Printout;
         c.text = std::string(a[0]);
     } else if (word == "printer-status") {
         auto a = p.Args(1, 1, "one of ok, busy, paper-out, offline, error");
-        static const std::array<std::string_view, 5> states{"ok", "busy", "paper-out", "offline", "error"};
+        static const std::array<std::string_view, 5> states{"ok", "busy", "paper-out", "offline",
+                                                            "error"};
         bool known = false;
         for (std::string_view s : states) known = known || a[0] == s;
-        if (!known) p.Fail("unknown printer status '" + std::string(a[0]) + "' (ok, busy, paper-out, offline, error)");
+        if (!known)
+            p.Fail("unknown printer status '" + std::string(a[0]) +
+                   "' (ok, busy, paper-out, offline, error)");
         c.kind = Kind::PrinterStatus;
         c.text = std::string(a[0]);
     } else {

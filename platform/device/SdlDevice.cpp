@@ -32,16 +32,18 @@ constexpr int kBaseWidth = 640, kBaseHeight = 480;
 // The mouse cursor in screen pixels: '#' black outline, 'o' white, hot spot
 // at the top left.
 constexpr std::array<const char*, 17> kArrow{
-    "#",          "##",         "#o#",        "#oo#",      "#ooo#",    "#oooo#",
-    "#ooooo#",    "#oooooo#",   "#ooooooo#",  "#oooooooo#", "#ooooo#####", "#oo#oo#",
-    "#o# #oo#",   "##  #oo#",   "#    #oo#",  "     #oo#",  "      ##",
+    "#",        "##",       "#o#",       "#oo#",       "#ooo#",       "#oooo#",
+    "#ooooo#",  "#oooooo#", "#ooooooo#", "#oooooooo#", "#ooooo#####", "#oo#oo#",
+    "#o# #oo#", "##  #oo#", "#    #oo#", "     #oo#",  "      ##",
 };
 
 constexpr uint32_t Argb(Rgb c) {
     return 0xFF000000u | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | uint32_t{c.b};
 }
 
-std::string FunctionKey(int n) { return std::string{'\0', static_cast<char>(0x3B + n - 1)}; }
+std::string FunctionKey(int n) {
+    return std::string{'\0', static_cast<char>(0x3B + n - 1)};
+}
 
 }  // namespace
 
@@ -58,9 +60,9 @@ SdlDevice::SdlDevice() {
                kBaseHeight * (scale + 1) <= desktop.h * 9 / 10)
             ++scale;
     }
-    window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kBaseWidth * scale, kBaseHeight * scale,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ =
+        SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kBaseWidth * scale,
+                         kBaseHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) {
         std::string error = SDL_GetError();
         SDL_Quit();
@@ -141,58 +143,81 @@ void SdlDevice::HandleKey(const SDL_Event& event) {
         return;
     }
     switch (key) {
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: QueueKey(kKeyEnter); break;
-    case SDLK_ESCAPE: QueueKey(kKeyEsc); break;
-    case SDLK_BACKSPACE: QueueKey(kKeyBackspace); break;
-    case SDLK_TAB: QueueKey("\t"); break;
-    case SDLK_UP: QueueKey(kKeyUp); break;
-    case SDLK_DOWN: QueueKey(kKeyDown); break;
-    case SDLK_LEFT: QueueKey(kKeyLeft); break;
-    case SDLK_RIGHT: QueueKey(kKeyRight); break;
-    case SDLK_HOME: QueueKey(kKeyHome); break;
-    case SDLK_END: QueueKey(kKeyEnd); break;
-    case SDLK_DELETE: QueueKey(kKeyDelete); break;
-    default:
-        if (key >= SDLK_F1 && key <= SDLK_F10) QueueKey(FunctionKey(static_cast<int>(key - SDLK_F1) + 1));
-        break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            QueueKey(kKeyEnter);
+            break;
+        case SDLK_ESCAPE:
+            QueueKey(kKeyEsc);
+            break;
+        case SDLK_BACKSPACE:
+            QueueKey(kKeyBackspace);
+            break;
+        case SDLK_TAB:
+            QueueKey("\t");
+            break;
+        case SDLK_UP:
+            QueueKey(kKeyUp);
+            break;
+        case SDLK_DOWN:
+            QueueKey(kKeyDown);
+            break;
+        case SDLK_LEFT:
+            QueueKey(kKeyLeft);
+            break;
+        case SDLK_RIGHT:
+            QueueKey(kKeyRight);
+            break;
+        case SDLK_HOME:
+            QueueKey(kKeyHome);
+            break;
+        case SDLK_END:
+            QueueKey(kKeyEnd);
+            break;
+        case SDLK_DELETE:
+            QueueKey(kKeyDelete);
+            break;
+        default:
+            if (key >= SDLK_F1 && key <= SDLK_F10)
+                QueueKey(FunctionKey(static_cast<int>(key - SDLK_F1) + 1));
+            break;
     }
 }
 
 void SdlDevice::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_QUIT:
-        quitPending_ = true;
-        break;
-    case SDL_TEXTINPUT:
-        for (char c : Cp437FromUtf8(event.text.text)) QueueKey(std::string(1, c));
-        break;
-    case SDL_KEYDOWN:
-        HandleKey(event);
-        break;
-    case SDL_MOUSEMOTION:
-        QueuePointer(event.motion.x, event.motion.y);
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-        int bit = 0;
-        if (event.button.button == SDL_BUTTON_LEFT) bit = kButtonLeft;
-        if (event.button.button == SDL_BUTTON_RIGHT) bit = kButtonRight;
-        if (event.button.button == SDL_BUTTON_MIDDLE) bit = kButtonMiddle;
-        if (bit == 0) break;
-        QueuePointer(event.button.x, event.button.y);
-        buttons_ = event.type == SDL_MOUSEBUTTONDOWN ? (buttons_ | bit) : (buttons_ & ~bit);
-        DeviceEvent change;
-        change.type = DeviceEvent::Type::MouseButtons;
-        change.buttons = buttons_;
-        events_.push_back(change);
-        break;
-    }
-    case SDL_WINDOWEVENT:
-        mustPresent_ = true;
-        break;
-    default:
-        break;
+        case SDL_QUIT:
+            quitPending_ = true;
+            break;
+        case SDL_TEXTINPUT:
+            for (char c : Cp437FromUtf8(event.text.text)) QueueKey(std::string(1, c));
+            break;
+        case SDL_KEYDOWN:
+            HandleKey(event);
+            break;
+        case SDL_MOUSEMOTION:
+            QueuePointer(event.motion.x, event.motion.y);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            int bit = 0;
+            if (event.button.button == SDL_BUTTON_LEFT) bit = kButtonLeft;
+            if (event.button.button == SDL_BUTTON_RIGHT) bit = kButtonRight;
+            if (event.button.button == SDL_BUTTON_MIDDLE) bit = kButtonMiddle;
+            if (bit == 0) break;
+            QueuePointer(event.button.x, event.button.y);
+            buttons_ = event.type == SDL_MOUSEBUTTONDOWN ? (buttons_ | bit) : (buttons_ & ~bit);
+            DeviceEvent change;
+            change.type = DeviceEvent::Type::MouseButtons;
+            change.buttons = buttons_;
+            events_.push_back(change);
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            mustPresent_ = true;
+            break;
+        default:
+            break;
     }
 }
 
@@ -222,7 +247,9 @@ bool SdlDevice::NextEvent(DeviceEvent& event) {
     return true;
 }
 
-void SdlDevice::OnInputRead(bool drewSince) { (void)drewSince; }
+void SdlDevice::OnInputRead(bool drewSince) {
+    (void)drewSince;
+}
 
 // ---------------------------------------------------------------- time
 
@@ -273,7 +300,8 @@ void SdlDevice::OnMenuPoll() {
 
 void SdlDevice::Pause(int ticks) {
     if (ticks <= 0) return;
-    const auto length = std::chrono::duration_cast<Clock::duration>(Seconds(ticks / kTicksPerSecond));
+    const auto length =
+        std::chrono::duration_cast<Clock::duration>(Seconds(ticks / kTicksPerSecond));
     SleepUntil(Clock::now() + length);
 }
 
@@ -281,7 +309,8 @@ void SdlDevice::Pause(int ticks) {
 
 void SdlDevice::Notify(const std::string& text) {
     notice_ = text;
-    noticeUntil_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(Seconds(kNoticeSeconds));
+    noticeUntil_ =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(Seconds(kNoticeSeconds));
     SDL_SetWindowTitle(window_, (std::string(kTitle) + " \u2013 " + text).c_str());
     titleHasNotice_ = true;
 }
@@ -324,9 +353,11 @@ void SdlDevice::PresentIfDue() {
         return;
     }
     std::vector<uint32_t> colours(static_cast<size_t>(std::clamp(screen_->colourCount, 1, 256)));
-    for (size_t c = 0; c < colours.size(); ++c) colours[c] = Argb(screen_->ColourOf(static_cast<int>(c)));
+    for (size_t c = 0; c < colours.size(); ++c)
+        colours[c] = Argb(screen_->ColourOf(static_cast<int>(c)));
     const bool cursor = MouseCursorVisible();
-    const bool same = !mustPresent_ && screen_->drawCounter == shownDrawCounter_ && cursor == shownCursor_ &&
+    const bool same = !mustPresent_ && screen_->drawCounter == shownDrawCounter_ &&
+                      cursor == shownCursor_ &&
                       (!cursor || (pointerX_ == shownPointerX_ && pointerY_ == shownPointerY_)) &&
                       colours == shownColours_;
     if (same) return;
@@ -339,15 +370,16 @@ void SdlDevice::Present() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     if (screen_ == nullptr || screen_->width <= 0 || screen_->height <= 0 ||
-        screen_->pixels.size() < static_cast<size_t>(screen_->width) * static_cast<size_t>(screen_->height)) {
+        screen_->pixels.size() <
+            static_cast<size_t>(screen_->width) * static_cast<size_t>(screen_->height)) {
         SDL_RenderPresent(renderer_);
         return;
     }
     const int width = screen_->width, height = screen_->height;
     if (texture_ == nullptr || textureWidth_ != width || textureHeight_ != height) {
         if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                     width, height);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_STREAMING, width, height);
         textureWidth_ = width;
         textureHeight_ = height;
         if (texture_ == nullptr) return;
@@ -369,8 +401,8 @@ void SdlDevice::Present() {
                 if (x >= width) break;
                 const char c = kArrow[static_cast<size_t>(row)][col];
                 if (c == ' ') continue;
-                picture_[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
-                    c == '#' ? 0xFF000000u : 0xFFFFFFFFu;
+                picture_[static_cast<size_t>(y) * static_cast<size_t>(width) +
+                         static_cast<size_t>(x)] = c == '#' ? 0xFF000000u : 0xFFFFFFFFu;
             }
         }
     }
@@ -379,7 +411,8 @@ void SdlDevice::Present() {
     shownPointerX_ = pointerX_;
     shownPointerY_ = pointerY_;
 
-    SDL_UpdateTexture(texture_, nullptr, picture_.data(), width * static_cast<int>(sizeof(uint32_t)));
+    SDL_UpdateTexture(texture_, nullptr, picture_.data(),
+                      width * static_cast<int>(sizeof(uint32_t)));
     const Placement place = PicturePlacement();
     const SDL_Rect target{place.x, place.y, place.width, place.height};
     SDL_RenderCopy(renderer_, texture_, nullptr, &target);

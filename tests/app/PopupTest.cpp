@@ -6,9 +6,11 @@
 #include "app/Display.h"
 #include "app/MenuCommands.h"
 #include "app/Popup.h"
+#include "platform/ModalLayout.h"
 #include "platform/Platform.h"
 #include "support/HeadlessPlatform.h"
 #include "support/TestDisplay.h"
+#include "StagedEvents.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ protected:
 };
 
 constexpr int kUnder = 1;    // what stood on the screen before the window opened
-constexpr int kChanged = 2;  // drawn while the window was open
+constexpr int kChanged = 0;  // drawn while the window was open
 
 // Paints the row or column (x1, y1)-(x2, y2) of window 0 in one colour.
 void Paint(int colour, int x1, int y1, int x2, int y2) {
@@ -87,7 +89,7 @@ TEST_P(PopupWindow, SavesAndRestoresItsAreaAndOpensWindowTwo) {
     // The entry window set the desktop colours.
     Paint(kUnder, 0, 0, 10, 10);
     ClearWindow(0);
-    EXPECT_EQ(Pixel(5, 5), desktop.background);
+    EXPECT_EQ(Pixel(5, 5), desktop.background % device.AttachedScreen()->colourCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -137,9 +139,40 @@ TEST_F(Prompt, AKeyEndsItAndIsConsumed) {
     device.QueueKey("x");
     device.QueueKey("y");
     ContinuePrompt(22);
-    // The menu poll at the end swallowed what followed; "x" itself never
-    // reaches a later reader.
+    // Only the first key was taken (no menu bar: the poll takes nothing).
+    EXPECT_EQ(PollKey(), "y");
     EXPECT_EQ(PollKey(), "");
+}
+
+TEST_F(Prompt, TheEndingKeyNeverReachesTheMenuPoll) {
+    UseTestScreen(kVgaColour);
+    MenuBarBuild(ReadMenuSet(false));
+    // F1 passed on to the poll would open the menu and wait for more input.
+    device.QueueKey(kKeyF1);
+    EXPECT_NO_THROW(ContinuePrompt(22));
+    EXPECT_FALSE(device.EventsPending());
+}
+
+TEST(PromptOnTheBar, AButtonOnTheMenuBarOpensThatMenuAtOnce) {
+    StagedEvents device;
+    StartPlatform(device);
+    UseTestScreen(kVgaColour);
+    MenuBarBuild(ReadMenuSet(false));
+    int chosenTitle = 0, chosenItem = 0;
+    MenuBarSetHandler([&](int title, int item) {
+        chosenTitle = title;
+        chosenItem = item;
+    });
+    const ModalRect title = MenuTitleRect(3);
+    const ModalRect item = MenuItemRect(3, 4);
+    device.ThenMouse(title.x + 4, title.y + 4, kButtonLeft);
+    device.ThenMouse(item.x + 8, item.y + 4, 0);
+    ContinuePrompt(22);
+    EXPECT_EQ(chosenTitle, 3);
+    EXPECT_EQ(chosenItem, 4);
+    EXPECT_EQ(device.StagesLeft(), 0u);
+    MenuBarRemove();
+    StopPlatform();
 }
 
 TEST_F(Prompt, AButtonDownEndsItWithoutWaitingForTheRelease) {

@@ -13,10 +13,20 @@
 
 namespace {
 
+// From the first screen through the start-up into the first sweep, then
+// Quit from the DESK menu and a key for the sweep's last prompt.
+std::string StartThenQuit() {
+    std::string s = "key v\nkey c\nidle\nkey Enter\n";
+    for (int i = 0; i < 8; ++i) s += "idle\nkey Enter\n";
+    s += "idle\nkey Space\nidle\nkey Space\npolls 20\nkey F1\nidle\nkey q\nidle\nkey Space\n";
+    return s;
+}
+
 TEST(ReplayTool, ScriptErrorsExitWithTwoAndNameTheLine) {
     const ReplayResult wrong = RunReplay("tool-wrong", "idle\n\nfrobnicate 3\n");
     EXPECT_EQ(wrong.exitCode, 2);
-    EXPECT_NE(wrong.stderrText.find("tool-wrong.replay:3: unknown command 'frobnicate'"), std::string::npos)
+    EXPECT_NE(wrong.stderrText.find("tool-wrong.replay:3: unknown command 'frobnicate'"),
+              std::string::npos)
         << wrong.stderrText;
 
     const ReplayResult late = RunReplay("tool-late-adapter", "idle\nadapter cga\n");
@@ -35,7 +45,8 @@ TEST(ReplayTool, MissingScriptExitsWithTwo) {
 
 TEST(ReplayTool, SnapshotOfTheFirstScreen) {
     std::filesystem::remove(OutputPath("tool-first.png"));
-    const ReplayResult run = RunReplay("tool-first", "# the first choice list\nidle\nsnapshot tool-first.png\n");
+    const ReplayResult run =
+        RunReplay("tool-first", "# the first choice list\nidle\nsnapshot tool-first.png\n");
     EXPECT_EQ(run.exitCode, 0) << run.stderrText;
     IndexedPng png;
     ASSERT_TRUE(ReadIndexedPng(OutputPath("tool-first.png"), png));
@@ -49,7 +60,8 @@ TEST(ReplayTool, SnapshotOfTheFirstScreen) {
 
 TEST(ReplayTool, AdapterReachesTheProgram) {
     std::filesystem::remove(OutputPath("tool-hercules.png"));
-    const ReplayResult run = RunReplay("tool-hercules", "adapter hercules\nidle\nsnapshot tool-hercules.png\n");
+    const ReplayResult run =
+        RunReplay("tool-hercules", "adapter hercules\nidle\nsnapshot tool-hercules.png\n");
     EXPECT_EQ(run.exitCode, 0) << run.stderrText;
     IndexedPng png;
     ASSERT_TRUE(ReadIndexedPng(OutputPath("tool-hercules.png"), png));
@@ -72,6 +84,25 @@ TEST(ReplayTool, UnwritableSnapshotExitsWithTwo) {
     EXPECT_NE(run.stderrText.find("tool-unwritable.replay:2: cannot write 'no-such-dir/x.png'"),
               std::string::npos)
         << run.stderrText;
+}
+
+TEST(ReplayTool, ProgramEndingBeforeTheScriptNamesTheLine) {
+    const std::string script = StartThenQuit() + "idle\nsnapshot tool-after-quit.png\n";
+    const int idleLine = 4 + 2 * 8 + 10 + 1;  // the idle after the last key
+    std::filesystem::remove(OutputPath("tool-after-quit.png"));
+    const ReplayResult run = RunReplay("tool-quit-early", script);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.stderrText.find("tool-quit-early.replay: program ended at line " +
+                                  std::to_string(idleLine) + " with exit code 0"),
+              std::string::npos)
+        << run.stderrText;
+    EXPECT_FALSE(std::filesystem::exists(OutputPath("tool-after-quit.png")));
+}
+
+TEST(ReplayTool, ProgramEndingWithTheScriptIsQuiet) {
+    const ReplayResult run = RunReplay("tool-quit", StartThenQuit() + "idle\n");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.stderrText, "");
 }
 
 }  // namespace

@@ -67,7 +67,9 @@ TEST_F(InputTest, AClickMetByAKeyPollIsKeptForTheNextMouseRead) {
 }
 
 TEST_F(InputTest, KeysComeOutInOrderAsCodePage437) {
-    device.QueueText("Gr\xC3\xB6\xC3\x9F" "e");  // "Größe"
+    device.QueueText(
+        "Gr\xC3\xB6\xC3\x9F"
+        "e");  // "Größe"
     device.QueueKey(kKeyF1);
     device.QueueKey(kKeyEnter);
     const std::vector<std::string> expected{"G", "r", "\x94", "\xE1", "e", kKeyF1, "\r"};
@@ -148,6 +150,8 @@ TEST_F(InputTest, PausesAndWaitsAdvanceVirtualTime) {
 TEST_F(InputTest, TheCursorIsAFlagNotPixels) {
     const std::vector<uint8_t> before = PlatformScreen().pixels;
     const uint64_t counter = PlatformScreen().drawCounter;
+    EXPECT_TRUE(MouseCursorVisible());
+    HideMouseCursor();
     EXPECT_FALSE(MouseCursorVisible());
     ShowMouseCursor();
     EXPECT_TRUE(MouseCursorVisible());

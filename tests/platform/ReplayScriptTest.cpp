@@ -56,8 +56,10 @@ TEST_F(ReplayScriptTest, IdleRunsUntilTheProgramWaitsInAModalService) {
     std::vector<SeenKey> seen;
     const bool finished = Run("key a\nidle\nprinter-status busy\ntype bc\nidle\n", [&] {
         std::string key = PollKey();
-        if (key.empty()) WaitModal();
-        else seen.push_back({key, Marker()});
+        if (key.empty())
+            WaitModal();
+        else
+            seen.push_back({key, Marker()});
     });
     EXPECT_TRUE(finished);
     ASSERT_EQ(seen.size(), 3u);
@@ -135,7 +137,7 @@ TEST_F(ReplayScriptTest, PollsAndTicksCountFromWhereTheyStart) {
     EXPECT_EQ(polls[4].second, kOk);
     EXPECT_EQ(polls[5].second, kBusy);  // 5 polls after the first
     EXPECT_EQ(polls[7].second, kBusy);
-    EXPECT_EQ(polls[8].second, kOk);    // 3 more
+    EXPECT_EQ(polls[8].second, kOk);  // 3 more
     // Ticks 7 began at the 9th poll (tick 16) and ends at the first pause
     // that reaches tick 23 or more: tick 24.
     const uint8_t kError = kPrinterNotBusy | kPrinterSelected | kPrinterIoError;
@@ -191,10 +193,12 @@ TEST_F(ReplayScriptTest, ClickSeenThroughAWaitLoopThatPollsTheKeyFirst) {
 
 TEST_F(ReplayScriptTest, PressAndReleaseHoldButtonsAcrossRunCommands) {
     std::vector<int> buttons;
-    Run("press left\nticks 3\npress right\nticks 3\nrelease left\nticks 3\nrelease right\nticks 3\n", [&] {
-        buttons.push_back(ReadMouse().buttons);
-        Pause(1);
-    });
+    Run("press left\nticks 3\npress right\nticks 3\nrelease left\nticks 3\nrelease right\nticks "
+        "3\n",
+        [&] {
+            buttons.push_back(ReadMouse().buttons);
+            Pause(1);
+        });
     // Each state lasts three ticks; the reads see them in order.
     std::vector<int> states;
     for (int b : buttons)
@@ -239,12 +243,8 @@ TEST_F(ReplayScriptTest, SnapshotWritesTheScreenAsIndexedPng) {
         int width, height, colours;
     };
     const Case cases[] = {
-        {kModeVga, 640, 480, 16},
-        {kModeEga, 640, 350, 16},
-        {kModeCga640, 640, 200, 2},
-        {kModeCga320, 320, 200, 4},
-        {kModeVga256, 320, 200, 256},
-        {kModeHercules, 720, 348, 2},
+        {kModeVga, 640, 480, 16},   {kModeEga, 640, 350, 16},     {kModeCga640, 640, 200, 2},
+        {kModeCga320, 320, 200, 4}, {kModeVga256, 320, 200, 256}, {kModeHercules, 720, 348, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -287,7 +287,8 @@ TEST_F(ReplayScriptTest, FilesThatCannotBeWrittenAreScriptErrors) {
             ADD_FAILURE() << command;
         } catch (const ReplayScriptError& error) {
             EXPECT_EQ(error.line, 2) << command;
-            EXPECT_NE(error.message.find("/nonexistent-dir/out"), std::string::npos) << error.message;
+            EXPECT_NE(error.message.find("/nonexistent-dir/out"), std::string::npos)
+                << error.message;
         }
     }
 }
@@ -300,8 +301,10 @@ TEST_F(ReplayScriptTest, PrinterStatusFailAfterAndCapturedBytes) {
     };
     std::vector<Seen> seen;
     const std::string file = Output("printer-bytes.bin");
-    Run("printer-fail-after 2\nticks 4\nprinter-status paper-out\nticks 1\nprinter-status ok\nticks 1\n"
-        "printer " + file + "\n",
+    Run("printer-fail-after 2\nticks 4\nprinter-status paper-out\nticks 1\nprinter-status "
+        "ok\nticks 1\n"
+        "printer " +
+            file + "\n",
         [&] {
             Pause(1);
             const uint8_t status = port.ReadStatus();
@@ -317,7 +320,8 @@ TEST_F(ReplayScriptTest, PrinterStatusFailAfterAndCapturedBytes) {
     EXPECT_FALSE(seen[2].written);
     EXPECT_EQ(seen[3].status, kFailed);
     EXPECT_EQ(seen[4].status, kPrinterNotBusy | kPrinterSelected | kPrinterPaperOut);
-    EXPECT_TRUE(seen[4].written);  // the port itself takes the byte; refusing it is the channel's part
+    EXPECT_TRUE(
+        seen[4].written);  // the port itself takes the byte; refusing it is the channel's part
     EXPECT_EQ(seen[5].status, kOk);
 
     std::ifstream in(file, std::ios::binary);
@@ -327,11 +331,7 @@ TEST_F(ReplayScriptTest, PrinterStatusFailAfterAndCapturedBytes) {
 
 TEST_F(ReplayScriptTest, PrinterStatusWordsSetTheStatusBits) {
     const std::pair<const char*, uint8_t> cases[] = {
-        {"ok", 0x90},
-        {"busy", 0x10},
-        {"paper-out", 0xB0},
-        {"offline", 0x80},
-        {"error", 0x98},
+        {"ok", 0x90}, {"busy", 0x10}, {"paper-out", 0xB0}, {"offline", 0x80}, {"error", 0x98},
     };
     for (const auto& [word, bits] : cases) {
         device.Printer().failAfter = 0;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "simulation/MotionRun.h"
 #include "simulation/Oscillator.h"
 
 namespace {
@@ -216,6 +217,48 @@ TEST_F(OscillatorTest, ReadoutUsesTheStoredEigenfrequency) {
     gParams.D = 100;  // not yet entered through a dialog: f0 stays as stored
     UpdateFrequencyReadouts();
     EXPECT_EQ(eigenReadout, "f = 0.5 Hz");
+}
+
+}  // namespace
+
+namespace {
+
+// The resonance measurement runs its steps in one go; it must land on the
+// very same bits as single steps.
+TEST_F(OscillatorTest, RunOfStepsEqualsSingleStepsBitForBit) {
+    for (CouplingKind coupling : {CouplingKind::Force, CouplingKind::Suspension,
+                                  CouplingKind::Acceleration, CouplingKind::Current}) {
+        SCOPED_TRACE(static_cast<int>(coupling));
+        ResetOscillatorRecords();
+        gParams.coupling = coupling;
+        gParams.F0 = 2;
+        gParams.I0 = 3;
+        gParams.x0 = 0.3;
+        gParams.v0 = -1;
+        gParams.f_err = 0.17;
+        ResetMotion();
+        for (int n = 0; n < 7; ++n) StepMotion();
+        const OscillatorState start = gMotion;
+        for (int n = 0; n < 1000; ++n) StepMotion();
+        const OscillatorState single = gMotion;
+
+        gMotion = start;
+        int calls = 0;
+        double last = 0;
+        RunMotionSteps(1000, [&](double x) {
+            ++calls;
+            last = x;
+        });
+        EXPECT_EQ(calls, 1000);
+        EXPECT_EQ(last, single.x);
+        EXPECT_EQ(gMotion.x, single.x);
+        EXPECT_EQ(gMotion.dx, single.dx);
+        EXPECT_EQ(gMotion.vdt, single.vdt);
+        EXPECT_EQ(gMotion.t, single.t);
+        EXPECT_EQ(gMotion.ddx, single.ddx);
+        EXPECT_EQ(gMotion.driveTerm, single.driveTerm);
+        EXPECT_EQ(gMotion.driveCoeff, single.driveCoeff);
+    }
 }
 
 }  // namespace

@@ -96,12 +96,26 @@ TEST_F(ResonanceTest, ANewCurveIsNotJoinedToTheOldOne) {
     EXPECT_NEAR(gResonance.previousResonanceColumn, 334, 1e-9);
 }
 
-TEST_F(ResonanceTest, NoDriveLiesOnTheFrequencyAxis) {
-    ChooseResonanceCurve();
-    gParams.A = 0;
-    ResetMotion();
-    MeasureResonancePoint();
-    EXPECT_EQ(gResonance.previousResonanceRow, sy(170));
+TEST_F(ResonanceTest, PointsWithoutPositiveDisplacementLieOnTheFrequencyAxis) {
+    struct Case {
+        const char* what;
+        double A, k, x0;
+    };
+    const Case cases[] = {
+        {"no drive", 0, 0.1, 0},
+        // Overdamped from below: x creeps up to 0 and never gets positive.
+        {"x never positive", 0, 10, -50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChooseResonanceCurve();
+        gParams.A = c.A;
+        gParams.k = c.k;
+        gParams.x0 = c.x0;
+        ResetMotion();
+        MeasureResonancePoint();
+        EXPECT_EQ(gResonance.previousResonanceRow, sy(170));
+    }
 }
 
 TEST_F(ResonanceTest, PointRestoresTheDrawingState) {

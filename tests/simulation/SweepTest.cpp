@@ -30,6 +30,10 @@ TEST_F(SweepTest, FullWidthSweepRunsFromColumn8To632) {
 }
 
 TEST_F(SweepTest, ResonanceSweepMakesFourModelStepsPerPlotStep) {
+    // Undamped, started far out: the displacement shows how many model
+    // steps have been made.
+    gParams.k = 0;
+    gParams.x0 = 60;
     gGraphKind = DisplacementForceVelocity;
     StartResonanceCurve();
     GrafikAfterSteps(DisplacementForceVelocity);
@@ -63,6 +67,8 @@ TEST_F(SweepTest, HeldButtonsStepTheFrequencyPerPlotStep) {
     };
     const Case cases[] = {
         {"left raises", kButtonLeft, 0.12, 0.13, "f err = 0.13 Hz"},
+        // The first change already rounds the frequency itself.
+        {"rounded on the way", kButtonLeft, 0.1234, 0.133, "f err = 0.133 Hz"},
         {"right lowers below zero", kButtonRight, 0.004, -0.006, "f err = -0.00 Hz"},
         {"the middle button does not count", kButtonLeft | kButtonMiddle, 0.5, 0.51, "f err = 0.51 Hz"},
     };

@@ -38,7 +38,7 @@ if ! kill -0 "$pid" 2>/dev/null; then
 fi
 kill -TERM "$pid"
 # Give it 10 s to shut down; a program that ignores SIGTERM is a failure.
-( sleep 10; kill -KILL "$pid" 2>/dev/null ) &
+( sleep 10; kill -KILL "$pid" ) >/dev/null 2>&1 &
 watchdog=$!
 wait "$pid"
 code=$?

@@ -21,7 +21,8 @@ bool ReadPng(std::FILE* file, IndexedPng& image) {
     }
     png_init_io(png, file);
     png_read_info(png, info);
-    if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE || png_get_bit_depth(png, info) != 8) {
+    if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE ||
+        png_get_bit_depth(png, info) != 8) {
         png_destroy_read_struct(&png, &info, nullptr);
         return false;
     }
@@ -31,11 +32,13 @@ bool ReadPng(std::FILE* file, IndexedPng& image) {
     int count = 0;
     png_get_PLTE(png, info, &colours, &count);
     image.palette.clear();
-    for (int i = 0; i < count; ++i) image.palette.push_back(Rgb{colours[i].red, colours[i].green, colours[i].blue});
+    for (int i = 0; i < count; ++i)
+        image.palette.push_back(Rgb{colours[i].red, colours[i].green, colours[i].blue});
     image.indices.assign(static_cast<size_t>(image.width) * static_cast<size_t>(image.height), 0);
     for (int y = 0; y < image.height; ++y)
-        png_read_row(png, image.indices.data() + static_cast<size_t>(y) * static_cast<size_t>(image.width),
-                     nullptr);
+        png_read_row(
+            png, image.indices.data() + static_cast<size_t>(y) * static_cast<size_t>(image.width),
+            nullptr);
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
     return true;

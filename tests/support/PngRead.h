@@ -13,7 +13,8 @@ struct IndexedPng {
     std::vector<Rgb> palette;
 
     uint8_t At(int x, int y) const {
-        return indices[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+        return indices[static_cast<size_t>(y) * static_cast<size_t>(width) +
+                       static_cast<size_t>(x)];
     }
 };
 

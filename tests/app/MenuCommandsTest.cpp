@@ -1,0 +1,109 @@
+// The menu bar built from the text block, and the routing of chosen items.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Display.h"
+#include "app/Frame.h"
+#include "app/MenuCommands.h"
+#include "graphs/PlotLayout.h"
+#include "platform/Platform.h"
+#include "simulation/GraphKind.h"
+#include "simulation/Oscillator.h"
+#include "simulation/Resonance.h"
+#include "simulation/Sweep.h"
+#include "support/HeadlessPlatform.h"
+#include "support/TestDisplay.h"
+
+namespace {
+
+class MenuCommands : public HeadlessPlatform {
+protected:
+    void SetUp() override {
+        HeadlessPlatform::SetUp();
+        QuitMarker.clear();
+        ResetOscillatorRecords();
+        gGraphKind = DisplacementForceVelocity;
+    }
+    void TearDown() override {
+        MenuBarRemove();
+        HeadlessPlatform::TearDown();
+    }
+};
+
+TEST_F(MenuCommands, BarUsesTheSetThatFitsTheScreen) {
+    const struct {
+        const TestScreen* screen;
+        bool shortSet;
+        int desktopBackground;
+    } cases[] = {{&kVgaColour, false, 5},
+                 {&kCga640, false, 0},
+                 {&kCga320, true, 1},  // 5 on a four-colour screen
+                 {&kHercules, false, 0}};
+    for (const auto& c : cases) {
+        UseTestScreen(*c.screen);
+        SetColours(9, 9);
+        BuildMenuBar();
+        EXPECT_EQ(gMenuTexts, ReadMenuSet(c.shortSet)) << c.screen->name;
+        EXPECT_TRUE(MenuBarExists());
+        EXPECT_EQ(CurrentWindow(), 0);
+        // Window 0 was cleared in the desktop colours, below the bar.
+        EXPECT_EQ(WorkAreaOriginY(), CharHeight() + 4) << c.screen->name;
+        EXPECT_EQ(GetPixel(100, 100), c.desktopBackground) << c.screen->name;
+        MenuBarRemove();
+    }
+}
+
+TEST_F(MenuCommands, QuitChosenWithTheKeyboardSetsTheMarker) {
+    UseTestScreen(kVgaColour);
+    BuildMenuBar();
+    device.QueueKey(kKeyF1);
+    device.QueueKey("q");
+    MenuBarPoll();
+    EXPECT_EQ(QuitMarker, "*");
+}
+
+TEST_F(MenuCommands, StartPutsTheSweepBackToTheLeftEdge) {
+    UseTestScreen(kVgaColour);
+    BuildMenuBar();
+    gSweep.column = 300;
+    gSweep.previousColumn = 299;
+    gResonance.previousResonanceColumn = 150;
+    gMotion.t = 12.5;
+    OnMenuCommand(1, 3);
+    EXPECT_EQ(gResonance.previousResonanceColumn, 0);
+    EXPECT_EQ(gSweep.column, sx(4));
+    EXPECT_EQ(gSweep.previousColumn, sx(3));
+    EXPECT_EQ(gMotion.t, 0);
+    EXPECT_EQ(QuitMarker, "");
+}
+
+TEST_F(MenuCommands, UnlistedItemsDoNothing) {
+    UseTestScreen(kVgaColour);
+    BuildMenuBar();
+    const std::vector<uint8_t> before = device.AttachedScreen()->pixels;
+    const struct {
+        int title, item;
+    } cases[] = {{1, 2}, {1, 0}, {1, 6}, {2, 3}, {2, 0}, {2, 13}, {3, 0}, {3, 6},
+                 {4, 0}, {4, 7}, {5, 1}, {5, 2}, {0, 1}, {6, 1}, {-1, 3}};
+    for (const auto& c : cases) {
+        // A command that drew or waited for input would show here: nothing
+        // is queued, so a wait throws.
+        EXPECT_NO_THROW(OnMenuCommand(c.title, c.item)) << c.title << "/" << c.item;
+        EXPECT_EQ(device.AttachedScreen()->pixels, before) << c.title << "/" << c.item;
+        EXPECT_EQ(QuitMarker, "") << c.title << "/" << c.item;
+        EXPECT_EQ(gGraphKind, DisplacementForceVelocity) << c.title << "/" << c.item;
+        EXPECT_EQ(gParams.f_err, OscillatorParams{}.f_err) << c.title << "/" << c.item;
+    }
+}
+
+TEST_F(MenuCommands, QuitItemSetsOnlyTheMarker) {
+    UseTestScreen(kVgaColour);
+    const std::vector<uint8_t> before = device.AttachedScreen()->pixels;
+    OnMenuCommand(1, 1);
+    EXPECT_EQ(QuitMarker, "*");
+    EXPECT_EQ(device.AttachedScreen()->pixels, before);
+}
+
+}  // namespace
