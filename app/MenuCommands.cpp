@@ -79,7 +79,7 @@ void ParameterCommand(int item) {
 void DeskCommand(int item) {
     switch (item) {
     case 1:
-        QuitMarker = "*";
+        QuitMarker.assign(1, '*');  // the main loop and the sweep end on "*"
         break;
     case 3:
         gResonance.previousResonanceColumn = 0;

@@ -12,11 +12,11 @@ struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-// libpng reports errors by longjmp; nothing with a destructor may live
-// between setjmp and the calls that can fail, so the work is done here on
-// plain pointers prepared by the caller.
-bool WritePng(std::FILE* file, int width, int height, const std::vector<uint8_t>& indices,
-              const std::vector<Rgb>& palette) {
+// libpng reports errors by longjmp; nothing with a destructor may live in
+// the frame that calls setjmp, so the rows and the palette are prepared by
+// the caller and handed in as plain pointers.
+bool WritePng(std::FILE* file, int width, int height, png_bytep* rows, const png_color* colours,
+              int colourCount) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (png == nullptr) return false;
     png_infop info = png_create_info_struct(png);
@@ -24,14 +24,6 @@ bool WritePng(std::FILE* file, int width, int height, const std::vector<uint8_t>
         png_destroy_write_struct(&png, nullptr);
         return false;
     }
-    std::vector<png_color> colours(palette.size());
-    for (size_t i = 0; i < palette.size(); ++i)
-        colours[i] = png_color{palette[i].r, palette[i].g, palette[i].b};
-    std::vector<png_bytep> rows(static_cast<size_t>(height));
-    for (int y = 0; y < height; ++y)
-        rows[static_cast<size_t>(y)] = const_cast<png_bytep>(
-            indices.data() + static_cast<size_t>(y) * static_cast<size_t>(width));
-
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
         return false;
@@ -40,9 +32,9 @@ bool WritePng(std::FILE* file, int width, int height, const std::vector<uint8_t>
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
-    png_set_PLTE(png, info, colours.data(), static_cast<int>(colours.size()));
+    png_set_PLTE(png, info, colours, colourCount);
     png_write_info(png, info);
-    png_write_image(png, rows.data());
+    png_write_image(png, rows);
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
@@ -56,7 +48,16 @@ bool WriteIndexedPng(const std::string& path, int width, int height,
     if (indices.size() < static_cast<size_t>(width) * static_cast<size_t>(height)) return false;
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
     if (!file) return false;
-    if (!WritePng(file.get(), width, height, indices, palette)) return false;
+    std::vector<png_color> colours(palette.size());
+    for (size_t i = 0; i < palette.size(); ++i)
+        colours[i] = png_color{palette[i].r, palette[i].g, palette[i].b};
+    std::vector<png_bytep> rows(static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y)
+        rows[static_cast<size_t>(y)] = const_cast<png_bytep>(
+            indices.data() + static_cast<size_t>(y) * static_cast<size_t>(width));
+    if (!WritePng(file.get(), width, height, rows.data(), colours.data(),
+                  static_cast<int>(colours.size())))
+        return false;
     return std::fclose(file.release()) == 0;
 }
 
