@@ -1,12 +1,16 @@
 # make run   - install missing Debian packages, build, open the window
 # make test  - the same set-up, then every test in a normal and a sanitizer build
-# make bench - the benchmarks
+# make bench - the benchmarks, then the window's sweep pace and idle CPU (Xvfb)
+# make fuzz  - the fuzz targets, each run FUZZ_SECONDS on its corpus (clang)
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZERS    := parse_number replay_script text_block escp
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR     := $(if $(CI),ON,OFF)
 
-.PHONY: all deps build build-asan run test test-normal test-asan bench clean
+.PHONY: all deps build build-asan run test test-normal test-asan bench fuzz clean
 
 all: build
 
@@ -36,6 +40,18 @@ test: test-normal test-asan
 
 bench: build
 	./$(BUILD)/bench/resonanz_bench
+	bash bench/measure_window.sh $(BUILD)
+
+# New findings go into the stored corpus; a crash ends that fuzzer with the
+# input saved as <fuzzer>-crash-* in the fuzz build folder.
+fuzz:
+	@bash tools/install-deps.sh --fuzz
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	      -DRESONANZ_FUZZ=ON -DRESONANZ_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) $(addprefix --target fuzz_,$(FUZZERS))
+	status=0; for f in $(FUZZERS); do \
+	  ./$(FUZZ_BUILD)/fuzz/fuzz_$$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_BUILD)/$$f- fuzz/corpus/$$f || status=1; done; exit $$status
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -38,8 +38,11 @@ void StartupEntryScreen() {
     FillBox(1, 1, kBoxRight, gDisplay.WorkAreaHeight);
     DrawBox(1, 1, kBoxRight, gDisplay.WorkAreaHeight);
 
-    // m is checked against the D typed just before it.
-    gParams.D = CheckedNumberEntry(kColumn, 2, "Rückstellkonstante D < N/m > ", 1, ValueRule::AnyFinite);
+    // D is checked against the start mass, as the D dialog checks it against
+    // the current one, and m against the D typed just before it: so Enter on
+    // an empty line always gives an acceptable value.
+    gParams.D = CheckedNumberEntry(kColumn, 2, "Rückstellkonstante D < N/m > ", 1,
+                                   ValueRule::SpringConstant, gParams.m);
     gParams.m = CheckedNumberEntry(kColumn, 4, "Masse              m <  kg > ", 1, ValueRule::Mass,
                                    gParams.D);
 

@@ -175,6 +175,14 @@ void WaitForInput();
 // Pause in clock ticks of 1/18.2 s.
 void Pause(int ticks);
 
+// ---------------------------------------------------------------- status line
+
+// One short line about what the program is showing (graph kind, exciter
+// frequency), readable from the back of a room: the window device shows it in
+// the window title, the headless device keeps it. Setting the same text again
+// changes nothing.
+void SetStatusLine(std::string_view utf8);
+
 // ---------------------------------------------------------------- modal services
 
 // Menu bar from the text list: per menu the title, the items, one empty text;

@@ -6,6 +6,8 @@
 // middle of a sweep; the loop re-reads every field after the poll.
 #include "simulation/Sweep.h"
 
+#include <string>
+
 #include "app/Display.h"
 #include "app/Frame.h"
 #include "app/Popup.h"
@@ -40,10 +42,38 @@ constexpr int kBothButtons = 3;
 int SweepButtons() { return ReadMouse().buttons & (kButtonLeft | kButtonRight); }
 
 bool QuitChosen() { return QuitMarker == "*"; }
+
+// The graph kinds as the GRAFIK menu names them.
+const char* GraphKindName(GraphKind kind) {
+    switch (kind) {
+        case PowerForceVelocity: return "P-F-v-t";
+        case DisplacementForceVelocity: return "x-F-v-t";
+        case PowerAndDisplacement: return "P-F-v-t/x-v-t";
+        case PhaseDiagram: return "Phasendiagramm";
+        case ResonanceCurve: return "Resonanzkurve";
+        default: return "";
+    }
+}
+
+// What is shown and at which exciter frequency, for the window title: large
+// enough to read off a projector where the readout in the plot is not. A menu
+// command may change either in the middle of a sweep, so it is looked at after
+// every poll; between the start of a sweep and its end the text is only built
+// anew when one of them has changed.
+GraphKind gShownKind = 0;
+std::string gShownReadout;
+
+void ShowSweepStatus(bool always) {
+    if (!always && gGraphKind == gShownKind && exciterReadout == gShownReadout) return;
+    gShownKind = gGraphKind;
+    gShownReadout = exciterReadout;
+    SetStatusLine(std::string(GraphKindName(gGraphKind)) + " \u2013 " + exciterReadout);
+}
 }  // namespace
 
 void RunSweep() {
     UpdateFrequencyReadouts();
+    ShowSweepStatus(true);
     DrawReadouts();
     gSweep.column = sx(kFirstColumn);
     gSweep.previousColumn = sx(kLeadInColumn);
@@ -100,6 +130,7 @@ void HandleSweepMouse() {
         gMotion.omega = kTwoPi * gParams.f_err;
         gSweep.frequencyChangeFlag = 0;
     }
+    ShowSweepStatus(false);
 }
 
 void ResetSweep() {

@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need, if
-# any are missing: directly as root, with sudo otherwise.
+# any are missing: directly as root, with sudo otherwise. With --fuzz also
+# the compiler the fuzz targets need.
 set -euo pipefail
 
 packages=(make cmake g++ pkg-config libsdl2-dev console-setup-linux libpng-dev zlib1g-dev
           libgtest-dev libbenchmark-dev xvfb xauth xdotool)
+# The fuzzers need clang and its libFuzzer runtime; only `make fuzz` asks for them.
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -56,4 +56,8 @@ public:
     // A short text shown for a few seconds where the user can see it (the
     // window title); the headless device ignores it.
     virtual void Notify(const std::string& text) { (void)text; }
+
+    // The program's status line (graph kind and exciter frequency during a
+    // sweep); the window device shows it in the title while no notice does.
+    virtual void SetStatusLine(const std::string& text) { (void)text; }
 };

@@ -111,6 +111,12 @@ void HeadlessDevice::OnMenuPoll() {
     GiveScriptAChance();
 }
 
+void HeadlessDevice::SetStatusLine(const std::string& text) {
+    if (text == statusLine_) return;
+    statusLine_ = text;
+    ++statusLineChanges_;
+}
+
 void HeadlessDevice::Pause(int ticks) {
     ++interactions_;
     if (ticks > 0) ticks_ += ticks;

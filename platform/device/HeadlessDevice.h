@@ -78,6 +78,9 @@ public:
     bool EventsPending() const { return !events_.empty(); }
     CapturePrinterPort& Printer() { return printer_; }
     void SetAdapter(AdapterClass adapter) { adapter_ = adapter; }
+    // The last status line the program set, and how often it changed.
+    const std::string& StatusLine() const { return statusLine_; }
+    long StatusLineChanges() const { return statusLineChanges_; }
 
     // Device
     AdapterClass Adapter() const override { return adapter_; }
@@ -89,6 +92,7 @@ public:
     void Pause(int ticks) override;
     double NowTicks() override { return ticks_; }
     void PresentIfDue() override {}
+    void SetStatusLine(const std::string& text) override;
 
     // Used by the script runner.
     void PushEvent(const DeviceEvent& event) { events_.push_back(event); }
@@ -108,6 +112,8 @@ private:
     long modalWaits_ = 0;
     long interactions_ = 0;
     bool waitingModal_ = false;
+    std::string statusLine_;
+    long statusLineChanges_ = 0;
 
     void GiveScriptAChance();
 };

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
+#include <utility>
 
 #include "platform/Fonts.h"
 #include "platform/PlatformInternal.h"
@@ -41,6 +43,38 @@ constexpr uint32_t Argb(Rgb c) {
     return 0xFF000000u | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | uint32_t{c.b};
 }
 
+// The X window system takes a title through the C library's character
+// locale, which the program leaves at "C": a title with anything beyond ASCII
+// would not arrive at all. Dashes become hyphens, German letters their usual
+// spelling, anything else a question mark.
+std::string AsciiTitle(const std::string& utf8) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kSpellings{{
+        {"\u2013", "-"}, {"\u2014", "-"}, {"\u00e4", "ae"}, {"\u00f6", "oe"}, {"\u00fc", "ue"},
+        {"\u00c4", "Ae"}, {"\u00d6", "Oe"}, {"\u00dc", "Ue"}, {"\u00df", "ss"}, {"\u00b7", "."},
+    }};
+    std::string ascii;
+    size_t i = 0;
+    while (i < utf8.size()) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte < 0x80) {
+            ascii += static_cast<char>(byte);
+            ++i;
+            continue;
+        }
+        size_t length = 1;
+        while (i + length < utf8.size() &&
+               (static_cast<unsigned char>(utf8[i + length]) & 0xC0) == 0x80)
+            ++length;
+        const std::string_view character(utf8.data() + i, length);
+        std::string_view spelled = "?";
+        for (const auto& [from, to] : kSpellings)
+            if (from == character) spelled = to;
+        ascii += spelled;
+        i += length;
+    }
+    return ascii;
+}
+
 std::string FunctionKey(int n) {
     return std::string{'\0', static_cast<char>(0x3B + n - 1)};
 }
@@ -68,6 +102,7 @@ SdlDevice::SdlDevice() {
         SDL_Quit();
         throw std::runtime_error("cannot open the window: " + error);
     }
+    shownTitle_ = kTitle;
     SDL_SetWindowMinimumSize(window_, kBaseWidth / 2, kBaseHeight / 2);
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -275,8 +310,17 @@ void SdlDevice::WaitForEvent(bool modal) {
     ThrowIfQuit();
     if (events_.empty()) {
         PresentIfDue();
+        // A picture drawn but not shown yet (the prompt at the end of a sweep,
+        // say) goes out as soon as a frame is due, not after the whole wait.
+        int timeout = kWaitMilliseconds;
+        if (mustPresent_ || (screen_ != nullptr && screen_->drawCounter != shownDrawCounter_)) {
+            const double untilDue =
+                kFrameInterval -
+                std::chrono::duration_cast<Seconds>(Clock::now() - lastPresent_).count();
+            timeout = std::clamp(static_cast<int>(untilDue * 1000) + 1, 1, kWaitMilliseconds);
+        }
         SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, kWaitMilliseconds) != 0) {
+        if (SDL_WaitEventTimeout(&event, timeout) != 0) {
             HandleEvent(event);
             PumpEvents();
         }
@@ -311,15 +355,31 @@ void SdlDevice::Notify(const std::string& text) {
     notice_ = text;
     noticeUntil_ =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(Seconds(kNoticeSeconds));
-    SDL_SetWindowTitle(window_, (std::string(kTitle) + " \u2013 " + text).c_str());
     titleHasNotice_ = true;
+    ShowTitle();
+}
+
+void SdlDevice::SetStatusLine(const std::string& text) {
+    statusLine_ = text;
+    ShowTitle();
 }
 
 void SdlDevice::UpdateTitle() {
     if (titleHasNotice_ && Clock::now() >= noticeUntil_) {
-        SDL_SetWindowTitle(window_, kTitle);
         titleHasNotice_ = false;
+        ShowTitle();
     }
+}
+
+// A notice stands in the title for a few seconds; otherwise the status line
+// does, if the program has set one.
+void SdlDevice::ShowTitle() {
+    std::string title = kTitle;
+    const std::string& extra = titleHasNotice_ ? notice_ : statusLine_;
+    if (!extra.empty()) title += AsciiTitle(" \u2013 " + extra);
+    if (title == shownTitle_) return;
+    SDL_SetWindowTitle(window_, title.c_str());
+    shownTitle_ = std::move(title);
 }
 
 // ---------------------------------------------------------------- picture

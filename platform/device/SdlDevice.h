@@ -49,6 +49,7 @@ public:
     double NowTicks() override;
     void PresentIfDue() override;
     void Notify(const std::string& text) override;
+    void SetStatusLine(const std::string& text) override;
 
     // Shows the screen now, whether due or not.
     void Present();
@@ -64,6 +65,7 @@ private:
     void ThrowIfQuit();
     void SleepUntil(Clock::time_point until);
     void UpdateTitle();
+    void ShowTitle();
     struct Placement {
         int x = 0, y = 0, width = 0, height = 0;
     };
@@ -97,4 +99,8 @@ private:
     std::string notice_;
     Clock::time_point noticeUntil_;
     bool titleHasNotice_ = false;
+    std::string statusLine_;
+    // The title as last handed to the window system: setting it costs a round
+    // trip to the desktop, so only a changed title is set.
+    std::string shownTitle_;
 };

@@ -1,6 +1,7 @@
 #include "entry/StartupEntry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "EntryFixture.h"
@@ -87,13 +88,16 @@ TEST_F(StartupEntryTest, EigenfrequencyLineFollowsTheTypedValues) {
 }
 
 TEST_F(StartupEntryTest, TypedValuesAndRefusals) {
+    // D must have the sign of the start mass 1: -2 is refused, 3 taken.
     device.QueueText("-2\r");
-    // m must have the sign of the D just typed: 1 and the default are refused.
-    device.QueueText("1\r");
     device.QueueKey(kKeyEnter);
+    device.QueueText("3\r");
+    // m must have the sign of the D just typed and must not be 0.
+    device.QueueText("-1\r");
     device.QueueKey(kKeyEnter);
+    device.QueueText("0\r");
     device.QueueKey(kKeyEnter);
-    device.QueueText("-0,5\r");
+    device.QueueText("0,5\r");
     device.QueueText("0.3\r");
     device.QueueText("5\r");
     device.QueueText("-0.05\r");  // negative damping is allowed
@@ -106,8 +110,8 @@ TEST_F(StartupEntryTest, TypedValuesAndRefusals) {
     device.QueueText(" ");  // the continue prompt
     StartupEntryScreen();
 
-    EXPECT_EQ(gParams.D, -2);
-    EXPECT_EQ(gParams.m, -0.5);
+    EXPECT_EQ(gParams.D, 3);
+    EXPECT_EQ(gParams.m, 0.5);
     EXPECT_EQ(gParams.f_err, 0.3);
     EXPECT_EQ(gParams.A, 5);
     EXPECT_EQ(gParams.k, -0.05);
@@ -115,8 +119,22 @@ TEST_F(StartupEntryTest, TypedValuesAndRefusals) {
     EXPECT_EQ(gParams.x0, -2);
     EXPECT_EQ(gParams.dt_base, 0.05);
     EXPECT_EQ(gSweep.columnStep, 0.5);
-    EXPECT_DOUBLE_EQ(gEigenfrequency, 2 / 6.28);
+    EXPECT_DOUBLE_EQ(gEigenfrequency, std::sqrt(6.0) / 6.28);
     EXPECT_EQ(gMotion.x, -2);
+}
+
+TEST_F(StartupEntryTest, EnterAfterEveryRefusalGoesOn) {
+    // A negative D is refused against the start mass, so the defaults that
+    // Enter gives afterwards are always acceptable.
+    device.QueueText("-1\r");
+    device.QueueKey(kKeyEnter);  // the message box
+    device.QueueKey(kKeyEnter);  // D: default 1
+    device.QueueKey(kKeyEnter);  // m: default 1
+    for (int i = 0; i < 6; ++i) device.QueueKey(kKeyEnter);
+    device.QueueText(" ");
+    StartupEntryScreen();
+    EXPECT_EQ(gParams.D, 1);
+    EXPECT_EQ(gParams.m, 1);
 }
 
 TEST_F(StartupEntryTest, TheContinuePromptEndsTheFormAndClearsTheScreen) {

@@ -53,6 +53,10 @@ ModalRect AlertButtonOnScreen(int mode, std::string_view message, std::string_vi
     return AlertButtonRect(1, message, buttons, button);
 }
 
-std::string MoveTo(const ModalRect& rect) { return "move " + Middle(rect) + "\n"; }
+std::string MoveTo(const ModalRect& rect) {
+    return "move " + Middle(rect) + "\n";
+}
 
-std::string ClickOn(const ModalRect& rect) { return "click " + Middle(rect) + "\n"; }
+std::string ClickOn(const ModalRect& rect) {
+    return "click " + Middle(rect) + "\n";
+}

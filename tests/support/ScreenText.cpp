@@ -6,8 +6,8 @@ namespace {
 
 // Whether the cells from (x, top) show the code page 437 text; on a mismatch
 // the first differing pixel is reported through the optional pointers.
-bool Matches(const IndexedPng& png, int x, int top, int charHeight, const std::string& codes, int fg,
-             int bg, int* badX = nullptr, int* badY = nullptr, int* badColour = nullptr,
+bool Matches(const IndexedPng& png, int x, int top, int charHeight, const std::string& codes,
+             int fg, int bg, int* badX = nullptr, int* badY = nullptr, int* badColour = nullptr,
              int* wanted = nullptr) {
     for (size_t i = 0; i < codes.size(); ++i) {
         const uint8_t* rows = GlyphRows(charHeight, static_cast<uint8_t>(codes[i]));
@@ -16,9 +16,8 @@ bool Matches(const IndexedPng& png, int x, int top, int charHeight, const std::s
                 const int want = (rows[r] & (0x80 >> b)) ? fg : bg;
                 const int px = x + static_cast<int>(i) * 8 + b;
                 const int py = top + r;
-                const int got = (px >= 0 && py >= 0 && px < png.width && py < png.height)
-                                    ? png.At(px, py)
-                                    : -1;
+                const int got =
+                    (px >= 0 && py >= 0 && px < png.width && py < png.height) ? png.At(px, py) : -1;
                 if (got != want) {
                     if (badX) *badX = px;
                     if (badY) *badY = py;
@@ -37,11 +36,12 @@ bool Matches(const IndexedPng& png, int x, int top, int charHeight, const std::s
                                      const std::string& text, int fg, int bg) {
     const std::string codes = Cp437FromUtf8(text);
     int px = 0, py = 0, got = 0, want = 0;
-    if (Matches(png, x, bottomRow - charHeight + 1, charHeight, codes, fg, bg, &px, &py, &got, &want))
+    if (Matches(png, x, bottomRow - charHeight + 1, charHeight, codes, fg, bg, &px, &py, &got,
+                &want))
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "\"" << text << "\" differs at character "
-                                         << (px - x) / 8 << " pixel (" << px << ", " << py
-                                         << "): colour " << got << ", expected " << want;
+    return ::testing::AssertionFailure()
+           << "\"" << text << "\" differs at character " << (px - x) / 8 << " pixel (" << px << ", "
+           << py << "): colour " << got << ", expected " << want;
 }
 
 TextPlace FindText(const IndexedPng& png, int charHeight, const std::string& text, int fg, int bg) {

@@ -1,0 +1,168 @@
+// Values the model cannot work with, typed into the dialogs and the start-up
+// entry screen through the replay tool: each is refused with a message box,
+// asked for again, and the program goes on with what is typed next.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Fonts.h"
+#include "support/PngRead.h"
+#include "support/ReplayRun.h"
+#include "support/ReplayScripts.h"
+#include "support/ScreenText.h"
+
+namespace {
+
+// VGA colour: boxes black on white, the entry window white on cyan with its
+// text row at (7, 241), the displacement curve in colour 4.
+constexpr int kCharHeight = 16;
+constexpr int kInk = 0;
+constexpr int kPaper = 15;
+constexpr int kEntryTextX = 7;
+constexpr int kEntryTextBottom = 256;
+constexpr int kEntryInk = 15;
+constexpr int kEntryPaper = 3;
+constexpr int kCurveColour = 4;
+
+constexpr int kData = 2;
+constexpr int kService = 4;
+
+IndexedPng Snapshot(const std::string& file) {
+    IndexedPng png;
+    EXPECT_TRUE(ReadIndexedPng(OutputPath(file), png)) << file;
+    return png;
+}
+
+// Whether the displacement curve reaches every column of the first steps of
+// a sweep: a model fed a value it cannot use leaves them empty.
+::testing::AssertionResult CurveDrawnFromTheLeftEdge(const IndexedPng& png) {
+    constexpr int kFirstColumn = 9, kColumns = 25;
+    constexpr int kTopRow = 60, kBottomRow = 260;  // below the caption
+    for (int c = kFirstColumn; c < kFirstColumn + kColumns; ++c) {
+        bool drawn = false;
+        for (int y = kTopRow; y <= kBottomRow && !drawn; ++y) drawn = png.At(c, y) == kCurveColour;
+        if (!drawn) return ::testing::AssertionFailure() << "no curve in column " << c;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+struct RefusalCase {
+    const char* name;
+    int menu;
+    const char* hotKey;
+    const char* prompt;
+    std::vector<const char*> refused;  // typed one after the other
+    const char* offered;               // the default in the field
+    const char* message;               // first line of the box
+    const char* dataLine;              // the value after Enter takes the default
+};
+
+class RefusedInDialog : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(RefusedInDialog, ShowsTheBoxAsksAgainAndGoesOn) {
+    const RefusalCase& c = GetParam();
+    const std::string name = std::string("refused_") + c.name;
+    std::string script = StartWithDefaults(kVgaColourStart) + "idle\n" +
+                         ContinueAndOpenMenu(c.menu) + "key " + c.hotKey + "\nidle\n";
+    for (size_t i = 0; i < c.refused.size(); ++i) {
+        const std::string n = std::to_string(i);
+        script += std::string("type ") + c.refused[i] + "\nidle\nkey Enter\nidle\n";
+        script += "snapshot " + name + "_box" + n + ".png\nkey Enter\nidle\n";
+        script += "snapshot " + name + "_again" + n + ".png\n";
+    }
+    script += "key Enter\nidle\n" + ContinueAndOpenMenu(kData) + "key z\nidle\n";
+    script += "snapshot " + name + "_data.png\nkey Enter\nidle\n";
+    script += "key Space\npolls 40\nsnapshot " + name + "_sweep.png\n";
+    const ReplayResult r = RunReplay(name, script);
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+
+    for (size_t i = 0; i < c.refused.size(); ++i) {
+        const std::string n = std::to_string(i);
+        const IndexedPng box = Snapshot(name + "_box" + n + ".png");
+        EXPECT_TRUE(ShowsTextSomewhere(box, kCharHeight, c.message, kInk, kPaper)) << c.refused[i];
+        EXPECT_TRUE(ShowsTextSomewhere(box, kCharHeight, "OK", kPaper, kInk)) << c.refused[i];
+        const IndexedPng again = Snapshot(name + "_again" + n + ".png");
+        EXPECT_FALSE(FindText(again, kCharHeight, c.message, kInk, kPaper).found) << c.refused[i];
+        EXPECT_TRUE(ShowsText(again, kEntryTextX, kEntryTextBottom, kCharHeight, c.prompt,
+                              kEntryInk, kEntryPaper))
+            << c.refused[i];
+        // The field offers the default again, four cells after the prompt.
+        const int fieldX = kEntryTextX + 8 * (static_cast<int>(Cp437FromUtf8(c.prompt).size()) + 4);
+        EXPECT_TRUE(ShowsText(again, fieldX, kEntryTextBottom, kCharHeight,
+                              std::string(c.offered) + "  ", kEntryInk, kEntryPaper))
+            << c.refused[i];
+    }
+    const IndexedPng data = Snapshot(name + "_data.png");
+    EXPECT_TRUE(ShowsTextSomewhere(data, kCharHeight, c.dataLine, kInk, kPaper));
+    EXPECT_TRUE(CurveDrawnFromTheLeftEdge(Snapshot(name + "_sweep.png")));
+}
+
+INSTANTIATE_TEST_SUITE_P(ValuesTheModelCannotUse, RefusedInDialog,
+                         ::testing::Values(RefusalCase{"mass_zero",
+                                                       kData,
+                                                       "m",
+                                                       "Masse m <  kg > ",
+                                                       {"0"},
+                                                       "1",
+                                                       "Masse m = 0 ist nicht möglich.",
+                                                       "Masse              m = 1 kg  "},
+                                           // m is 1 here, so a negative D has no eigenfrequency.
+                                           RefusalCase{"spring_against_mass",
+                                                       kData,
+                                                       "f",
+                                                       "Rückstellkonstante D < N/m > ",
+                                                       {"-1"},
+                                                       "1",
+                                                       "D und m mit verschiedenem",
+                                                       "Rückstellkonstante D = 1 N/m "},
+                                           RefusalCase{"damping_too_large",
+                                                       kData,
+                                                       "d",
+                                                       "Dämpfungsk. k < kg/s > ",
+                                                       {"1e999"},
+                                                       "0.1",
+                                                       "Die Zahl ist zu groß.",
+                                                       "Dämpfungskonst. k  = 0.1 kg/s "},
+                                           RefusalCase{"time_step_zero_then_negative",
+                                                       kService,
+                                                       "t",
+                                                       "Zeitschritt dt < s >",
+                                                       {"0", "-1"},
+                                                       "0.1",
+                                                       "Ein Zeitschritt dt <= 0",
+                                                       "Zeitschritt dt = 0.1  s "}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RefusedValueReplay, MassZeroOnTheStartupScreen) {
+    std::string script = std::string(kVgaColourStart) + "idle\nkey Enter\n";  // title screen
+    script += "idle\nkey Enter\n";                                            // D
+    script += "idle\ntype 0\nidle\nkey Enter\nidle\nsnapshot startup_mass_box.png\n";
+    script += "key Enter\nidle\nsnapshot startup_mass_again.png\nkey Enter\n";
+    for (int i = 0; i < 6; ++i) script += "idle\nkey Enter\n";  // f_err, A, k, v0, x0, dt
+    script += "idle\nsnapshot startup_mass_done.png\nkey Space\nidle\nkey Space\n";
+    script += "polls 40\nsnapshot startup_mass_sweep.png\n";
+    const ReplayResult r = RunReplay("startup_mass_zero", script);
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+
+    const IndexedPng box = Snapshot("startup_mass_box.png");
+    EXPECT_TRUE(
+        ShowsTextSomewhere(box, kCharHeight, "Masse m = 0 ist nicht möglich.", kInk, kPaper));
+    const IndexedPng again = Snapshot("startup_mass_again.png");
+    EXPECT_FALSE(
+        FindText(again, kCharHeight, "Masse m = 0 ist nicht möglich.", kInk, kPaper).found);
+    // The mass prompt on its row of the entry screen, with the default 1
+    // offered four cells after it.
+    const std::string massPrompt = "Masse              m <  kg > ";
+    const TextPlace prompt = FindText(again, kCharHeight, massPrompt, kEntryInk, kEntryPaper);
+    ASSERT_TRUE(prompt.found);
+    EXPECT_TRUE(ShowsText(again, prompt.x + 8 * (static_cast<int>(massPrompt.size()) + 4),
+                          prompt.bottomRow, kCharHeight, "1  ", kEntryInk, kEntryPaper));
+    // The entry goes on to the next prompt only after a usable mass: with
+    // m = 1 the eigenfrequency line shows.
+    const IndexedPng done = Snapshot("startup_mass_done.png");
+    EXPECT_TRUE(ShowsTextSomewhere(done, kCharHeight, "0.159 Hz", kEntryInk, kEntryPaper));
+    EXPECT_TRUE(CurveDrawnFromTheLeftEdge(Snapshot("startup_mass_sweep.png")));
+}
+
+}  // namespace
