@@ -3,7 +3,6 @@
 #include <png.h>
 
 #include <csetjmp>
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -13,10 +12,10 @@ struct FileCloser {
 };
 
 // libpng reports errors by longjmp; nothing with a destructor may live in
-// the frame that calls setjmp, so the rows and the palette are prepared by
-// the caller and handed in as plain pointers.
-bool WritePng(std::FILE* file, int width, int height, png_bytep* rows, const png_color* colours,
-              int colourCount) {
+// the frame that calls setjmp, so the palette and the row buffer are
+// prepared by the caller and handed in as plain pointers.
+bool WritePng(std::FILE* file, int width, int height, const png_color* colours, int colourCount,
+              const PngRowSource& rowSource, png_bytep row) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (png == nullptr) return false;
     png_infop info = png_create_info_struct(png);
@@ -34,7 +33,10 @@ bool WritePng(std::FILE* file, int width, int height, png_bytep* rows, const png
                  PNG_FILTER_TYPE_DEFAULT);
     png_set_PLTE(png, info, colours, colourCount);
     png_write_info(png, info);
-    png_write_image(png, rows);
+    for (int y = 0; y < height; ++y) {
+        rowSource(y, row);
+        png_write_row(png, row);
+    }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
@@ -42,22 +44,33 @@ bool WritePng(std::FILE* file, int width, int height, png_bytep* rows, const png
 
 }  // namespace
 
-bool WriteIndexedPng(const std::string& path, int width, int height,
-                     const std::vector<uint8_t>& indices, const std::vector<Rgb>& palette) {
-    if (width <= 0 || height <= 0 || palette.empty() || palette.size() > 256) return false;
-    if (indices.size() < static_cast<size_t>(width) * static_cast<size_t>(height)) return false;
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-    if (!file) return false;
+bool WriteIndexedPngRows(std::FILE* file, int width, int height, const std::vector<Rgb>& palette,
+                         const PngRowSource& rowSource) {
+    if (file == nullptr || width <= 0 || height <= 0) return false;
+    if (palette.empty() || palette.size() > 256) return false;
     std::vector<png_color> colours(palette.size());
     for (size_t i = 0; i < palette.size(); ++i)
         colours[i] = png_color{palette[i].r, palette[i].g, palette[i].b};
-    std::vector<png_bytep> rows(static_cast<size_t>(height));
-    for (int y = 0; y < height; ++y)
-        rows[static_cast<size_t>(y)] = const_cast<png_bytep>(
-            indices.data() + static_cast<size_t>(y) * static_cast<size_t>(width));
-    if (!WritePng(file.get(), width, height, rows.data(), colours.data(),
-                  static_cast<int>(colours.size())))
+    std::vector<png_byte> row(static_cast<size_t>(width));
+    if (!WritePng(file, width, height, colours.data(), static_cast<int>(colours.size()), rowSource,
+                  row.data()))
         return false;
+    return std::fflush(file) == 0 && std::ferror(file) == 0;
+}
+
+bool WriteIndexedPng(const std::string& path, int width, int height,
+                     const std::vector<uint8_t>& indices, const std::vector<Rgb>& palette) {
+    if (width <= 0 || height <= 0) return false;
+    const size_t rowBytes = static_cast<size_t>(width);
+    if (indices.size() < rowBytes * static_cast<size_t>(height)) return false;
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+    if (!file) return false;
+    const bool written =
+        WriteIndexedPngRows(file.get(), width, height, palette, [&](int y, uint8_t* row) {
+            const uint8_t* from = indices.data() + static_cast<size_t>(y) * rowBytes;
+            std::copy(from, from + rowBytes, row);
+        });
+    if (!written) return false;
     return std::fclose(file.release()) == 0;
 }
 

@@ -2,10 +2,21 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/Screen.h"
+
+// Fills one row of palette indices (`width` bytes) for row y.
+using PngRowSource = std::function<void(int y, uint8_t* row)>;
+
+// 8-bit indexed PNG written row by row to an open file, so that a large
+// image (a printed page) never has to stand in memory as bytes. Palette of
+// at most 256 entries. Returns false if the image could not be written.
+bool WriteIndexedPngRows(std::FILE* file, int width, int height, const std::vector<Rgb>& palette,
+                         const PngRowSource& rowSource);
 
 // 8-bit indexed PNG: one PNG pixel per value, palette of `palette.size()`
 // entries (at most 256). Returns false if the file could not be written.

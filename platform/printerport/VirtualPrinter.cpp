@@ -7,12 +7,11 @@
 // overlaps and one pixel of a hardcopy becomes one solid block of ink.
 #include "platform/printerport/VirtualPrinter.h"
 
-#include <png.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
+#include "platform/PngWriter.h"
 #include "platform/printerport/PrintedPage.h"
 
 namespace {
@@ -210,34 +209,11 @@ PrintedPage PrintOnPage(const std::vector<uint8_t>& bytes) {
 }
 
 bool WritePagePng(const PrintedPage& page, std::FILE* file) {
-    if (page.width <= 0 || page.height <= 0) return false;
     // One 8-bit palette index per pixel, the form every tool reads.
-    std::vector<png_byte> row(static_cast<size_t>(page.width));
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (png == nullptr) return false;
-    png_infop info = png_create_info_struct(png);
-    if (info == nullptr) {
-        png_destroy_write_struct(&png, nullptr);
-        return false;
-    }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    png_init_io(png, file);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(page.width), static_cast<png_uint_32>(page.height),
-                 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_color palette[2] = {{255, 255, 255}, {0, 0, 0}};  // 0 paper, 1 ink
-    png_set_PLTE(png, info, palette, 2);
-    png_write_info(png, info);
-    for (int y = 0; y < page.height; ++y) {
-        for (int x = 0; x < page.width; ++x) row[static_cast<size_t>(x)] = page.InkAt(x, y) ? 1 : 0;
-        png_write_row(png, row.data());
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return std::fflush(file) == 0 && std::ferror(file) == 0;
+    const std::vector<Rgb> palette = {{255, 255, 255}, {0, 0, 0}};  // 0 paper, 1 ink
+    return WriteIndexedPngRows(file, page.width, page.height, palette, [&](int y, uint8_t* row) {
+        for (int x = 0; x < page.width; ++x) row[x] = page.InkAt(x, y) ? 1 : 0;
+    });
 }
 
 bool RenderPrintout(const std::vector<uint8_t>& bytes, const std::string& pngPath) {
