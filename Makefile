@@ -39,6 +39,7 @@ test-asan: build-asan
 test: test-normal test-asan
 
 bench: build
+	@bash tools/install-deps.sh --bench
 	./$(BUILD)/bench/resonanz_bench
 	bash bench/measure_window.sh $(BUILD)
 

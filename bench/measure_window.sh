@@ -29,9 +29,9 @@ CPU_GOAL_PERCENT=2
 PROMPT_CROP=72x16+232+416
 TIMEOUT=20
 
-for tool in Xvfb xdotool import md5sum; do
+for tool in Xvfb xdotool import md5sum bc; do
     if ! command -v "$tool" >/dev/null; then
-        echo "measure_window: $tool is missing (Debian: xvfb, xdotool, imagemagick)" >&2
+        echo "measure_window: $tool is missing (Debian: xvfb, xdotool, imagemagick, bc)" >&2
         exit 2
     fi
 done

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need, if
 # any are missing: directly as root, with sudo otherwise. With --fuzz also
-# the compiler the fuzz targets need.
+# the compiler the fuzz targets need, with --bench the tools the window
+# measurement uses.
 set -euo pipefail
 
 packages=(make cmake g++ pkg-config libsdl2-dev console-setup-linux libpng-dev zlib1g-dev
@@ -9,6 +10,10 @@ packages=(make cmake g++ pkg-config libsdl2-dev console-setup-linux libpng-dev z
 # The fuzzers need clang and its libFuzzer runtime; only `make fuzz` asks for them.
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)
+fi
+# The window measurement grabs the screen and does its sums with these.
+if [ "${1:-}" = "--bench" ]; then
+  packages+=(imagemagick bc)
 fi
 
 missing=()
