@@ -99,6 +99,8 @@ void ShowDataWindow() {
 }  // namespace
 
 void ShowData() {
+    // Both forms show the eigenfrequency of the current D and m, and keep it.
+    gEigenfrequency = Eigenfrequency();
     if (gDisplay.displayKind == FourColour) {
         ShowDataWindow();
     } else {

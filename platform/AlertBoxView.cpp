@@ -176,18 +176,21 @@ int ShowAlertBox(int icon, std::string_view message, int defaultButton, std::str
     const ScreenBackup backup = BackupScreenRect(PanelFootprint(alert.box));
     DrawAlert(alert);
 
-    ModalPointer pointer;
+    ModalPointer pointer = ModalPointerAtOpen();
     int result = -1;
+    bool byMouse = false;
     while (result == -1) {
         const ModalLook look = LookAtInput(pointer);
         if (look.pressed & kButtonLeft) {
             const int button = ButtonAt(alert, look.x, look.y);
             if (button > 0) result = button;
+            byMouse = result != -1;
         }
         if (result == -1 && !look.key.empty()) result = ResultOfKey(alert, look.key);
         if (result == -1 && look.Idle()) WaitModalIdle();
     }
     RestoreScreenRect(backup);
-    WaitForButtonsReleased(pointer);
+    // As in the choice list: only the press that chose is waited out.
+    if (byMouse) WaitForButtonsReleased(pointer);
     return result;
 }

@@ -105,15 +105,18 @@ int ShowChoiceList(std::string_view text) {
     const ScreenBackup backup = BackupScreenRect(PanelFootprint(list.box));
     DrawList(list);
 
-    ModalPointer pointer;
+    ModalPointer pointer = ModalPointerAtOpen();
     int result = -1;
+    bool byMouse = false;
     while (result == -1) {
         const ModalLook look = LookAtInput(pointer);
         if (look.pressed & kButtonLeft) {
             const int entry = EntryAt(list, look.x, look.y);
             result = entry > 0 ? entry : -2;
+            byMouse = true;
         } else if (look.pressed & kButtonRight) {
             result = 0;
+            byMouse = true;
         } else {
             if (look.moved) {
                 const int entry = EntryAt(list, look.x, look.y);
@@ -124,6 +127,8 @@ int ShowChoiceList(std::string_view text) {
         }
     }
     RestoreScreenRect(backup);
-    WaitForButtonsReleased(pointer);
+    // The press that chose must not reach whatever reads the buttons next;
+    // a button held since before the list opened is left to its reader.
+    if (byMouse) WaitForButtonsReleased(pointer);
     return result;
 }

@@ -8,6 +8,7 @@
 // button change is a key poll, the change is held for the next mouse read,
 // so that a click arriving while the program looks at the keyboard is not
 // lost (the continue prompt polls the key first, then the buttons).
+#include <algorithm>
 #include <deque>
 #include <string>
 
@@ -21,12 +22,18 @@ struct InputState {
     int x = 0, y = 0;  // absolute screen pixel
     int buttons = 0;
     bool buttonsUnseen = false;  // a change met by a key poll, not yet read
+    int buttonsLastRead = 0;     // the buttons the last mouse read returned
     // The pointer shows from the start: the menus are worked with the mouse.
     bool cursorVisible = true;
     uint64_t lastDrawCounter = 0;
 };
 
 InputState gInput;
+
+int ClampToScreen(int value, int size) {
+    if (size <= 0) return value;  // no mode set yet
+    return std::clamp(value, 0, size - 1);
+}
 
 enum class ReadKind { Key, Mouse };
 
@@ -42,8 +49,9 @@ void DrainEvents(Device& device, ReadKind kind) {
                 gInput.keys.push_back(event.key);
                 break;
             case DeviceEvent::Type::MouseMove:
-                gInput.x = event.x;
-                gInput.y = event.y;
+                // Like a mouse driver, the pointer never leaves the screen.
+                gInput.x = ClampToScreen(event.x, PlatformScreen().width);
+                gInput.y = ClampToScreen(event.y, PlatformScreen().height);
                 break;
             case DeviceEvent::Type::MouseButtons:
                 if (event.buttons != gInput.buttons) {
@@ -82,7 +90,12 @@ bool MouseCursorVisible() {
 
 MouseState ReadMouseScreen() {
     Read(ReadKind::Mouse);
+    gInput.buttonsLastRead = gInput.buttons;
     return MouseState{gInput.x, gInput.y, gInput.buttons};
+}
+
+int ButtonsLastRead() {
+    return gInput.buttonsLastRead;
 }
 
 MouseState ReadMouse() {

@@ -19,6 +19,12 @@ ModalLook LookAtInput(ModalPointer& pointer) {
     return look;
 }
 
+ModalPointer ModalPointerAtOpen() {
+    ModalPointer pointer;
+    pointer.buttons = ButtonsLastRead();
+    return pointer;
+}
+
 void WaitModalIdle() {
     PlatformDevice().PresentIfDue();
     WaitModal();

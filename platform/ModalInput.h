@@ -31,6 +31,10 @@ struct ModalLook {
 // finds as where the pointer rests (no move); `pointer.buttons` holds the
 // buttons taken as down before that look.
 ModalLook LookAtInput(ModalPointer& pointer);
+// The pointer of a list or box that is just opening: buttons the program has
+// already seen held down count as down before the first look, so only a
+// press made while the service is open is a click on it.
+ModalPointer ModalPointerAtOpen();
 // Waits inside a modal service until the next event.
 void WaitModalIdle();
 // Waits until every mouse button is up.

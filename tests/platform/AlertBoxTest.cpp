@@ -86,6 +86,25 @@ TEST_F(AlertBox, ClickWaitsForTheRelease) {
     EXPECT_THROW(ShowAlertBox(1, "x", 1, "OK"), InputExhausted);
 }
 
+// The region selection ends with left and right down; a printer failure
+// brings the box up at once, with the pointer perhaps on a button. Those
+// held buttons must not answer the box.
+TEST_F(AlertBox, ButtonsHeldBeforeTheBoxOpensAreNoClick) {
+    const std::string buttons = "JA |NEIN";
+    const ModalRect no = AlertButtonRect(1, kMessage, buttons, 2);
+    device.QueueMove(MidX(no), MidY(no));
+    device.QueueButtons(kButtonLeft | kButtonRight);
+    ASSERT_EQ(ReadMouse().buttons, kButtonLeft | kButtonRight);
+    device.QueueKey(kKeyEnter);
+    EXPECT_EQ(ShowAlertBox(1, kMessage, 1, buttons), 1);
+
+    // Released and clicked again on NEIN: now it is a choice.
+    device.QueueButtons(0);
+    device.QueueClick(MidX(no), MidY(no));
+    EXPECT_EQ(ShowAlertBox(1, kMessage, 1, buttons), 2);
+    EXPECT_EQ(ReadMouse().buttons, 0);
+}
+
 TEST_F(AlertBox, RestoresTheScreen) {
     PaintStripes();
     const std::vector<uint8_t> before = Framebuffer(device);

@@ -74,6 +74,43 @@ TEST_F(ChoiceList, ClickWaitsForTheReleaseAndTakesNoMore) {
     EXPECT_EQ(PollKey(), "v") << "the key after the click belongs to the program";
 }
 
+// A button that was already down when the list opened (the sweep's
+// frequency control, the end of a region selection) is no click on the list:
+// only a press made while the list is open counts.
+TEST_F(ChoiceList, ButtonHeldBeforeTheListOpensIsNoClick) {
+    const ModalRect entry = ChoiceListRowRect(kScreenList, 2);
+    const ModalRect title = ChoiceListRowRect(kScreenList, 0);
+    struct HeldCase {
+        const char* name;
+        int held;
+        int x, y;
+    };
+    for (HeldCase c : {HeldCase{"left over an entry", kButtonLeft, MidX(entry), MidY(entry)},
+                       HeldCase{"left over the title", kButtonLeft, MidX(title), MidY(title)},
+                       HeldCase{"right", kButtonRight, MidX(entry), MidY(entry)}}) {
+        SCOPED_TRACE(c.name);
+        device.QueueMove(c.x, c.y);
+        device.QueueButtons(c.held);
+        ASSERT_EQ(ReadMouse().buttons, c.held);  // the program has seen it down
+        device.QueueKey(kKeyDown);
+        device.QueueKey(kKeyEnter);
+        EXPECT_EQ(ShowChoiceList(kScreenList), 1);
+        // Chosen by key: the held button is left to whatever reads it next.
+        EXPECT_EQ(ReadMouse().buttons, c.held);
+        device.QueueButtons(0);
+        EXPECT_EQ(ReadMouse().buttons, 0);
+    }
+
+    // Let go and pressed again inside the list: that is a click.
+    device.QueueMove(MidX(entry), MidY(entry));
+    device.QueueButtons(kButtonLeft);
+    ASSERT_EQ(ReadMouse().buttons, kButtonLeft);
+    device.QueueButtons(0);
+    device.QueueButtons(kButtonLeft);
+    device.QueueButtons(0);
+    EXPECT_EQ(ShowChoiceList(kScreenList), 2);
+}
+
 TEST_F(ChoiceList, RestoresTheScreen) {
     PaintStripes();
     const std::vector<uint8_t> before = Framebuffer(device);

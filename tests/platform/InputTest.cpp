@@ -66,6 +66,18 @@ TEST_F(InputTest, AClickMetByAKeyPollIsKeptForTheNextMouseRead) {
     EXPECT_FALSE(InputPending());
 }
 
+TEST_F(InputTest, ThePointerStaysOnTheScreen) {
+    struct Case {
+        int x, y, wantX, wantY;
+    };
+    for (const Case c : {Case{5000, -20, 639, 0}, Case{-1, 32767, 0, 479}, Case{320, 240, 320, 240}}) {
+        device.QueueMove(c.x, c.y);
+        const MouseState m = ReadMouseScreen();
+        EXPECT_EQ(m.x, c.wantX) << c.x;
+        EXPECT_EQ(m.y, c.wantY) << c.y;
+    }
+}
+
 TEST_F(InputTest, KeysComeOutInOrderAsCodePage437) {
     device.QueueText(
         "Gr\xC3\xB6\xC3\x9F"

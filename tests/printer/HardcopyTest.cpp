@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PrinterFixture.h"
+#include "platform/ModalLayout.h"
 #include "platform/printerport/PrintedPage.h"
 
 namespace {
@@ -234,6 +235,26 @@ TEST_F(HardcopyFailures, EveryFurtherFailureAsksAgain) {
     EXPECT_EQ(device.StagesLeft(), 0u);
     EXPECT_EQ(device.Printer().bytes.size(), 100u);
     EXPECT_EQ(device.Printer().jobsEnded, 3);
+}
+
+// The selection ends with left and right down, and a printer that fails at
+// once brings the box up while they are still held, the pointer perhaps on
+// NEIN. The box waits for an answer made while it is open.
+TEST_F(HardcopyFailures, ButtonsStillDownFromTheSelectionDoNotAnswerTheBox) {
+    device.Printer().failAfter = 0;
+    const ModalRect no = AlertButtonRect(1, "Druckerproblem !|Wiederholen ?", "JA |NEIN", 2);
+    // No menu bar here: the region's corner is the pointer's screen position.
+    QueueRegion(100, 100, no.x + no.width / 2, no.y + no.height / 2);
+    device.Then([](StagedDevice& d) {
+        d.Printer().failAfter = -1;
+        d.QueueKey(kKeyEnter);  // JA
+    });
+    QueueRegion(200, 40, 299, 89);
+    Hardcopy();
+    EXPECT_EQ(device.StagesLeft(), 0u);
+    ParsedPrintout out = ParsePrintout(device.Printer().bytes);
+    ASSERT_TRUE(out.ok) << out.problem;
+    EXPECT_EQ(out.passes.size(), 7u);
 }
 
 TEST_F(HardcopyFailures, PrinterThatStaysBusyFailsAfterTenSeconds) {
