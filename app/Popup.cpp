@@ -33,6 +33,10 @@ void OpenPopupWindow() {
     const ColourPair desktop = DesktopColours();
     SetDesktopColours(desktop.foreground, desktop.background);
     ApplyColourScheme(2);
+    // The area is given in window 0, where ClosePopupWindow puts it back; a
+    // dialog chosen at the prompt of the information or data window would
+    // otherwise save it in that window's coordinates.
+    SelectWindow(0);
     gPopupBackground = SaveArea(0, sy(kSavedTop), static_cast<int>(EntryWindowWidth + kSavedExtraWidth),
                                 sy(kSavedBottom));
     OpenWindow(kEntryWindow, kEntryWindowX, sy(kWindowTop), static_cast<int>(EntryWindowWidth),

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/Display.h"
 #include "app/MenuCommands.h"
@@ -104,6 +105,34 @@ INSTANTIATE_TEST_SUITE_P(
             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
         return name;
     });
+
+// A command chosen at the prompt of the information window opens the entry
+// window while window 3 is current: the saved area is still the one in
+// window 0 and comes back to the same place.
+class PopupOverAWindow : public HeadlessPlatform {
+protected:
+    void TearDown() override {
+        MenuBarRemove();
+        HeadlessPlatform::TearDown();
+    }
+};
+
+TEST_F(PopupOverAWindow, OpenedFromInsideTheInformationWindowRestoresTheSamePlace) {
+    UseTestScreen(kVgaColour);
+    MenuBarBuild(ReadMenuSet(false));
+    SetFillPattern(8);
+    for (int y = 0; y < ScreenPixelHeight(); ++y) Paint(y % 16, 0, y, ScreenPixelWidth() - 1, y);
+    SetColours(15, 5);
+    OpenWindow(3, 1, sy(20), 317, sy(170));
+    ClearWindow(3);
+    PrintText(" Das Programm");
+    const std::vector<uint8_t> before = device.AttachedScreen()->pixels;
+
+    SelectWindow(3);
+    OpenPopupWindow();
+    ClosePopupWindow();
+    EXPECT_TRUE(device.AttachedScreen()->pixels == before);
+}
 
 class Prompt : public HeadlessPlatform {
 protected:
