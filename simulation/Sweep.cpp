@@ -77,11 +77,13 @@ void RunSweep() {
     DrawReadouts();
     gSweep.column = sx(kFirstColumn);
     gSweep.previousColumn = sx(kLeadInColumn);
-    // A column step that does not advance would never reach the end and
-    // never poll the menu: such a sweep draws nothing and goes straight to
-    // its end.
-    const bool advances = gSweep.columnStep > 0;
-    while (advances && gSweep.sweepEndColumn > gSweep.column) {
+    // A column step that does not move the column on (0 or below, not a
+    // number, or too small to change the column) would never reach the end
+    // and never poll the menu: such a sweep draws nothing and goes straight
+    // to its end. The step is looked at anew before every plot step, since a
+    // command run from the poll may set another.
+    while (gSweep.sweepEndColumn > gSweep.column &&
+           gSweep.column + gSweep.columnStep > gSweep.column) {
         const int steps = gGraphKind == ResonanceCurve ? kResonanceStepsPerPlotStep : 1;
         for (int i = 0; i < steps; ++i) StepMotion();
         gSweep.column = gSweep.column + gSweep.columnStep;

@@ -1,5 +1,8 @@
 // The sweep loop, its end and the live frequency control by the mouse.
+#include <unistd.h>
+
 #include <cmath>
+#include <limits>
 
 #include "app/Display.h"
 #include "SimulationFixture.h"
@@ -121,6 +124,38 @@ TEST_F(SweepTest, BothButtonsMeasureAResonancePointAndEndTheSweep) {
     EXPECT_EQ(gMotion.x, 0);
     EXPECT_GE(device.VirtualTicks() - ticks, 10);
     EXPECT_EQ(gResonance.resonanceAmplitude, 0);
+}
+
+// A column step that cannot move the column on would keep the sweep from
+// ever reaching its end; since nothing is drawn, nothing would ever poll the
+// menu or read an input, and not even closing the window could stop it.
+// Such a sweep goes straight to its end instead.
+TEST_F(SweepTest, AColumnStepThatCannotMoveTheColumnEndsTheSweepAtOnce) {
+    struct Case {
+        const char* what;
+        double step;
+    };
+    const Case cases[] = {
+        {"zero", 0},
+        {"negative", -1},
+        {"not a number", std::numeric_limits<double>::quiet_NaN()},
+        // Positive, but lost against column 8: 8 + 1e-16 is 8 again.
+        {"below the column's precision", 1e-16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseScreen(kVgaColour);
+        gSweep.columnStep = c.step;
+        const OscillatorState before = gMotion;
+        const long polls = device.MenuPolls();
+        device.QueueKey(" ");  // ends the continue prompt
+        alarm(20);  // a sweep that never ends fails the test instead of hanging it
+        RunSweep();
+        alarm(0);
+        EXPECT_EQ(device.MenuPolls() - polls, 1) << "only the continue prompt's poll";
+        EXPECT_EQ(gMotion.t, before.t) << "no model step";
+        EXPECT_EQ(gMotion.x, before.x);
+    }
 }
 
 TEST_F(SweepTest, QuitEndsTheSweepAfterTheCurrentPlotStep) {
