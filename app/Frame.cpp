@@ -53,7 +53,7 @@ void SetStartValues() {
     gParams.dt_base = kBaseTimeStepAt320 / static_cast<int>(gDisplay.WidthRatio);
     gParams.timeFactor = 1.0;
     gParams.dt = gParams.dt_base * gParams.timeFactor;
-    gSweep.sweepEndColumn = static_cast<int16_t>(ScaleX(316));
+    gSweep.sweepEndColumn = static_cast<int16_t>(ScaleX(kRefRightEdge));
     gGraphKind = DisplacementForceVelocity;
     gParams.coupling = CouplingKind::Suspension;
 }

@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int16_t kLeftPanelRightRef = 157;
-constexpr int16_t kRightPanelLeftRef = 162;
-constexpr int16_t kPhaseAxisColumnRef = 240;
 constexpr int16_t kPhaseAxisRow = 90;
 // The common time / frequency axis of the resonance frame, 14 units above
 // the bottom of both panels.
@@ -51,7 +48,7 @@ void DrawPhasePanel() {
     ApplyColourScheme(kSchemeFrame);
     DrawPanel(R, sy(kPanelTop), E, sy(kPanelBottom));
     gLayout.upperAxisRow = ScaleY(kPhaseAxisRow);
-    gLayout.phaseAxisColumn = static_cast<int16_t>(sx(kPhaseAxisColumnRef));
+    gLayout.phaseAxisColumn = static_cast<int16_t>(sx(kRefPhaseAxisColumn));
     const int column = gLayout.phaseAxisColumn;
     DrawZeroLine(R, E, gLayout.upperAxisRow);
     DrawLine(column, sy(kPanelTop), column, sy(kPanelBottom));
@@ -66,7 +63,7 @@ void DrawPhasePanel() {
 
 void DrawResonanceLayout() {
     DrawDisplacementPanel();
-    gLayout.rightPanelLeft = static_cast<int16_t>(sx(kRightPanelLeftRef));
+    gLayout.rightPanelLeft = static_cast<int16_t>(sx(kRefRightPanelLeft));
     const int R = gLayout.rightPanelLeft;
     const int E = gLayout.rightEdge;
 
@@ -91,7 +88,7 @@ void DrawResonanceLayout() {
 // Drawn in the colours and pattern in force: within a full frame those of
 // the panels, after a resonance run those the resonance plotting leaves.
 void DrawDisplacementPanel() {
-    gLayout.leftPanelRight = static_cast<int16_t>(sx(kLeftPanelRightRef));
+    gLayout.leftPanelRight = static_cast<int16_t>(sx(kRefLeftPanelRight));
     const int left = sx(kPanelLeft);
     const int L = gLayout.leftPanelRight;
     DrawPanel(left, sy(kPanelTop), L, sy(kPanelBottom));

@@ -9,28 +9,20 @@
 PlotLayout gLayout;
 
 namespace {
-// Reference values of the layout (320 x 200 units).
-constexpr int16_t kRightEdge = 316;
-constexpr int16_t kLeftPanelRight = 157;
-constexpr int16_t kRightPanelLeft = 162;
-constexpr int16_t kLowerAxisRow = 145;
-constexpr int16_t kPhaseAxisColumn = 240;
-// 500 reference units per hertz: the resonance panel spans 0 to 0.308 Hz.
-constexpr int16_t kHzScale = 500;
 // Until a frame sets it: the zero line of the displacement panel of the
 // start-up graph kind.
 constexpr int16_t kStartUpperAxisRow = 50;
 }  // namespace
 
 void InitPlotLayout() {
-    gLayout.rightEdge = static_cast<int16_t>(sx(kRightEdge));
-    gLayout.leftPanelRight = static_cast<int16_t>(sx(kLeftPanelRight));
-    gLayout.rightPanelLeft = static_cast<int16_t>(sx(kRightPanelLeft));
+    gLayout.rightEdge = static_cast<int16_t>(sx(kRefRightEdge));
+    gLayout.leftPanelRight = static_cast<int16_t>(sx(kRefLeftPanelRight));
+    gLayout.rightPanelLeft = static_cast<int16_t>(sx(kRefRightPanelLeft));
     gLayout.upperAxisRow = ScaleY(kStartUpperAxisRow);
-    gLayout.forceAxisRow = ScaleY(kLowerAxisRow);
-    gLayout.rightAxisRow = ScaleY(kLowerAxisRow);
-    gLayout.phaseAxisColumn = static_cast<int16_t>(sx(kPhaseAxisColumn));
-    gLayout.hzScale = ScaleX(kHzScale);
+    gLayout.forceAxisRow = ScaleY(kRefLowerAxisRow);
+    gLayout.rightAxisRow = ScaleY(kRefLowerAxisRow);
+    gLayout.phaseAxisColumn = static_cast<int16_t>(sx(kRefPhaseAxisColumn));
+    gLayout.hzScale = ScaleX(kRefHzScale);
 }
 
 int16_t ToScreenCoord(double value) {

@@ -3,6 +3,16 @@
 
 #include <cstdint>
 
+// The layout's fixed edges and lines in reference units (320 x 200); sx and
+// sy turn them into pixels of the screen in use.
+constexpr int16_t kRefRightEdge = 316;
+constexpr int16_t kRefLeftPanelRight = 157;
+constexpr int16_t kRefRightPanelLeft = 162;
+constexpr int16_t kRefLowerAxisRow = 145;
+constexpr int16_t kRefPhaseAxisColumn = 240;
+// 500 reference units per hertz: the resonance panel spans 0 to 0.308 Hz.
+constexpr int16_t kRefHzScale = 500;
+
 struct PlotLayout {
     int16_t rightEdge = 0;       // sx(316)
     int16_t leftPanelRight = 0;  // sx(157)

@@ -15,8 +15,6 @@ double lastAxisClickRow = 0;
 
 namespace {
 constexpr double kTimeGraphStep = 0.1;  // s, base step of graph kinds 1 to 4
-constexpr int16_t kFullWidthEnd = 316;
-constexpr int16_t kLowerAxisRow = 145;
 
 // Waits until a button is down and returns that look at the mouse: the
 // position read together with the buttons is the one that counts. A press
@@ -48,7 +46,7 @@ void GrafikAfterSteps(GraphKind before) {
         gMotion.t = 0;
     }
     if (gGraphKind > DisplacementForceVelocity) gSweep.sweepEndColumn = gLayout.leftPanelRight;
-    if (gGraphKind < PowerAndDisplacement) gSweep.sweepEndColumn = static_cast<int16_t>(sx(kFullWidthEnd));
+    if (gGraphKind < PowerAndDisplacement) gSweep.sweepEndColumn = static_cast<int16_t>(sx(kRefRightEdge));
 }
 
 void ChooseTimeWindow() {
@@ -81,8 +79,8 @@ void ChooseAxisRow() {
 void RestoreNormalView() {
     gParams.timeFactor = 1.0;
     gParams.dt = gParams.dt_base;
-    gLayout.forceAxisRow = sy(kLowerAxisRow);
-    gLayout.rightAxisRow = sy(kLowerAxisRow);
+    gLayout.forceAxisRow = sy(kRefLowerAxisRow);
+    gLayout.rightAxisRow = sy(kRefLowerAxisRow);
     ResetMotion();
     ResetSweep();
 }
