@@ -5,10 +5,10 @@
 #include <cmath>
 #include <string>
 
-#include "platform/Fonts.h"
 #include "simulation/Oscillator.h"
 #include "support/PngRead.h"
 #include "support/ReplayRun.h"
+#include "support/ScreenText.h"
 
 namespace {
 
@@ -24,28 +24,6 @@ std::string StartWithDefaults(const std::string& adapterAndDisplay) {
     s += "idle\nkey Space\n";                                 // entry screen's " Weiter ?"
     s += "idle\nkey Space\n";                                 // information window
     return s;
-}
-
-// Whether the text cell row at the given absolute position shows `text` in
-// the 8-pixel-wide glyphs of the font: glyph pixels in `fg`, the others in `bg`.
-::testing::AssertionResult ShowsText(const IndexedPng& png, int x, int bottomRow, int charHeight,
-                                     const std::string& text, int fg, int bg) {
-    const std::string codes = Cp437FromUtf8(text);
-    const int top = bottomRow - charHeight + 1;
-    for (size_t i = 0; i < codes.size(); ++i) {
-        const uint8_t* rows = GlyphRows(charHeight, static_cast<uint8_t>(codes[i]));
-        for (int r = 0; r < charHeight; ++r)
-            for (int b = 0; b < 8; ++b) {
-                const int want = (rows[r] & (0x80 >> b)) ? fg : bg;
-                const int px = x + static_cast<int>(i) * 8 + b;
-                const int got = png.At(px, top + r);
-                if (got != want)
-                    return ::testing::AssertionFailure()
-                           << "\"" << text << "\" differs at character " << i << " pixel (" << px
-                           << ", " << top + r << "): colour " << got << ", expected " << want;
-            }
-    }
-    return ::testing::AssertionSuccess();
 }
 
 TEST(SweepReplay, DisplacementCurveLiesWhereTheModelPutsIt) {
