@@ -13,18 +13,9 @@
 #include "support/ReplayScripts.h"
 #include "support/ScreenPlaces.h"
 #include "support/ScreenText.h"
+#include "support/VgaScreen.h"
 
 namespace {
-
-// The VGA colour screen: 16-pixel font, menus and boxes black on white,
-// the entry window white on cyan with its text row at (7, 241).
-constexpr int kCharHeight = 16;
-constexpr int kInk = 0;
-constexpr int kPaper = 15;
-constexpr int kEntryTextX = 7;
-constexpr int kEntryTextBottom = 256;
-constexpr int kEntryInk = 15;
-constexpr int kEntryPaper = 3;
 
 constexpr int kDesk = 1;
 constexpr int kData = 2;
@@ -60,25 +51,26 @@ TEST(MenuReplay, F1OpensTheDeskMenuAndItsHotKeyShowsTheInformation) {
     // F1 opens the first menu with its first item, Quit, highlighted.
     const ModalRect quit = MenuItemOnScreen(kModeVga, LongMenus(), kDesk, 1);
     const ModalRect start = MenuItemOnScreen(kModeVga, LongMenus(), kDesk, 3);
-    EXPECT_EQ(open.At(quit.x, quit.y), kInk);
-    EXPECT_EQ(open.At(start.x, start.y), kPaper);
-    EXPECT_TRUE(ShowsText(open, MenuTitleOnScreen(kModeVga, LongMenus(), kDesk).x, 17, kCharHeight,
-                          "DESK │", kPaper, kInk))
+    EXPECT_EQ(open.At(quit.x, quit.y), vga::kBoxInk);
+    EXPECT_EQ(open.At(start.x, start.y), vga::kBoxPaper);
+    EXPECT_TRUE(ShowsText(open, MenuTitleOnScreen(kModeVga, LongMenus(), kDesk).x, 17,
+                          vga::kCharHeight, "DESK │", vga::kBoxPaper, vga::kBoxInk))
         << "the open menu's title is shown inverted";
 
     // Window 3 at x 1, y sy(20) = 48, framed in white, the text in white on
     // magenta from its second row on.
     for (int y = 48; y < 48 + 200; y += 20) EXPECT_EQ(info.At(1, y), 15) << "frame at row " << y;
     EXPECT_TRUE(
-        ShowsText(info, 2, 80, kCharHeight, " Das Programm veranschaulicht die Vor-", 15, 5));
-    EXPECT_TRUE(ShowsText(info, 2, 96, kCharHeight, " gänge bei einer erzwungenen Schwin-", 15, 5));
+        ShowsText(info, 2, 80, vga::kCharHeight, " Das Programm veranschaulicht die Vor-", 15, 5));
+    EXPECT_TRUE(
+        ShowsText(info, 2, 96, vga::kCharHeight, " gänge bei einer erzwungenen Schwin-", 15, 5));
     // The drop-down box is gone: above the window its pixels are back.
     for (int x = quit.x; x < quit.Right(); x += 7)
         EXPECT_EQ(info.At(x, quit.y + 4), before.At(x, quit.y + 4)) << "column " << x;
 
     // After the prompt the window is closed and the frame drawn again.
-    EXPECT_FALSE(
-        ShowsText(closed, 2, 80, kCharHeight, " Das Programm veranschaulicht die Vor-", 15, 5));
+    EXPECT_FALSE(ShowsText(closed, 2, 80, vga::kCharHeight,
+                           " Das Programm veranschaulicht die Vor-", 15, 5));
 }
 
 // A poll takes any key but F1 and drops it; the continue prompt takes the
@@ -94,16 +86,16 @@ TEST(MenuReplay, KeysTheMenuDoesNotWantAreSwallowed) {
 
     // The "i" before F1 did not choose Info from the menu F1 opened.
     const IndexedPng poll = Snapshot("swallow_poll.png");
-    EXPECT_EQ(poll.At(quit.x, quit.y), kInk) << "DESK open with Quit highlighted";
+    EXPECT_EQ(poll.At(quit.x, quit.y), vga::kBoxInk) << "DESK open with Quit highlighted";
     EXPECT_FALSE(
-        ShowsText(poll, 2, 80, kCharHeight, " Das Programm veranschaulicht die Vor-", 15, 5));
+        ShowsText(poll, 2, 80, vga::kCharHeight, " Das Programm veranschaulicht die Vor-", 15, 5));
     // F1 at the prompt only ended it: the next sweep runs with no menu open,
     // and a second F1 opens one.
     const IndexedPng prompt = Snapshot("swallow_prompt.png");
-    EXPECT_NE(prompt.At(quit.x, quit.y), kInk);
-    EXPECT_NE(prompt.At(quit.x + 1, quit.y + 1), kPaper);
+    EXPECT_NE(prompt.At(quit.x, quit.y), vga::kBoxInk);
+    EXPECT_NE(prompt.At(quit.x + 1, quit.y + 1), vga::kBoxPaper);
     const IndexedPng reopened = Snapshot("swallow_reopened.png");
-    EXPECT_EQ(reopened.At(quit.x, quit.y), kInk);
+    EXPECT_EQ(reopened.At(quit.x, quit.y), vga::kBoxInk);
 }
 
 TEST(MenuReplay, PressOnATitleAtThePromptOpensThatMenuAndAClickChooses) {
@@ -123,20 +115,24 @@ TEST(MenuReplay, PressOnATitleAtThePromptOpensThatMenuAndAClickChooses) {
 
     // The press ended the prompt and opened DATEN; nothing is highlighted
     // until the pointer moves onto an item.
-    EXPECT_TRUE(ShowsText(pressed, title.x, 17, kCharHeight, "DATEN │", kPaper, kInk));
-    EXPECT_EQ(pressed.At(show.x, show.y), kPaper);
-    EXPECT_TRUE(ShowsTextSomewhere(pressed, kCharHeight, "eigen", kInk, kPaper));
+    EXPECT_TRUE(
+        ShowsText(pressed, title.x, 17, vga::kCharHeight, "DATEN │", vga::kBoxPaper, vga::kBoxInk));
+    EXPECT_EQ(pressed.At(show.x, show.y), vga::kBoxPaper);
+    EXPECT_TRUE(
+        ShowsTextSomewhere(pressed, vga::kCharHeight, "eigen", vga::kBoxInk, vga::kBoxPaper));
 
     // The data box with the start values; the press that opened the menu
     // did not reach the frequency control.
     for (const char* line : {"Rückstellkonstante D = 1 N/m ", "Masse              m = 1 kg  ",
                              "Erregerfrequenz f =   0.12 Hz ", "Erregeramplitude A  = 10 cm ",
                              "Zeitschritt dt = 0.1  s "})
-        EXPECT_TRUE(ShowsTextSomewhere(box, kCharHeight, line, kInk, kPaper));
-    EXPECT_TRUE(ShowsTextSomewhere(box, kCharHeight, "OK", kPaper, kInk)) << "default button";
+        EXPECT_TRUE(ShowsTextSomewhere(box, vga::kCharHeight, line, vga::kBoxInk, vga::kBoxPaper));
+    EXPECT_TRUE(ShowsTextSomewhere(box, vga::kCharHeight, "OK", vga::kBoxPaper, vga::kBoxInk))
+        << "default button";
 
-    EXPECT_FALSE(
-        FindText(closed, kCharHeight, "Masse              m = 1 kg  ", kInk, kPaper).found);
+    EXPECT_FALSE(FindText(closed, vga::kCharHeight, "Masse              m = 1 kg  ", vga::kBoxInk,
+                          vga::kBoxPaper)
+                     .found);
 }
 
 // One way of answering the coupling list, the amplitude prompt it leads to
@@ -163,10 +159,11 @@ TEST_P(CouplingChoice, LeadsToTheAmplitudeOfThatCoupling) {
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
 
     const IndexedPng prompt = Snapshot(shot + "_prompt.png");
-    EXPECT_TRUE(ShowsText(prompt, kEntryTextX, kEntryTextBottom, kCharHeight, c.prompt, kEntryInk,
-                          kEntryPaper));
+    EXPECT_TRUE(ShowsText(prompt, vga::kEntryTextX, vga::kEntryTextBottom, vga::kCharHeight,
+                          c.prompt, vga::kEntryInk, vga::kEntryPaper));
     const IndexedPng data = Snapshot(shot + "_data.png");
-    EXPECT_TRUE(ShowsTextSomewhere(data, kCharHeight, c.dataLine, kInk, kPaper));
+    EXPECT_TRUE(
+        ShowsTextSomewhere(data, vga::kCharHeight, c.dataLine, vga::kBoxInk, vga::kBoxPaper));
 }
 
 std::string ClickCouplingRow(int row) {
@@ -224,9 +221,10 @@ TEST(MenuReplay, CancelledCouplingListsChangeNothing) {
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
 
     const IndexedPng data = Snapshot("coupling_cancel_data.png");
-    EXPECT_TRUE(ShowsTextSomewhere(data, kCharHeight, "Kraftamplitude F0  = 25 N ", kInk, kPaper));
-    EXPECT_TRUE(
-        ShowsTextSomewhere(data, kCharHeight, "Erregerfrequenz f =   0.12 Hz ", kInk, kPaper));
+    EXPECT_TRUE(ShowsTextSomewhere(data, vga::kCharHeight, "Kraftamplitude F0  = 25 N ",
+                                   vga::kBoxInk, vga::kBoxPaper));
+    EXPECT_TRUE(ShowsTextSomewhere(data, vga::kCharHeight, "Erregerfrequenz f =   0.12 Hz ",
+                                   vga::kBoxInk, vga::kBoxPaper));
 }
 
 }  // namespace

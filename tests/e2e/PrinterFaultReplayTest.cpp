@@ -36,18 +36,11 @@
 #include "support/ReplayScripts.h"
 #include "support/ScreenPlaces.h"
 #include "support/ScreenText.h"
+#include "support/VgaScreen.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-// VGA: 16-pixel font, a 20-pixel menu bar, boxes black on white, the
-// readouts white on magenta, the displacement curve in colour 4.
-constexpr int kCharHeight = 16;
-constexpr int kBar = 20;
-constexpr int kBoxInk = 0;
-constexpr int kBoxPaper = 15;
-constexpr int kCurveColour = 4;
 
 constexpr const char* kFailureText = "Druckerproblem !|Wiederholen ?";
 constexpr const char* kFailureButtons = "JA |NEIN";
@@ -57,10 +50,14 @@ constexpr const char* kFailureButtons = "JA |NEIN";
 constexpr int kX1 = 10, kY1 = 245, kX2 = 200, kY2 = 272;
 
 // 24x180: several passes of a few thousand bytes each.
-std::string Hardcopy() { return OpenHardcopy('2', 11) + DragRegion(kX1, kY1, kX2, kY2); }
+std::string Hardcopy() {
+    return OpenHardcopy('2', 11) + DragRegion(kX1, kY1, kX2, kY2);
+}
 
 // JA in the failure box, the hint closed, the region marked again.
-std::string AnswerYes() { return "key Enter\nidle\nkey Enter\nidle\n" + DragRegion(kX1, kY1, kX2, kY2); }
+std::string AnswerYes() {
+    return "key Enter\nidle\nkey Enter\nidle\n" + DragRegion(kX1, kY1, kX2, kY2);
+}
 
 Bytes Concat(std::initializer_list<Bytes> parts) {
     Bytes all;
@@ -68,7 +65,9 @@ Bytes Concat(std::initializer_list<Bytes> parts) {
     return all;
 }
 
-Bytes Head(const Bytes& bytes, size_t n) { return Bytes(bytes.begin(), bytes.begin() + n); }
+Bytes Head(const Bytes& bytes, size_t n) {
+    return Bytes(bytes.begin(), bytes.begin() + n);
+}
 
 IndexedPng Snapshot(const std::string& file) {
     IndexedPng png;
@@ -80,8 +79,8 @@ IndexedPng Snapshot(const std::string& file) {
 // frame: the displacement curve runs from the left edge and stops there.
 ::testing::AssertionResult NewSweepDraws(const IndexedPng& png) {
     auto curveIn = [&](int x) {
-        for (int y = kBar + 1; y < kBar + 220; ++y)
-            if (png.At(x, y) == kCurveColour) return true;
+        for (int y = vga::kBar + 1; y < vga::kBar + 220; ++y)
+            if (png.At(x, y) == vga::kCurveColour) return true;
         return false;
     };
     for (int x = 9; x <= 100; ++x)
@@ -98,9 +97,9 @@ IndexedPng Snapshot(const std::string& file) {
 // after the last failure.
 struct FaultCase {
     const char* name;
-    std::vector<long> failAfter;  // bytes let through; negative: that many before the end
-    bool retry;                   // JA after the last failure (else NEIN)
-    const char* status = nullptr; // instead: the status the printer reports from the start
+    std::vector<long> failAfter;   // bytes let through; negative: that many before the end
+    bool retry;                    // JA after the last failure (else NEIN)
+    const char* status = nullptr;  // instead: the status the printer reports from the start
 };
 
 class PrinterFaultReplay : public ::testing::Test {
@@ -108,7 +107,8 @@ protected:
     // A clean printout of the strip: the reference stream.
     static Bytes CleanStream() {
         const std::string script = StartWithDefaults(kVgaColourStart) + "polls 50\n" + Hardcopy() +
-                                   EndRegionWhilePrinterBusy() + "polls 5\nprinter fault_clean.bin\n";
+                                   EndRegionWhilePrinterBusy() +
+                                   "polls 5\nprinter fault_clean.bin\n";
         const ReplayResult r = RunReplay("fault_clean", script);
         EXPECT_EQ(r.exitCode, 0) << r.stderrText;
         return ReadBytes(OutputPath("fault_clean.bin"));
@@ -142,7 +142,7 @@ TEST_F(PrinterFaultReplay, RetryResendsTheWholeStreamAndNoEndsTheCommand) {
         Bytes expected = clean;
         for (size_t i = 0; i < c.failAfter.size(); ++i) {
             const long n = c.failAfter[i] >= 0 ? c.failAfter[i]
-                                                : static_cast<long>(clean.size()) + c.failAfter[i];
+                                               : static_cast<long>(clean.size()) + c.failAfter[i];
             expected = Concat({expected, Head(clean, static_cast<size_t>(n))});
             if (i > 0) script += "printer-status ok\n" + AnswerYes();
             if (c.status != nullptr)
@@ -165,7 +165,8 @@ TEST_F(PrinterFaultReplay, RetryResendsTheWholeStreamAndNoEndsTheCommand) {
 
         for (size_t i = 0; i < c.failAfter.size(); ++i)
             EXPECT_TRUE(ShowsTextSomewhere(Snapshot(base + "_box" + std::to_string(i) + ".png"),
-                                           kCharHeight, "Druckerproblem !", kBoxInk, kBoxPaper));
+                                           vga::kCharHeight, "Druckerproblem !", vga::kBoxInk,
+                                           vga::kBoxPaper));
         const Bytes got = ReadBytes(OutputPath(base + ".bin"));
         EXPECT_EQ(got.size(), expected.size());
         EXPECT_TRUE(got == expected) << "the printer received other bytes than the clean stream, "
@@ -173,9 +174,12 @@ TEST_F(PrinterFaultReplay, RetryResendsTheWholeStreamAndNoEndsTheCommand) {
 
         // The box is gone, the frequency unchanged, and the sweep goes on.
         const IndexedPng prompt = Snapshot(base + "_prompt.png");
-        EXPECT_FALSE(FindText(prompt, kCharHeight, "Druckerproblem !", kBoxInk, kBoxPaper).found);
-        EXPECT_TRUE(ShowsTextSomewhere(prompt, kCharHeight, " Weiter ?", 15, 3));
-        EXPECT_TRUE(ShowsText(prompt, 20, 247 + kBar, kCharHeight, "f err = 0.12 Hz", 15, 5));
+        EXPECT_FALSE(
+            FindText(prompt, vga::kCharHeight, "Druckerproblem !", vga::kBoxInk, vga::kBoxPaper)
+                .found);
+        EXPECT_TRUE(ShowsTextSomewhere(prompt, vga::kCharHeight, " Weiter ?", 15, 3));
+        EXPECT_TRUE(
+            ShowsText(prompt, 20, 247 + vga::kBar, vga::kCharHeight, "f err = 0.12 Hz", 15, 5));
         EXPECT_TRUE(NewSweepDraws(Snapshot(base + "_next.png")));
     }
 }
@@ -240,7 +244,7 @@ struct ProgramState {
 };
 
 ProgramState Capture() {
-    return ProgramState{gParams, gGraphKind, gSweep.columnStep, gSweep.sweepEndColumn,
+    return ProgramState{gParams,        gGraphKind,  gSweep.columnStep, gSweep.sweepEndColumn,
                         exciterReadout, eigenReadout};
 }
 
@@ -329,7 +333,8 @@ TEST_F(PrinterTargetFaults, EveryBrokenTargetEndsInTheBoxAndJaPrintsOnceFixed) {
             "press left+right\nidle\nsnapshot " + base + "_box1.png\nrelease left+right\n" +
             AnswerYes() + "press left+right\nidle\nsnapshot " + base + "_box2.png\n" +
             "release left+right\n" + AnswerYes() + "press left+right\nidle\nrelease left+right\n" +
-            "snapshot " + base + "_prompt.png\nkey Space\npolls 100\nsnapshot " + base + "_next.png\n";
+            "snapshot " + base + "_prompt.png\nkey Space\npolls 100\nsnapshot " + base +
+            "_next.png\n";
 
         ReplayScript replay(ParseReplayScript(script));
         HeadlessDevice device(replay.Adapter());
@@ -362,11 +367,13 @@ TEST_F(PrinterTargetFaults, EveryBrokenTargetEndsInTheBoxAndJaPrintsOnceFixed) {
 
         ASSERT_EQ(printer.results, (std::vector<bool>{true, false, false, true}));
         EXPECT_TRUE(ShowsTextSomewhere(Snapshot("target_" + std::to_string(number) + "_box1.png"),
-                                       kCharHeight, "Druckerproblem !", kBoxInk, kBoxPaper));
+                                       vga::kCharHeight, "Druckerproblem !", vga::kBoxInk,
+                                       vga::kBoxPaper));
         EXPECT_TRUE(ShowsTextSomewhere(Snapshot("target_" + std::to_string(number) + "_box2.png"),
-                                       kCharHeight, "Wiederholen ?", kBoxInk, kBoxPaper));
+                                       vga::kCharHeight, "Wiederholen ?", vga::kBoxInk,
+                                       vga::kBoxPaper));
         const IndexedPng prompt = Snapshot("target_" + std::to_string(number) + "_prompt.png");
-        EXPECT_TRUE(ShowsTextSomewhere(prompt, kCharHeight, " Weiter ?", 15, 3));
+        EXPECT_TRUE(ShowsTextSomewhere(prompt, vga::kCharHeight, " Weiter ?", 15, 3));
         EXPECT_TRUE(NewSweepDraws(Snapshot("target_" + std::to_string(number) + "_next.png")));
 
         ASSERT_NE(clean, nullptr);

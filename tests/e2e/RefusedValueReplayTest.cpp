@@ -11,19 +11,9 @@
 #include "support/ReplayRun.h"
 #include "support/ReplayScripts.h"
 #include "support/ScreenText.h"
+#include "support/VgaScreen.h"
 
 namespace {
-
-// VGA colour: boxes black on white, the entry window white on cyan with its
-// text row at (7, 241), the displacement curve in colour 4.
-constexpr int kCharHeight = 16;
-constexpr int kInk = 0;
-constexpr int kPaper = 15;
-constexpr int kEntryTextX = 7;
-constexpr int kEntryTextBottom = 256;
-constexpr int kEntryInk = 15;
-constexpr int kEntryPaper = 3;
-constexpr int kCurveColour = 4;
 
 constexpr int kData = 2;
 constexpr int kService = 4;
@@ -41,7 +31,8 @@ IndexedPng Snapshot(const std::string& file) {
     constexpr int kTopRow = 60, kBottomRow = 260;  // below the caption
     for (int c = kFirstColumn; c < kFirstColumn + kColumns; ++c) {
         bool drawn = false;
-        for (int y = kTopRow; y <= kBottomRow && !drawn; ++y) drawn = png.At(c, y) == kCurveColour;
+        for (int y = kTopRow; y <= kBottomRow && !drawn; ++y)
+            drawn = png.At(c, y) == vga::kCurveColour;
         if (!drawn) return ::testing::AssertionFailure() << "no curve in column " << c;
     }
     return ::testing::AssertionSuccess();
@@ -80,21 +71,28 @@ TEST_P(RefusedInDialog, ShowsTheBoxAsksAgainAndGoesOn) {
     for (size_t i = 0; i < c.refused.size(); ++i) {
         const std::string n = std::to_string(i);
         const IndexedPng box = Snapshot(name + "_box" + n + ".png");
-        EXPECT_TRUE(ShowsTextSomewhere(box, kCharHeight, c.message, kInk, kPaper)) << c.refused[i];
-        EXPECT_TRUE(ShowsTextSomewhere(box, kCharHeight, "OK", kPaper, kInk)) << c.refused[i];
+        EXPECT_TRUE(
+            ShowsTextSomewhere(box, vga::kCharHeight, c.message, vga::kBoxInk, vga::kBoxPaper))
+            << c.refused[i];
+        EXPECT_TRUE(ShowsTextSomewhere(box, vga::kCharHeight, "OK", vga::kBoxPaper, vga::kBoxInk))
+            << c.refused[i];
         const IndexedPng again = Snapshot(name + "_again" + n + ".png");
-        EXPECT_FALSE(FindText(again, kCharHeight, c.message, kInk, kPaper).found) << c.refused[i];
-        EXPECT_TRUE(ShowsText(again, kEntryTextX, kEntryTextBottom, kCharHeight, c.prompt,
-                              kEntryInk, kEntryPaper))
+        EXPECT_FALSE(
+            FindText(again, vga::kCharHeight, c.message, vga::kBoxInk, vga::kBoxPaper).found)
+            << c.refused[i];
+        EXPECT_TRUE(ShowsText(again, vga::kEntryTextX, vga::kEntryTextBottom, vga::kCharHeight,
+                              c.prompt, vga::kEntryInk, vga::kEntryPaper))
             << c.refused[i];
         // The field offers the default again, four cells after the prompt.
-        const int fieldX = kEntryTextX + 8 * (static_cast<int>(Cp437FromUtf8(c.prompt).size()) + 4);
-        EXPECT_TRUE(ShowsText(again, fieldX, kEntryTextBottom, kCharHeight,
-                              std::string(c.offered) + "  ", kEntryInk, kEntryPaper))
+        const int fieldX =
+            vga::kEntryTextX + 8 * (static_cast<int>(Cp437FromUtf8(c.prompt).size()) + 4);
+        EXPECT_TRUE(ShowsText(again, fieldX, vga::kEntryTextBottom, vga::kCharHeight,
+                              std::string(c.offered) + "  ", vga::kEntryInk, vga::kEntryPaper))
             << c.refused[i];
     }
     const IndexedPng data = Snapshot(name + "_data.png");
-    EXPECT_TRUE(ShowsTextSomewhere(data, kCharHeight, c.dataLine, kInk, kPaper));
+    EXPECT_TRUE(
+        ShowsTextSomewhere(data, vga::kCharHeight, c.dataLine, vga::kBoxInk, vga::kBoxPaper));
     EXPECT_TRUE(CurveDrawnFromTheLeftEdge(Snapshot(name + "_sweep.png")));
 }
 
@@ -146,22 +144,26 @@ TEST(RefusedValueReplay, MassZeroOnTheStartupScreen) {
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
 
     const IndexedPng box = Snapshot("startup_mass_box.png");
-    EXPECT_TRUE(
-        ShowsTextSomewhere(box, kCharHeight, "Masse m = 0 ist nicht möglich.", kInk, kPaper));
+    EXPECT_TRUE(ShowsTextSomewhere(box, vga::kCharHeight, "Masse m = 0 ist nicht möglich.",
+                                   vga::kBoxInk, vga::kBoxPaper));
     const IndexedPng again = Snapshot("startup_mass_again.png");
-    EXPECT_FALSE(
-        FindText(again, kCharHeight, "Masse m = 0 ist nicht möglich.", kInk, kPaper).found);
+    EXPECT_FALSE(FindText(again, vga::kCharHeight, "Masse m = 0 ist nicht möglich.", vga::kBoxInk,
+                          vga::kBoxPaper)
+                     .found);
     // The mass prompt on its row of the entry screen, with the default 1
     // offered four cells after it.
     const std::string massPrompt = "Masse              m <  kg > ";
-    const TextPlace prompt = FindText(again, kCharHeight, massPrompt, kEntryInk, kEntryPaper);
+    const TextPlace prompt =
+        FindText(again, vga::kCharHeight, massPrompt, vga::kEntryInk, vga::kEntryPaper);
     ASSERT_TRUE(prompt.found);
     EXPECT_TRUE(ShowsText(again, prompt.x + 8 * (static_cast<int>(massPrompt.size()) + 4),
-                          prompt.bottomRow, kCharHeight, "1  ", kEntryInk, kEntryPaper));
+                          prompt.bottomRow, vga::kCharHeight, "1  ", vga::kEntryInk,
+                          vga::kEntryPaper));
     // The entry goes on to the next prompt only after a usable mass: with
     // m = 1 the eigenfrequency line shows.
     const IndexedPng done = Snapshot("startup_mass_done.png");
-    EXPECT_TRUE(ShowsTextSomewhere(done, kCharHeight, "0.159 Hz", kEntryInk, kEntryPaper));
+    EXPECT_TRUE(
+        ShowsTextSomewhere(done, vga::kCharHeight, "0.159 Hz", vga::kEntryInk, vga::kEntryPaper));
     EXPECT_TRUE(CurveDrawnFromTheLeftEdge(Snapshot("startup_mass_sweep.png")));
 }
 
