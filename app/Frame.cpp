@@ -5,23 +5,20 @@
 #include <algorithm>
 #include <iostream>
 
-#include "app/Display.h"
 #include "app/MenuCommands.h"
 #include "app/TitleScreen.h"
+#include "display/Display.h"
 #include "entry/StartupEntry.h"
 #include "graphs/GraphFrame.h"
 #include "graphs/PlotLayout.h"
+#include "model/GraphKind.h"
+#include "model/Oscillator.h"
 #include "platform/Platform.h"
 #include "printer/Hardcopy.h"
-#include "simulation/GraphKind.h"
-#include "simulation/Oscillator.h"
-#include "simulation/Resonance.h"
-#include "simulation/Sweep.h"
+#include "sweep/Resonance.h"
+#include "sweep/Sweep.h"
 
-std::string QuitMarker;
 int StartVideoMode = 0;
-double EntryWindowWidth = 0;
-double InfoWindowWidth = 0;
 
 namespace {
 

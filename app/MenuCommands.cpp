@@ -2,18 +2,18 @@
 // of a chosen (menu, item) pair to its command.
 #include "app/MenuCommands.h"
 
-#include "app/Display.h"
 #include "app/Frame.h"
 #include "app/TitleScreen.h"
+#include "display/Display.h"
 #include "entry/ParameterDialogs.h"
 #include "entry/StartupEntry.h"
+#include "model/GraphKind.h"
+#include "model/Oscillator.h"
 #include "platform/Platform.h"
 #include "printer/Hardcopy.h"
-#include "simulation/GraphCommands.h"
-#include "simulation/GraphKind.h"
-#include "simulation/Oscillator.h"
-#include "simulation/Resonance.h"
-#include "simulation/Sweep.h"
+#include "sweep/GraphCommands.h"
+#include "sweep/Resonance.h"
+#include "sweep/Sweep.h"
 
 std::vector<std::string> gMenuTexts;
 

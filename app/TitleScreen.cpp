@@ -4,10 +4,10 @@
 
 #include <string_view>
 
-#include "app/Display.h"
 #include "app/Frame.h"
 #include "app/MenuCommands.h"
-#include "app/Popup.h"
+#include "display/Display.h"
+#include "display/Popup.h"
 #include "graphs/GraphFrame.h"
 #include "platform/Platform.h"
 

@@ -2,11 +2,11 @@
 #include <benchmark/benchmark.h>
 
 #include "graphs/GraphFrame.h"
+#include "model/GraphKind.h"
+#include "model/Oscillator.h"
 #include "platform/Platform.h"
 #include "platform/device/HeadlessDevice.h"
-#include "simulation/GraphKind.h"
-#include "simulation/Oscillator.h"
-#include "tests/support/TestDisplay.h"
+#include "tests/support/TestScreen.h"
 
 static void BM_DrawGraphFrame(benchmark::State& state) {
     HeadlessDevice device;

@@ -7,16 +7,16 @@
 
 #include <cmath>
 
-#include "app/Display.h"
+#include "display/Display.h"
 #include "graphs/PlotLayout.h"
+#include "graphs/PlotStep.h"
+#include "model/GraphKind.h"
+#include "model/Oscillator.h"
 #include "platform/Platform.h"
 #include "platform/device/HeadlessDevice.h"
-#include "simulation/GraphKind.h"
-#include "simulation/Oscillator.h"
-#include "simulation/PlotStep.h"
-#include "simulation/Resonance.h"
-#include "simulation/Sweep.h"
-#include "tests/support/TestDisplay.h"
+#include "sweep/Resonance.h"
+#include "sweep/Sweep.h"
+#include "tests/support/TestScreen.h"
 
 namespace {
 

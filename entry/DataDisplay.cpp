@@ -3,14 +3,13 @@
 #include <cmath>
 #include <string>
 
-#include "app/Display.h"
-#include "app/Frame.h"
-#include "app/Popup.h"
+#include "display/Display.h"
+#include "display/Popup.h"
 #include "entry/StartupEntry.h"
 #include "graphs/GraphFrame.h"
-#include "platform/NumberText.h"
+#include "model/Oscillator.h"
+#include "numbers/NumberText.h"
 #include "platform/Platform.h"
-#include "simulation/Oscillator.h"
 
 namespace {
 

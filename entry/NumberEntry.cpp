@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/NumberText.h"
+#include "numbers/NumberText.h"
 #include "platform/Platform.h"
 
 namespace {

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "app/Popup.h"
+#include "display/Popup.h"
 #include "entry/ValueChecks.h"
 #include "graphs/Readouts.h"
+#include "model/Oscillator.h"
+#include "model/SweepState.h"
 #include "platform/Platform.h"
-#include "simulation/Oscillator.h"
-#include "simulation/Sweep.h"
 
 namespace {
 

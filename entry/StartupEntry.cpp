@@ -2,13 +2,13 @@
 // left of the screen, before the first sweep.
 #include "entry/StartupEntry.h"
 
-#include "app/Display.h"
-#include "app/Popup.h"
+#include "display/Display.h"
+#include "display/Popup.h"
 #include "entry/ParameterDialogs.h"
 #include "entry/ValueChecks.h"
-#include "platform/NumberText.h"
+#include "model/Oscillator.h"
+#include "numbers/NumberText.h"
 #include "platform/Platform.h"
-#include "simulation/Oscillator.h"
 
 namespace {
 

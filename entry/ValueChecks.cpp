@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "app/Popup.h"
+#include "display/Popup.h"
 #include "entry/NumberEntry.h"
 #include "platform/Platform.h"
 

@@ -2,11 +2,11 @@
 // panels of graph kinds 1 to 4, and the drawing elements all frames share.
 #include "graphs/GraphFrame.h"
 
-#include "app/Display.h"
+#include "display/Display.h"
 #include "graphs/FrameElements.h"
 #include "graphs/PlotLayout.h"
+#include "model/GraphKind.h"
 #include "platform/Platform.h"
-#include "simulation/GraphKind.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The phase plane of graph kind 4, and the displacement and resonance panels
 // of graph kind 5.
-#include "app/Display.h"
+#include "display/Display.h"
 #include "graphs/FrameElements.h"
 #include "graphs/GraphFrame.h"
 #include "graphs/PlotLayout.h"
 #include "graphs/Readouts.h"
+#include "model/Oscillator.h"
 #include "platform/Platform.h"
-#include "simulation/Oscillator.h"
 
 namespace {
 

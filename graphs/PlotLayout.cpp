@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/Display.h"
+#include "display/Display.h"
 
 PlotLayout gLayout;
 

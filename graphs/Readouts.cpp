@@ -1,11 +1,11 @@
 // The live readouts of exciter frequency and eigenfrequency.
 #include "graphs/Readouts.h"
 
-#include "app/Display.h"
+#include "display/Display.h"
 #include "graphs/FrameElements.h"
+#include "model/GraphKind.h"
+#include "model/Oscillator.h"
 #include "platform/Platform.h"
-#include "simulation/GraphKind.h"
-#include "simulation/Oscillator.h"
 
 namespace {
 // 640-pixel screens: graphic texts in the strip between the upper and lower

@@ -11,8 +11,8 @@
 // the last column then.
 #include <algorithm>
 
+#include "numbers/NumberText.h"
 #include "platform/Fonts.h"
-#include "platform/NumberText.h"
 #include "platform/Platform.h"
 #include "platform/RasterState.h"
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "app/Display.h"
-#include "app/Popup.h"
+#include "display/Display.h"
+#include "display/Popup.h"
 #include "platform/Platform.h"
 #include "printer/PrinterLine.h"
 

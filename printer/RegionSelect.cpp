@@ -4,8 +4,8 @@
 // The band and the final frame are drawn on the region itself, so the frame
 // the user sees is exactly what prints. The final frame stays on the screen
 // and prints like every other pixel under it.
-#include "app/Display.h"
-#include "app/Popup.h"
+#include "display/Display.h"
+#include "display/Popup.h"
 #include "platform/Platform.h"
 #include "printer/Hardcopy.h"
 

@@ -5,15 +5,15 @@
 #include <stdexcept>
 #include <string>
 
-#include "StagedEvents.h"
-#include "app/Display.h"
 #include "app/Frame.h"
 #include "app/TitleScreen.h"
+#include "display/Display.h"
 #include "graphs/PlotLayout.h"
+#include "model/GraphKind.h"
+#include "model/Oscillator.h"
 #include "platform/Platform.h"
-#include "simulation/GraphKind.h"
-#include "simulation/Oscillator.h"
-#include "simulation/Sweep.h"
+#include "support/StagedEvents.h"
+#include "sweep/Sweep.h"
 
 namespace {
 

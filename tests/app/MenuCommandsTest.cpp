@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "app/Display.h"
 #include "app/Frame.h"
 #include "app/MenuCommands.h"
+#include "display/Display.h"
 #include "graphs/PlotLayout.h"
+#include "model/GraphKind.h"
+#include "model/Oscillator.h"
 #include "platform/Platform.h"
-#include "simulation/GraphKind.h"
-#include "simulation/Oscillator.h"
-#include "simulation/Resonance.h"
-#include "simulation/Sweep.h"
 #include "support/HeadlessPlatform.h"
-#include "support/TestDisplay.h"
+#include "support/TestScreen.h"
+#include "sweep/Resonance.h"
+#include "sweep/Sweep.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "StagedEvents.h"
-#include "app/Display.h"
 #include "app/MenuCommands.h"
 #include "app/TitleScreen.h"
+#include "display/Display.h"
+#include "model/GraphKind.h"
 #include "platform/Platform.h"
-#include "simulation/GraphKind.h"
-#include "support/TestDisplay.h"
+#include "support/StagedEvents.h"
+#include "support/TestScreen.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // the 320x200 screen, ending with Quit: each command has to leave the
 // program able to go on, and a few leave a fact on the screen or the
 // printer to check.
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,6 +51,10 @@ struct WalkScreen {
     int cornerX1, cornerY1, cornerX2, cornerY2;  // the hardcopy region
     int imageColumns;  // n of the bit images: the margin, the region, one blank column
 };
+// Names the case in test listings and failure messages.
+void PrintTo(const WalkScreen& c, std::ostream* os) {
+    *os << c.name << " (" << c.width << " pixels wide)";
+}
 
 // Script lines that choose items of one menu.
 class WalkScript {

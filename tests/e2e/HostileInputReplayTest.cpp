@@ -2,6 +2,7 @@
 // it with its message box or takes it, and in both cases goes on drawing:
 // every parameter dialog and every prompt of the start-up screen is fed the
 // same list of hostile answers through the replay tool.
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -136,6 +137,8 @@ struct DialogCase {
     // that one answer does not become the next one's default.
     const char* restore = nullptr;
 };
+// Names the case in test listings and failure messages.
+void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.name << " dialog"; }
 
 class HostileDialog : public ::testing::TestWithParam<DialogCase> {};
 
@@ -196,6 +199,10 @@ struct PromptCase {
     int position;  // 0..7 in the order the screen asks
     Rule rule;
 };
+// Names the case in test listings and failure messages.
+void PrintTo(const PromptCase& c, std::ostream* os) {
+    *os << c.name << " prompt (position " << c.position << ")";
+}
 
 class HostileStartupPrompt : public ::testing::TestWithParam<PromptCase> {};
 

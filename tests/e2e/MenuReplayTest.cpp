@@ -1,6 +1,7 @@
 // The menu bar and the choice lists driven through the replay tool: menus
 // opened with F1 and with the mouse, and the coupling list answered by hot
 // key, arrows, click and cancelled in every way it can be.
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -144,6 +145,10 @@ struct CouplingCase {
     const char* answer;
     const char* dataLine;
 };
+// Names the case in test listings and failure messages.
+void PrintTo(const CouplingCase& c, std::ostream* os) {
+    *os << c.name << " (prompt \"" << c.prompt << "\")";
+}
 
 class CouplingChoice : public ::testing::TestWithParam<CouplingCase> {};
 

@@ -21,15 +21,14 @@
 #include <vector>
 
 #include "app/Frame.h"
+#include "model/GraphKind.h"
+#include "model/Oscillator.h"
 #include "platform/Platform.h"
 #include "platform/PrinterPort.h"
 #include "platform/device/HeadlessDevice.h"
 #include "platform/device/ReplayScript.h"
 #include "platform/printerport/PrintedPage.h"
 #include "platform/printerport/PrinterTargets.h"
-#include "simulation/GraphKind.h"
-#include "simulation/Oscillator.h"
-#include "simulation/Sweep.h"
 #include "support/HardcopySteps.h"
 #include "support/PngRead.h"
 #include "support/ReplayRun.h"
@@ -37,6 +36,7 @@
 #include "support/ScreenPlaces.h"
 #include "support/ScreenText.h"
 #include "support/VgaScreen.h"
+#include "sweep/Sweep.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // Values the model cannot work with, typed into the dialogs and the start-up
 // entry screen through the replay tool: each is refused with a message box,
 // asked for again, and the program goes on with what is typed next.
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,6 +49,10 @@ struct RefusalCase {
     const char* message;               // first line of the box
     const char* dataLine;              // the value after Enter takes the default
 };
+// Names the case in test listings and failure messages.
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.name << " (prompt \"" << c.prompt << "\", default " << c.offered << ")";
+}
 
 class RefusedInDialog : public ::testing::TestWithParam<RefusalCase> {};
 

@@ -2,6 +2,7 @@
 // an undamped one driven at its eigenfrequency, left running for 200 sweeps.
 // The curves leave the screen long before the end; the program must keep
 // drawing, answering its prompts and its menu.
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -51,6 +52,11 @@ struct RunawayCase {
     const char* frequency;  // empty: the default
     const char* damping;
 };
+// Names the case in test listings and failure messages.
+void PrintTo(const RunawayCase& c, std::ostream* os) {
+    *os << c.name << " (f err " << (*c.frequency ? c.frequency : "default") << ", k " << c.damping
+        << ")";
+}
 
 class Runaway : public ::testing::TestWithParam<RunawayCase> {};
 

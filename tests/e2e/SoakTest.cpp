@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "app/Frame.h"
+#include "model/GraphKind.h"
 #include "platform/PrinterPort.h"
 #include "platform/device/HeadlessDevice.h"
 #include "platform/device/ReplayScript.h"
-#include "simulation/GraphKind.h"
 #include "support/ReplayScripts.h"
 
 #if defined(__SANITIZE_ADDRESS__)

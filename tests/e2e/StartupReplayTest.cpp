@@ -1,5 +1,6 @@
 // The program from its first screen to the running sweep, through the
 // replay tool, on every adapter class and display choice.
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,6 +38,10 @@ struct ProfileCase {
     const char* answers;  // keys for the display lists, each followed by idle
     int width, height;
 };
+// Names the case in test listings and failure messages.
+void PrintTo(const ProfileCase& c, std::ostream* os) {
+    *os << c.name << " (" << c.width << "x" << c.height << ")";
+}
 
 class ProfileWalk : public ::testing::TestWithParam<ProfileCase> {};
 

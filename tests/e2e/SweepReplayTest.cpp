@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "simulation/Oscillator.h"
+#include "model/Oscillator.h"
 #include "support/PngRead.h"
 #include "support/ReplayRun.h"
 #include "support/ScreenText.h"

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "EntryFixture.h"
-#include "app/Display.h"
+#include "display/Display.h"
 #include "entry/StartupEntry.h"
 #include "graphs/GraphFrame.h"
 #include "platform/device/HeadlessDevice.h"

@@ -9,13 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "model/GraphKind.h"
+#include "model/Oscillator.h"
+#include "model/SweepState.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
-#include "simulation/GraphKind.h"
-#include "simulation/Oscillator.h"
-#include "simulation/Sweep.h"
 #include "support/HeadlessPlatform.h"
-#include "support/TestDisplay.h"
+#include "support/TestScreen.h"
 
 // Text cells a UTF-8 text takes: one per character.
 inline int CellCount(std::string_view utf8) {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "EntryFixture.h"
-#include "app/Popup.h"
+#include "display/Popup.h"
 #include "graphs/GraphFrame.h"
 #include "graphs/Readouts.h"
 #include "platform/device/HeadlessDevice.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "EntryFixture.h"
-#include "app/Display.h"
+#include "display/Display.h"
 #include "platform/device/HeadlessDevice.h"
 
 namespace {

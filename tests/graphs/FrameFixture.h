@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Display.h"
+#include "display/Display.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
 #include "support/HeadlessPlatform.h"
-#include "support/TestDisplay.h"
+#include "support/TestScreen.h"
 
 class FrameFixture : public HeadlessPlatform {
 protected:

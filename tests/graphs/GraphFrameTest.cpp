@@ -4,8 +4,8 @@
 #include "FrameFixture.h"
 #include "graphs/GraphFrame.h"
 #include "graphs/PlotLayout.h"
-#include "simulation/GraphKind.h"
-#include "simulation/Oscillator.h"
+#include "model/GraphKind.h"
+#include "model/Oscillator.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "FrameFixture.h"
 #include "graphs/GraphFrame.h"
 #include "graphs/PlotLayout.h"
-#include "simulation/GraphKind.h"
+#include "model/GraphKind.h"
 
 namespace {
 

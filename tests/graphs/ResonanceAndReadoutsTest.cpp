@@ -5,8 +5,8 @@
 #include "graphs/GraphFrame.h"
 #include "graphs/PlotLayout.h"
 #include "graphs/Readouts.h"
-#include "simulation/GraphKind.h"
-#include "simulation/Oscillator.h"
+#include "model/GraphKind.h"
+#include "model/Oscillator.h"
 
 namespace {
 

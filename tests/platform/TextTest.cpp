@@ -5,8 +5,8 @@
 #include <string>
 
 #include "ScreenProbe.h"
+#include "numbers/NumberText.h"
 #include "platform/Fonts.h"
-#include "platform/NumberText.h"
 #include "support/HeadlessPlatform.h"
 
 namespace {

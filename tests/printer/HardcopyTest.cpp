@@ -1,3 +1,4 @@
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -277,6 +278,11 @@ struct RoundTrip {
     Region corners;
     int pitch720;  // column pitch of the density, 1/720 inch
 };
+// Names the case in test listings and failure messages.
+void PrintTo(const RoundTrip& c, std::ostream* os) {
+    *os << c.name << " (" << c.screen->name << ", " << c.pins << "-pin, density item " << c.item
+        << ")";
+}
 
 class HardcopyRoundTrip : public PrinterFixture, public testing::WithParamInterface<RoundTrip> {};
 
@@ -285,7 +291,7 @@ class HardcopyRoundTrip : public PrinterFixture, public testing::WithParamInterf
 // nothing else does.
 TEST_P(HardcopyRoundTrip, DotsAreExactlyTheNonPaperPixels) {
     const RoundTrip& c = GetParam();
-    UseTestScreen(*c.screen);
+    UseTestDisplay(*c.screen);
     const int width = ScreenPixelWidth();
     const int height = ScreenPixelHeight();
     for (int y = 0; y < height; ++y)

@@ -9,16 +9,16 @@
 #include <vector>
 
 #include "StagedInput.h"
-#include "support/TestDisplay.h"
 #include "platform/Platform.h"
 #include "printer/Hardcopy.h"
 #include "printer/PrinterLine.h"
+#include "support/TestDisplay.h"
 
 class PrinterFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         StartPlatform(device);
-        UseTestScreen(kVgaColour);
+        UseTestDisplay(kVgaColour);
         SetPrinterPort(&device.Printer());
         AllocateHardcopyBuffers();
         gHardcopyDensity = HardcopyDensity{};

@@ -2,9 +2,7 @@
 // the start-up leave on a given screen, without showing any list.
 #pragma once
 
-#include "app/Display.h"
-#include "app/Frame.h"
-#include "graphs/PlotLayout.h"
+#include "display/Display.h"
 #include "platform/Platform.h"
 
 struct TestScreen {
@@ -23,9 +21,9 @@ inline constexpr TestScreen kCga640{AdapterClass::Cga, kModeCga640, TwoColour, N
 inline constexpr TestScreen kCga320{AdapterClass::Cga, kModeCga320, FourColour, NotAsked, "CGA 320x200"};
 inline constexpr TestScreen kHercules{AdapterClass::Hercules, kModeHercules, TwoColour, NotAsked, "Hercules"};
 
-// Sets the mode and fills gDisplay (with the three completed fields), the
-// entry and info window widths and the plot layout. The menu bar is not built.
-inline void UseTestScreen(const TestScreen& s) {
+// Sets the mode and fills gDisplay (with the three completed fields) and the
+// entry and info window widths. The menu bar is not built.
+inline void UseTestDisplay(const TestScreen& s) {
     SetVideoMode(s.mode);
     gDisplay = DisplayProfile{};
     gDisplay.adapterClass = s.adapter;
@@ -46,6 +44,5 @@ inline void UseTestScreen(const TestScreen& s) {
     CompleteDisplayProfile();
     EntryWindowWidth = ScaleX(158);
     InfoWindowWidth = EntryWindowWidth > 317 ? EntryWindowWidth : 317;
-    InitPlotLayout();
     ApplyColourScheme(1);
 }

@@ -1,0 +1,31 @@
+# Reads the table of layers in docs/architecture.md: one row per layer,
+# bottom up, "| name | `folder/` | the layers it may include, or nothing |".
+# Sets RESONANZ_LAYERS (the names, bottom up) and, per layer, LAYER_<name>_FOLDER
+# and LAYER_<name>_USES. Used by the build and by the include check, so the
+# table stands in one place.
+function(resonanz_read_layers table)
+  file(STRINGS ${table} rows REGEX "^\\| [a-z_]+ \\| `[a-z_]+/` \\|")
+  set(names "")
+  foreach(row ${rows})
+    string(REGEX MATCH "^\\| ([a-z_]+) \\| `([a-z_]+)/` \\| ([^|]*)\\|" _ "${row}")
+    set(name ${CMAKE_MATCH_1})
+    set(folder ${CMAKE_MATCH_2})
+    string(STRIP "${CMAKE_MATCH_3}" uses)
+    if(uses STREQUAL "nothing")
+      set(uses "")
+    endif()
+    separate_arguments(uses)
+    foreach(used ${uses})
+      if(NOT used IN_LIST names)
+        message(FATAL_ERROR "${table}: layer ${name} uses ${used}, which is not a layer below it")
+      endif()
+    endforeach()
+    list(APPEND names ${name})
+    set(LAYER_${name}_FOLDER ${folder} PARENT_SCOPE)
+    set(LAYER_${name}_USES ${uses} PARENT_SCOPE)
+  endforeach()
+  if(NOT names)
+    message(FATAL_ERROR "${table}: no table of layers found")
+  endif()
+  set(RESONANZ_LAYERS ${names} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,211 @@
+// The display chosen at start: adapter, colour mode and resolution lists, the
+// display profile, reference-coordinate scaling and the colour roles.
+#include "display/Display.h"
+
+#include <array>
+#include <cstdint>
+
+#include "display/Popup.h"
+
+DisplayProfile gDisplay;
+double EntryWindowWidth = 0;
+double InfoWindowWidth = 0;
+
+namespace {
+
+constexpr std::string_view kAdapterList = "SICHERER BILDSCHIRM ?| _EGA | _VGA | _CGA  ";
+constexpr std::string_view kColourList = " FARBMODUS | _Color | _Mono ";
+constexpr std::string_view kResolutionList = " AUFLÖSUNG | _640x200 | _320x200 ";
+
+// The reference grid every drawing position is given in.
+constexpr int32_t kReferenceWidth = 320;
+constexpr int32_t kReferenceHeight = 200;
+
+// Text rows of the EGA/VGA screens relative to 25: 30 rows of 16 pixels at
+// 480 lines, 25 rows of 14 pixels at 350 (and 25 on the 640x480 screen that
+// stays when the adapter list is cancelled).
+constexpr double kVgaRowFactor = 1.2;
+constexpr double kEgaRowFactor = 1.0;
+
+// Height the program allows for the menu bar above the drawing rows.
+constexpr int16_t kNarrowBarHeight = 12;
+constexpr int16_t kWideBarHeight = 19;
+
+void SetPaperColours(int first, int second) {
+    gDisplay.PaperColours[0] = first;
+    gDisplay.PaperColours[1] = second;
+}
+
+void UseTwoColourCga() {
+    SetVideoMode(kModeCga640);
+    gDisplay.displayKind = TwoColour;
+    SetPaperColours(0, 0);
+}
+
+// Returns false when the list was cancelled (nothing is changed then).
+bool ChooseCgaResolution() {
+    switch (ChoiceList(kResolutionList)) {
+    case 1:
+        UseTwoColourCga();
+        return true;
+    case 2:
+        SetVideoMode(kModeCga320);
+        gDisplay.displayKind = FourColour;
+        SetPaperColours(2, 2);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ChooseEgaOrVga() {
+    switch (ChoiceList(kAdapterList)) {
+    case 1:
+        SetVideoMode(kModeEga);
+        gDisplay.displayKind = Ega;
+        SetPaperColours(3, 5);
+        break;
+    case 2:
+        SetVideoMode(kModeVga);
+        gDisplay.displayKind = Vga;
+        SetPaperColours(3, 5);
+        break;
+    case 3:
+        // A cancelled resolution list keeps the 640x480 screen already set.
+        ChooseCgaResolution();
+        ClearWindow(0);
+        break;
+    default:
+        // Cancelled: mode 12h stays, and the kind stays Ega (the adapter
+        // class's number).
+        break;
+    }
+}
+
+// Foreground / background per colour role; -1 keeps the current background.
+struct SchemeEntry {
+    int foreground;
+    int background;
+};
+constexpr int kKeep = -1;
+
+constexpr std::array<SchemeEntry, 8> kTwoColourScheme{{
+    {0, kKeep}, {1, kKeep}, {0, kKeep}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0},
+}};
+constexpr std::array<SchemeEntry, 8> kFourColourScheme{{
+    {3, 2}, {0, 2}, {2, 0}, {3, 1}, {3, 1}, {2, 3}, {0, 1}, {1, 2},
+}};
+constexpr std::array<SchemeEntry, 8> kSixteenColourScheme{{
+    {1, 3}, {15, 3}, {1, 5}, {15, 5}, {4, 15}, {1, 15}, {0, 5}, {4, 3},
+}};
+// Monochrome rendering on the colour screens: black on white for the first
+// and third role, white on black for the others.
+constexpr std::array<SchemeEntry, 8> kMonoScheme{{
+    {0, 15}, {15, 0}, {0, 15}, {15, 0}, {15, 0}, {15, 0}, {15, 0}, {15, 0},
+}};
+
+const std::array<SchemeEntry, 8>* SchemeTable() {
+    if (gDisplay.displayKind > TwoColour && gDisplay.colourMode == Mono) return &kMonoScheme;
+    switch (gDisplay.displayKind) {
+    case TwoColour:
+        return &kTwoColourScheme;
+    case FourColour:
+        return &kFourColourScheme;
+    case Ega:
+    case Vga:
+        return &kSixteenColourScheme;
+    default:
+        return nullptr;  // TextOnly has no colour roles
+    }
+}
+
+}  // namespace
+
+bool SetupDisplay() {
+    gDisplay = DisplayProfile{};
+    gDisplay.adapterClass = GetAdapterClass();
+    gDisplay.displayKind = static_cast<int>(gDisplay.adapterClass);
+
+    switch (gDisplay.adapterClass) {
+    case AdapterClass::MonochromeText:
+        // No graphics mode exists on this adapter; the caller ends the program.
+        return false;
+    case AdapterClass::Hercules:
+        SetVideoMode(kModeHercules);
+        gDisplay.displayKind = TwoColour;
+        SetPaperColours(0, 0);
+        break;
+    case AdapterClass::Cga:
+        // Without a choice the adapter's own two-colour mode is the one it
+        // can always show.
+        if (!ChooseCgaResolution()) UseTwoColourCga();
+        ClearWindow(0);
+        break;
+    case AdapterClass::EgaOrVga:
+        SetVideoMode(kModeVga);
+        ChooseEgaOrVga();
+        if (gDisplay.displayKind > TwoColour) gDisplay.colourMode = ChoiceList(kColourList);
+        break;
+    }
+
+    gDisplay.ScreenWidth = static_cast<int16_t>(ScreenPixelWidth());
+    gDisplay.ScreenHeight = static_cast<int16_t>(ScreenPixelHeight());
+    gDisplay.RowFactor = gDisplay.ScreenHeight / static_cast<double>(kReferenceHeight);
+    gDisplay.WidthRatio = gDisplay.ScreenWidth / static_cast<double>(kReferenceWidth);
+    ApplyColourScheme(1);
+    if (gDisplay.adapterClass == AdapterClass::EgaOrVga)
+        gDisplay.RowFactor = gDisplay.displayKind == Vga ? kVgaRowFactor : kEgaRowFactor;
+
+    if (gDisplay.displayKind > FourColour)
+        SetPaperColours(3, 5);
+    else if (gDisplay.displayKind == FourColour)
+        SetPaperColours(2, 2);
+    else
+        SetPaperColours(0, 0);
+
+    CompleteDisplayProfile();
+    return true;
+}
+
+void CompleteDisplayProfile() {
+    gDisplay.ScreenBottom = static_cast<int16_t>(ScaleY(199));
+    const bool narrowBar = gDisplay.displayKind == TwoColour || gDisplay.displayKind == FourColour;
+    gDisplay.WorkAreaTop = narrowBar ? kNarrowBarHeight : kWideBarHeight;
+    gDisplay.WorkAreaHeight = static_cast<int16_t>(gDisplay.ScreenBottom - gDisplay.WorkAreaTop);
+}
+
+// Integer product and truncating division: ScaleY(199) at 480 lines is 477,
+// not the 477.6 a real division would round up to.
+double ScaleX(int16_t n) {
+    const int32_t product = static_cast<int32_t>(n) * gDisplay.ScreenWidth;
+    return static_cast<double>(product / kReferenceWidth);
+}
+
+double ScaleY(int16_t n) {
+    const int32_t product = static_cast<int32_t>(n) * gDisplay.ScreenHeight;
+    return static_cast<double>(product / kReferenceHeight);
+}
+
+int ScaledTextRow(int referenceRow) { return static_cast<int>(referenceRow * gDisplay.RowFactor); }
+
+void ApplyColourScheme(int n) {
+    if (n < 1 || n > 8) return;
+    const std::array<SchemeEntry, 8>* table = SchemeTable();
+    if (table == nullptr) return;
+    const SchemeEntry& e = (*table)[static_cast<size_t>(n - 1)];
+    SetColours(e.foreground, e.background == kKeep ? BackgroundColour() : e.background);
+}
+
+ColourPair DesktopColours() {
+    if (gDisplay.displayKind == TwoColour) return ColourPair{1, 0};
+    return ColourPair{3, 5};
+}
+
+void SelectCgaPalette(int value) {
+    if (gDisplay.displayKind != FourColour) return;
+    VideoRegisters regs;
+    regs.ah = 0x0B;
+    regs.bh = 1;
+    regs.bl = static_cast<uint8_t>(value);
+    BiosVideoCall(regs);
+}

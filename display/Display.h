@@ -1,0 +1,62 @@
+// The display chosen at start, reference-coordinate scaling and colour roles.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Platform.h"
+
+// Compared by order as well as for equality.
+enum DisplayKind : int { TextOnly = 0, TwoColour = 1, FourColour = 2, Ega = 3, Vga = 4 };
+
+// The raw result of the colour list: 1 Colour, 2 Mono; 0 NotAsked (or a
+// cancelled list: 0 / -2). Everything but 2 counts as colour.
+constexpr int NotAsked = 0;
+constexpr int Colour = 1;
+constexpr int Mono = 2;
+
+struct DisplayProfile {
+    AdapterClass adapterClass = AdapterClass::EgaOrVga;
+    int displayKind = TextOnly;
+    int colourMode = NotAsked;
+    int16_t ScreenWidth = 0;
+    int16_t ScreenHeight = 0;
+    double WidthRatio = 0;
+    double RowFactor = 0;
+    int PaperColours[2] = {0, 0};
+    int16_t ScreenBottom = 0;     // trunc(ScaleY(199))
+    int16_t WorkAreaTop = 0;      // 12 on TwoColour / FourColour, else 19
+    int16_t WorkAreaHeight = 0;   // ScreenBottom - WorkAreaTop
+};
+
+extern DisplayProfile gDisplay;
+
+struct ColourPair {
+    int foreground = 0;
+    int background = 0;
+};
+
+// Shows up to three choice lists, sets the video mode, fills the profile.
+// Returns false when the display cannot show the program (a monochrome text
+// adapter); the caller then ends the program.
+bool SetupDisplay();
+// The three fields computed after SetupDisplay (start-up step 8).
+void CompleteDisplayProfile();
+
+// (n * ScreenWidth) div 320 and (n * ScreenHeight) div 200, as reals.
+double ScaleX(int16_t n);
+double ScaleY(int16_t n);
+// Integer forms used by the drawing code: trunc of the above.
+inline int sx(int16_t n) { return static_cast<int>(ScaleX(n)); }
+inline int sy(int16_t n) { return static_cast<int>(ScaleY(n)); }
+
+// The widths of the entry window, ScaleX(158), and of the information and
+// data windows, never below 317; fixed at start-up.
+extern double EntryWindowWidth;
+extern double InfoWindowWidth;
+
+// Text row for a reference row on 25 rows: trunc(r * RowFactor).
+int ScaledTextRow(int referenceRow);
+
+void ApplyColourScheme(int n);
+ColourPair DesktopColours();
+void SelectCgaPalette(int value);

@@ -1,0 +1,79 @@
+// The one-line entry window over a saved piece of screen, the choice lists and
+// alert boxes, and the " Weiter ?" prompt.
+#include "display/Popup.h"
+
+#include "display/Display.h"
+#include "platform/Platform.h"
+
+namespace {
+
+// The screen beneath the entry window; empty while no window is open.
+SavedImage gPopupBackground;
+
+constexpr int kEntryWindow = 2;
+constexpr int kEntryWindowX = 6;
+// Reference rows of the saved area and of the window.
+constexpr int16_t kSavedTop = 70;
+constexpr int16_t kSavedBottom = 120;
+constexpr int16_t kWindowTop = 100;
+constexpr int16_t kWindowHeight = 10;
+// The saved area reaches this far right of the window's width.
+constexpr double kSavedExtraWidth = 10;
+
+constexpr std::string_view kPromptText = " Weiter ?";
+constexpr std::string_view kPromptBlank = "          ";  // ten blanks cover the prompt
+constexpr int kWidePromptColumn = 29;
+constexpr int kNarrowPromptColumn = 19;
+constexpr int kPromptClipOrigin = 2;
+
+}  // namespace
+
+void OpenPopupWindow() {
+    const ColourPair desktop = DesktopColours();
+    SetDesktopColours(desktop.foreground, desktop.background);
+    ApplyColourScheme(2);
+    // The area is given in window 0, where ClosePopupWindow puts it back; a
+    // dialog chosen at the prompt of the information or data window would
+    // otherwise save it in that window's coordinates.
+    SelectWindow(0);
+    gPopupBackground = SaveArea(0, sy(kSavedTop), static_cast<int>(EntryWindowWidth + kSavedExtraWidth),
+                                sy(kSavedBottom));
+    OpenWindow(kEntryWindow, kEntryWindowX, sy(kWindowTop), static_cast<int>(EntryWindowWidth),
+               sy(kWindowHeight));
+    ClearWindow(kEntryWindow);
+    ApplyColourScheme(2);
+}
+
+void ClosePopupWindow() {
+    ClearWindow(kEntryWindow);
+    CloseWindow(kEntryWindow);
+    SelectWindow(0);
+    RestoreArea(gPopupBackground, 0, sy(kSavedTop));
+    gPopupBackground = SavedImage{};
+}
+
+int ChoiceList(std::string_view text) { return ShowChoiceList(text); }
+
+int AlertBox(int icon, std::string_view text, int defaultButton, std::string_view buttons) {
+    return ShowAlertBox(icon, text, defaultButton, buttons);
+}
+
+void ShowAlert(std::string_view text) { AlertBox(1, text, 1, "OK"); }
+
+void ContinuePrompt(int row) {
+    SetClip(kPromptClipOrigin, kPromptClipOrigin, gDisplay.ScreenWidth, gDisplay.ScreenHeight);
+    const int textRow = ScaledTextRow(row);
+    const int column = gDisplay.WidthRatio > 1 ? kWidePromptColumn : kNarrowPromptColumn;
+    SetTextCursor(textRow, column);
+    PrintText(kPromptText);
+    // A button ends the wait while still held: whatever reads the buttons
+    // next (the menu poll below, the sweep's frequency control) sees it too.
+    for (;;) {
+        if (!PollKey().empty()) break;
+        if (ReadMouse().buttons != 0) break;
+        WaitForInput();
+    }
+    SetTextCursor(textRow, column);
+    PrintText(kPromptBlank);
+    MenuBarPoll();
+}

@@ -1,0 +1,68 @@
+// One plot step of the curves of the current graph kind.
+//
+// Each curve is a line from its point of the previous plot step to the new
+// one; the previous rows live on across sweeps and graph kinds, so the first
+// segment of a sweep comes in from column sx(3) at the row where the curve
+// ended before.
+#include "graphs/PlotStep.h"
+
+#include "display/Display.h"
+#include "graphs/PlotGeometry.h"
+#include "graphs/PlotLayout.h"
+#include "graphs/SplitPlots.h"
+#include "model/GraphKind.h"
+#include "platform/Platform.h"
+
+PlotMemory gPlot;
+
+namespace {
+// The resonance display shows x at one reference unit per unit.
+constexpr double kResonanceDisplacementScale = 1.0;
+
+// Graph kinds 1 and 2: F and v below, P or x above, across the full width.
+void PlotFullWidthStep() {
+    const PlotQuantities q = ReadPlotQuantities();
+    const int right = gLayout.rightEdge;
+    gPlot.previousVelocityRow = DrawForceAndVelocity(q, right);
+    if (gGraphKind == PowerForceVelocity) {
+        DrawPowerCurve(q, right);
+    } else {
+        ClipUpperPanel(sx(kCurveLeft), right);
+        ApplyColourScheme(kSchemePower);
+        const int16_t row = RowBelow(gLayout.upperAxisRow, kDisplacementScale * q.x);
+        DrawLine(PreviousColumn(), gPlot.previousDisplacementRow, CurrentColumn(), row);
+        gPlot.previousDisplacementRow = row;
+    }
+    ApplyColourScheme(kSchemeForce);
+}
+
+// Graph kind 5: x against time in the left panel during a resonance run.
+void PlotResonanceStep() {
+    const PlotQuantities q = ReadPlotQuantities();
+    ApplyColourScheme(kSchemeForce);
+    ClipFullHeight(sx(kCurveLeft), gLayout.leftPanelRight - 1);
+    const int16_t row = RowBelow(gLayout.upperAxisRow, kResonanceDisplacementScale * q.x);
+    DrawLine(PreviousColumn(), gPlot.previousDisplacementRow, CurrentColumn(), row);
+    gPlot.previousDisplacementRow = row;
+}
+}  // namespace
+
+void PlotStep() {
+    switch (gGraphKind) {
+    case PowerForceVelocity:
+    case DisplacementForceVelocity:
+        PlotFullWidthStep();
+        break;
+    case PowerAndDisplacement:
+        PlotPowerAndDisplacementStep();
+        break;
+    case PhaseDiagram:
+        PlotPhaseDiagramStep();
+        break;
+    case ResonanceCurve:
+        PlotResonanceStep();
+        break;
+    default:
+        break;  // no such layout: nothing to draw
+    }
+}

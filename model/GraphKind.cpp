@@ -1,0 +1,3 @@
+#include "model/GraphKind.h"
+
+GraphKind gGraphKind = DisplacementForceVelocity;

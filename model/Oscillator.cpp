@@ -1,0 +1,111 @@
+// The driven oscillator and its two-step difference scheme.
+//
+// The state carries the displacement x and the increment dx of the coming
+// step; the velocity is never stored. All divisions happen in ResetMotion,
+// so a step costs one sine and a handful of multiplications. The order of the
+// operations below is part of the result: the curves must come out the same
+// to the last bit on every run, so nothing here is regrouped.
+#include "model/Oscillator.h"
+
+#include <cmath>
+
+#include "model/FrequencyText.h"
+#include "model/MotionRun.h"
+#include "numbers/NumberText.h"
+
+OscillatorParams gParams;
+OscillatorState gMotion;
+double gEigenfrequency = 0;
+std::string exciterReadout;
+std::string eigenReadout;
+
+namespace {
+// The readouts show at most five characters of the number: "12.346" is cut
+// to "12.34", "-0.001" to "-0.00".
+constexpr std::size_t kReadoutDigits = 5;
+
+std::string ReadoutNumber(double value) {
+    return StandardNumberText(value).substr(0, kReadoutDigits);
+}
+
+}  // namespace
+
+void ResetOscillatorRecords() {
+    gParams = OscillatorParams{};
+    gMotion = OscillatorState{};
+    gEigenfrequency = 0;
+    exciterReadout.clear();
+    eigenReadout.clear();
+}
+
+void ResetMotion() {
+    const OscillatorParams& p = gParams;
+    OscillatorState& s = gMotion;
+    const double dt = p.dt;
+    s.posCoeff = (-p.D / p.m) * (dt * dt);
+    s.dt2OverM = (1 / p.m) * (dt * dt);
+    s.suspensionCoeff = p.A * s.dt2OverM;
+    s.forceCoeff = p.F0 * s.dt2OverM;
+    s.currentCoeff = p.I0 * s.dt2OverM;
+    s.dampCoeff = (p.k / p.m) * dt;
+    // dt^2 times the acceleration at the start, without the exciter.
+    const double a = s.posCoeff * p.x0 - s.dampCoeff * (p.v0 * dt);
+    s.omega = p.f_err * kTwoPi;
+    s.t = dt;
+    s.invDt = 1 / dt;
+    s.invDt2 = 1 / (dt * dt);
+    s.x = p.x0;
+    s.vdt = p.v0 * dt;
+    // Taylor start: x(1) - x(0) = v0*dt + a(0)*dt^2/2.
+    s.dx = 0.5 * a + s.vdt;
+}
+
+double SecondDifference(double x, double vdt) {
+    OscillatorState& s = gMotion;
+    // Everything that does not need the sine is read before it is called,
+    // so that the state need not be fetched again after the call; the
+    // operations and their order are those of the difference equation.
+    const double restoring = s.posCoeff * x;
+    const double damping = s.dampCoeff * vdt;  // the velocity one step behind
+    const double driveCoeff = CurrentDriveCoefficient();
+    const double driveTerm = std::sin(s.omega * s.t) * driveCoeff;
+    s.driveCoeff = driveCoeff;
+    s.driveTerm = driveTerm;
+    return restoring - driveTerm - damping;
+}
+
+void StepMotion() {
+    OscillatorState& s = gMotion;
+    const double dx = s.dx;
+    const double x = s.x + dx;
+    const double t = s.t + gParams.dt;
+    s.x = x;
+    const double ddx = SecondDifference(x, s.vdt);
+    const double increment = dx + ddx;
+    s.ddx = ddx;
+    s.t = t;
+    s.vdt = (dx + increment) * 0.5;
+    s.dx = increment;
+}
+
+double Eigenfrequency() {
+    return std::sqrt(gParams.D / gParams.m) / kTwoPi;
+}
+
+std::string ExciterReadoutText(double fErr) {
+    return "f err = " + ReadoutNumber(fErr) + " Hz";
+}
+
+std::string EigenReadoutText(double f0) {
+    return "f = " + ReadoutNumber(f0) + " Hz";
+}
+
+// Neither rounded value goes back into the parameters.
+void UpdateFrequencyReadouts() {
+    exciterReadout = ExciterReadoutText(ToThousandths(gParams.f_err));
+    eigenReadout = EigenReadoutText(ToThousandths(gEigenfrequency));
+}
+
+double ToThousandths(double v) {
+    return std::floor(v * 1000 + 0.5) / 1000;
+}

@@ -1,0 +1,3 @@
+#include "model/SweepState.h"
+
+SweepState gSweep;

@@ -1,0 +1,90 @@
+// The GRAFIK items and the SERVICE commands for the time window, the lower
+// zero lines, the normal view and a clear screen.
+#include "sweep/GraphCommands.h"
+
+#include "display/Display.h"
+#include "entry/ParameterDialogs.h"
+#include "graphs/GraphFrame.h"
+#include "graphs/PlotLayout.h"
+#include "model/Oscillator.h"
+#include "platform/Platform.h"
+#include "sweep/Sweep.h"
+
+double lastAxisClickRow = 0;
+
+namespace {
+constexpr double kTimeGraphStep = 0.1;  // s, base step of graph kinds 1 to 4
+
+// Waits until a button is down and returns that look at the mouse: the
+// position read together with the buttons is the one that counts. A press
+// that `usable` refuses is waited out (released) so that it is not taken
+// again, and the wait goes on.
+template <typename Usable>
+MouseState WaitForClick(Usable usable) {
+    for (;;) {
+        const MouseState mouse = ReadMouse();
+        if (mouse.buttons != 0) {
+            if (usable(mouse)) return mouse;
+            while (ReadMouse().buttons != 0) WaitForInput();
+        }
+        WaitForInput();
+    }
+}
+}  // namespace
+
+void SelectGraphKind(GraphKind kind) {
+    const GraphKind before = gGraphKind;
+    gGraphKind = kind;
+    SetTimeStep(kTimeGraphStep);
+    if (gGraphKind != before) DrawGraphFrame();
+}
+
+void GrafikAfterSteps(GraphKind before) {
+    if (gGraphKind != before) {
+        RestoreNormalView();
+        gMotion.t = 0;
+    }
+    if (gGraphKind > DisplacementForceVelocity) gSweep.sweepEndColumn = gLayout.leftPanelRight;
+    if (gGraphKind < PowerAndDisplacement) gSweep.sweepEndColumn = static_cast<int16_t>(sx(kRefRightEdge));
+}
+
+void ChooseTimeWindow() {
+    const double before = gParams.dt;
+    // A click at column 0 or left of it would give a time step of 0 or
+    // below, which the model cannot use: it is ignored.
+    const MouseState click = WaitForClick([](const MouseState& m) { return m.x > 0; });
+    gParams.timeFactor = static_cast<double>(click.x) / gSweep.sweepEndColumn;
+    gParams.dt = gParams.dt_base * gParams.timeFactor;
+    ResetMotion();
+    if (gParams.dt != before) ResetSweep();
+}
+
+void ChooseAxisRow() {
+    const MouseState click = WaitForClick([](const MouseState&) { return true; });
+    const double row = click.y;
+    if (row == lastAxisClickRow) return;
+    lastAxisClickRow = row;
+    if (gGraphKind >= PowerAndDisplacement && gGraphKind <= ResonanceCurve) {
+        if (click.x < gLayout.leftPanelRight)
+            gLayout.forceAxisRow = row;
+        else
+            gLayout.rightAxisRow = row;
+    } else if (gGraphKind == PowerForceVelocity || gGraphKind == DisplacementForceVelocity) {
+        gLayout.forceAxisRow = row;
+    }
+    ResetSweep();
+}
+
+void RestoreNormalView() {
+    gParams.timeFactor = 1.0;
+    gParams.dt = gParams.dt_base;
+    gLayout.forceAxisRow = sy(kRefLowerAxisRow);
+    gLayout.rightAxisRow = sy(kRefLowerAxisRow);
+    ResetMotion();
+    ResetSweep();
+}
+
+void ClearScreen() {
+    ClearWindow(CurrentWindow());
+    DrawGraphFrame();
+}

@@ -1,0 +1,239 @@
+// Scaling, text rows, colour roles and the display choice at start.
+#include <ostream>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "display/Display.h"
+#include "platform/Platform.h"
+#include "platform/device/HeadlessDevice.h"
+#include "support/HeadlessPlatform.h"
+
+namespace {
+
+struct ScaleCase {
+    int16_t width, height, n;
+    double x, y;
+};
+
+TEST(Scaling, IntegerProductAndTruncatingDivision) {
+    const ScaleCase cases[] = {
+        {640, 480, 316, 632, 758},  {320, 200, 316, 316, 316},
+        {640, 480, 199, 398, 477},  // 477.6 truncated, not rounded
+        {640, 350, 199, 398, 348},  {640, 200, 199, 398, 199},
+        {640, 350, -1, -2, -1},     // -1.75 truncates toward zero
+        {640, 480, -1, -2, -2},     {720, 348, 158, 355, 274},
+        // The product does not fit 16 bits.
+        {720, 348, 32767, 73725, 57014}, {640, 480, -32768, -65536, -78643},
+    };
+    for (const ScaleCase& c : cases) {
+        gDisplay.ScreenWidth = c.width;
+        gDisplay.ScreenHeight = c.height;
+        EXPECT_EQ(ScaleX(c.n), c.x) << c.width << "x" << c.height << " n " << c.n;
+        EXPECT_EQ(ScaleY(c.n), c.y) << c.width << "x" << c.height << " n " << c.n;
+        EXPECT_EQ(sx(c.n), static_cast<int>(c.x));
+        EXPECT_EQ(sy(c.n), static_cast<int>(c.y));
+    }
+}
+
+TEST(Scaling, TextRowsTruncate) {
+    const struct {
+        double factor;
+        int row, expected;
+    } cases[] = {{1.2, 22, 26}, {1.2, 24, 28}, {1.2, 20, 24}, {1.0, 22, 22}, {1.74, 22, 38}, {1.74, 8, 13}};
+    for (const auto& c : cases) {
+        gDisplay.RowFactor = c.factor;
+        EXPECT_EQ(ScaledTextRow(c.row), c.expected) << c.factor << " row " << c.row;
+    }
+}
+
+TEST(Scaling, CompletedProfileFields) {
+    const struct {
+        int16_t width, height;
+        int kind;
+        int16_t bottom, top;
+    } cases[] = {{640, 480, Vga, 477, 19},       {640, 350, Ega, 348, 19},
+                 {640, 200, TwoColour, 199, 12}, {320, 200, FourColour, 199, 12},
+                 {720, 348, TwoColour, 346, 12}, {640, 480, Ega, 477, 19}};
+    for (const auto& c : cases) {
+        gDisplay = DisplayProfile{};
+        gDisplay.ScreenWidth = c.width;
+        gDisplay.ScreenHeight = c.height;
+        gDisplay.displayKind = c.kind;
+        CompleteDisplayProfile();
+        EXPECT_EQ(gDisplay.ScreenBottom, c.bottom) << c.width << "x" << c.height;
+        EXPECT_EQ(gDisplay.WorkAreaTop, c.top) << c.width << "x" << c.height;
+        EXPECT_EQ(gDisplay.WorkAreaHeight, c.bottom - c.top) << c.width << "x" << c.height;
+    }
+}
+
+class ColourRoles : public HeadlessPlatform {};
+
+// Foreground/background per role 1..8; -1: the background is kept.
+struct RoleRow {
+    int kind, colourMode;
+    int pairs[8][2];
+};
+
+TEST_F(ColourRoles, SchemeTableWithMonoOverride) {
+    constexpr int k = -1;
+    const RoleRow rows[] = {
+        {TwoColour, NotAsked, {{0, k}, {1, k}, {0, k}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}}},
+        // The override needs more than two colours.
+        {TwoColour, Mono, {{0, k}, {1, k}, {0, k}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}}},
+        {FourColour, NotAsked, {{3, 2}, {0, 2}, {2, 0}, {3, 1}, {3, 1}, {2, 3}, {0, 1}, {1, 2}}},
+        {Ega, Colour, {{1, 3}, {15, 3}, {1, 5}, {15, 5}, {4, 15}, {1, 15}, {0, 5}, {4, 3}}},
+        {Vga, Colour, {{1, 3}, {15, 3}, {1, 5}, {15, 5}, {4, 15}, {1, 15}, {0, 5}, {4, 3}}},
+        // A cancelled colour list counts as colour.
+        {Vga, -2, {{1, 3}, {15, 3}, {1, 5}, {15, 5}, {4, 15}, {1, 15}, {0, 5}, {4, 3}}},
+        {Vga, Mono, {{0, 15}, {15, 0}, {0, 15}, {15, 0}, {15, 0}, {15, 0}, {15, 0}, {15, 0}}},
+        {Ega, Mono, {{0, 15}, {15, 0}, {0, 15}, {15, 0}, {15, 0}, {15, 0}, {15, 0}, {15, 0}}},
+        {FourColour, Mono, {{0, 15}, {15, 0}, {0, 15}, {15, 0}, {15, 0}, {15, 0}, {15, 0}, {15, 0}}},
+    };
+    for (const RoleRow& row : rows) {
+        gDisplay.displayKind = row.kind;
+        gDisplay.colourMode = row.colourMode;
+        for (int n = 1; n <= 8; ++n) {
+            SetColours(9, 6);
+            ApplyColourScheme(n);
+            const int fg = row.pairs[n - 1][0], bg = row.pairs[n - 1][1];
+            EXPECT_EQ(ForegroundColour(), fg) << "kind " << row.kind << " mode " << row.colourMode << " n " << n;
+            EXPECT_EQ(BackgroundColour(), bg == k ? 6 : bg)
+                << "kind " << row.kind << " mode " << row.colourMode << " n " << n;
+        }
+    }
+}
+
+TEST_F(ColourRoles, OutsideTheTableNothingChanges) {
+    const struct {
+        int kind, colourMode, n;
+    } cases[] = {{Vga, Colour, 0}, {Vga, Colour, 9}, {Vga, Mono, -1}, {TwoColour, NotAsked, 100},
+                 {TextOnly, Colour, 1}, {TextOnly, Mono, 4}};
+    for (const auto& c : cases) {
+        gDisplay.displayKind = c.kind;
+        gDisplay.colourMode = c.colourMode;
+        SetColours(9, 6);
+        ApplyColourScheme(c.n);
+        EXPECT_EQ(ForegroundColour(), 9) << "kind " << c.kind << " n " << c.n;
+        EXPECT_EQ(BackgroundColour(), 6) << "kind " << c.kind << " n " << c.n;
+    }
+}
+
+TEST_F(ColourRoles, DesktopColoursByKind) {
+    const struct {
+        int kind, fg, bg;
+    } cases[] = {{TwoColour, 1, 0}, {FourColour, 3, 5}, {Ega, 3, 5}, {Vga, 3, 5}};
+    for (const auto& c : cases) {
+        gDisplay.displayKind = c.kind;
+        const ColourPair d = DesktopColours();
+        EXPECT_EQ(d.foreground, c.fg) << c.kind;
+        EXPECT_EQ(d.background, c.bg) << c.kind;
+    }
+}
+
+TEST_F(ColourRoles, CgaPaletteOnlyOnTheFourColourScreen) {
+    SetVideoMode(kModeCga320);
+    const Screen& screen = *device.AttachedScreen();
+    gDisplay.displayKind = FourColour;
+    SelectCgaPalette(2);
+    EXPECT_EQ(screen.cgaPalette, 0);
+    SelectCgaPalette(5);
+    EXPECT_EQ(screen.cgaPalette, 1);
+    SelectCgaPalette(2);
+    for (int kind : {TextOnly, TwoColour, Ega, Vga}) {
+        gDisplay.displayKind = kind;
+        SelectCgaPalette(1);
+        EXPECT_EQ(screen.cgaPalette, 0) << kind;
+    }
+}
+
+// SetupDisplay answered through queued keys, one entry per list shown.
+struct SetupCase {
+    const char* name;
+    AdapterClass adapter;
+    std::vector<std::string> keys;
+    int mode;
+    int kind, colourMode;
+    double rowFactor, widthRatio;
+    int paper0, paper1;
+    int16_t bottom, workTop;
+};
+// Names the case in test listings and failure messages.
+void PrintTo(const SetupCase& c, std::ostream* os) {
+    *os << c.name << " (mode " << c.mode << ", display kind " << c.kind << ", colour mode "
+        << c.colourMode << ")";
+}
+
+class DisplaySetup : public ::testing::TestWithParam<SetupCase> {
+protected:
+    void TearDown() override { StopPlatform(); }
+    HeadlessDevice device;
+};
+
+TEST_P(DisplaySetup, ListsAnsweredGiveTheProfile) {
+    const SetupCase& c = GetParam();
+    device.SetAdapter(c.adapter);
+    StartPlatform(device);
+    for (const std::string& key : c.keys) device.QueueKey(key);
+    ASSERT_TRUE(SetupDisplay());
+    // Every answer was taken by a list, and no list waited for more.
+    EXPECT_FALSE(device.EventsPending());
+    EXPECT_EQ(CurrentVideoMode(), c.mode);
+    EXPECT_EQ(gDisplay.adapterClass, c.adapter);
+    EXPECT_EQ(gDisplay.displayKind, c.kind);
+    EXPECT_EQ(gDisplay.colourMode, c.colourMode);
+    EXPECT_EQ(gDisplay.ScreenWidth, ScreenPixelWidth());
+    EXPECT_EQ(gDisplay.ScreenHeight, ScreenPixelHeight());
+    EXPECT_DOUBLE_EQ(gDisplay.RowFactor, c.rowFactor);
+    EXPECT_DOUBLE_EQ(gDisplay.WidthRatio, c.widthRatio);
+    EXPECT_EQ(gDisplay.PaperColours[0], c.paper0);
+    EXPECT_EQ(gDisplay.PaperColours[1], c.paper1);
+    EXPECT_EQ(gDisplay.ScreenBottom, c.bottom);
+    EXPECT_EQ(gDisplay.WorkAreaTop, c.workTop);
+    // Colour role 1 is in force afterwards.
+    const int fg = ForegroundColour();
+    ApplyColourScheme(1);
+    EXPECT_EQ(ForegroundColour(), fg);
+}
+
+const std::string kEsc = kKeyEsc;
+using A = AdapterClass;
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryAdapter, DisplaySetup,
+    ::testing::Values(
+        SetupCase{"VgaColour", A::EgaOrVga, {"v", "c"}, kModeVga, Vga, Colour, 1.2, 2.0, 3, 5, 477, 19},
+        SetupCase{"VgaByArrows", A::EgaOrVga, {kKeyDown, kKeyDown, kKeyEnter, "c"}, kModeVga, Vga, Colour,
+                  1.2, 2.0, 3, 5, 477, 19},
+        SetupCase{"VgaMono", A::EgaOrVga, {"v", "m"}, kModeVga, Vga, Mono, 1.2, 2.0, 3, 5, 477, 19},
+        SetupCase{"EgaColour", A::EgaOrVga, {"e", "c"}, kModeEga, Ega, Colour, 1.0, 2.0, 3, 5, 348, 19},
+        SetupCase{"EgaMono", A::EgaOrVga, {"E", "M"}, kModeEga, Ega, Mono, 1.0, 2.0, 3, 5, 348, 19},
+        // CGA on the EGA/VGA card: two colours ask no colour question.
+        SetupCase{"CgaTwoColourViaVga", A::EgaOrVga, {"c", "6"}, kModeCga640, TwoColour, NotAsked, 1.0, 2.0,
+                  0, 0, 199, 12},
+        SetupCase{"CgaFourColourViaVga", A::EgaOrVga, {"c", "3", "m"}, kModeCga320, FourColour, Mono, 1.0,
+                  1.0, 2, 2, 199, 12},
+        SetupCase{"CgaTwoColour", A::Cga, {"6"}, kModeCga640, TwoColour, NotAsked, 1.0, 2.0, 0, 0, 199, 12},
+        SetupCase{"CgaFourColour", A::Cga, {"3"}, kModeCga320, FourColour, NotAsked, 1.0, 1.0, 2, 2, 199, 12},
+        SetupCase{"Hercules", A::Hercules, {}, kModeHercules, TwoColour, NotAsked, 1.74, 2.25, 0, 0, 346, 12},
+        // Cancelled lists are not repeated.
+        SetupCase{"AdapterListCancelled", A::EgaOrVga, {kEsc, "c"}, kModeVga, Ega, Colour, 1.0, 2.0, 3, 5,
+                  477, 19},
+        SetupCase{"BothListsCancelled", A::EgaOrVga, {kEsc, kEsc}, kModeVga, Ega, NotAsked, 1.0, 2.0, 3, 5,
+                  477, 19},
+        SetupCase{"ResolutionCancelledOnVga", A::EgaOrVga, {"c", kEsc, "c"}, kModeVga, Ega, Colour, 1.0, 2.0,
+                  3, 5, 477, 19},
+        SetupCase{"ResolutionCancelledOnCga", A::Cga, {kEsc}, kModeCga640, TwoColour, NotAsked, 1.0, 2.0, 0,
+                  0, 199, 12}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DisplaySetupMonochrome, TextAdapterCannotShowTheProgram) {
+    HeadlessDevice device(AdapterClass::MonochromeText);
+    StartPlatform(device);
+    EXPECT_FALSE(SetupDisplay());
+    EXPECT_FALSE(device.EventsPending());
+    StopPlatform();
+}
+
+}  // namespace

@@ -1,0 +1,264 @@
+// The oscillator model: the difference scheme, its start, the couplings and
+// the frequency readouts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "model/MotionRun.h"
+#include "model/Oscillator.h"
+
+namespace {
+
+class OscillatorTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetOscillatorRecords(); }
+};
+
+// The difference scheme written out the other way round: x(n) = x(n-1) +
+// D(n-1), D(n) = D(n-1) + dt^2 (-(D/m) x(n) - (k/m) v(n-1) + F(t(n))/m), with
+// v(j) = (D(j-1) + D(j)) / 2dt and F(t) = -C sin(omega t).
+struct ReferenceMotion {
+    double x, increment, velocity, t;
+};
+
+double ForceAmplitude(const OscillatorParams& p) {
+    const double omega = kTwoPi * p.f_err;
+    switch (p.coupling) {
+    case CouplingKind::Force: return p.F0;
+    case CouplingKind::Suspension: return p.D * p.A;
+    case CouplingKind::Acceleration: return p.m * p.A * omega * omega;
+    case CouplingKind::Current: return p.I0 * omega;
+    }
+    return 0;
+}
+
+ReferenceMotion ReferenceStart(const OscillatorParams& p) {
+    const double a = -(p.D / p.m) * p.x0 - (p.k / p.m) * p.v0;
+    return {p.x0, p.v0 * p.dt + 0.5 * a * p.dt * p.dt, p.v0, p.dt};
+}
+
+void ReferenceStep(const OscillatorParams& p, ReferenceMotion& r) {
+    const double force = -ForceAmplitude(p) * std::sin(kTwoPi * p.f_err * r.t);
+    r.x += r.increment;
+    const double acceleration = -(p.D / p.m) * r.x - (p.k / p.m) * r.velocity + force / p.m;
+    const double next = r.increment + p.dt * p.dt * acceleration;
+    r.velocity = (r.increment + next) / (2 * p.dt);
+    r.increment = next;
+    r.t += p.dt;
+}
+
+TEST_F(OscillatorTest, FirstTwoStepsOfTheStartExample) {
+    // Start values: D = 1, m = 1, k = 0.1, f_err = 0.12, A = 10, suspension,
+    // x0 = v0 = 0, dt = 0.1.
+    ResetMotion();
+    EXPECT_EQ(gMotion.x, 0);
+    EXPECT_EQ(gMotion.dx, 0);
+    EXPECT_DOUBLE_EQ(gMotion.t, 0.1);
+
+    StepMotion();
+    EXPECT_EQ(gMotion.x, 0);
+    EXPECT_NEAR(gMotion.driveTerm, 0.1 * std::sin(0.07536), 1e-15);
+    EXPECT_NEAR(gMotion.driveTerm, 0.0075289, 1e-7);
+    EXPECT_NEAR(gMotion.dx, -0.0075289, 1e-7);
+    EXPECT_DOUBLE_EQ(gMotion.t, 0.2);
+
+    StepMotion();
+    EXPECT_NEAR(gMotion.x, -0.0075289, 1e-7);
+    EXPECT_NEAR(gMotion.dx, -0.0224309, 1e-7);
+    // Half the sum of the last two increments.
+    EXPECT_NEAR(gMotion.vdt, (-0.0075289 - 0.0224309) / 2, 1e-7);
+}
+
+TEST_F(OscillatorTest, StartFromDisplacementAndVelocityUsesTheTaylorStep) {
+    gParams.x0 = 1;
+    gParams.v0 = 2;
+    ResetMotion();
+    // a = -(D/m) dt^2 x0 - (k/m) dt v0 dt = -0.01 - 0.002; dx = a/2 + v0 dt.
+    EXPECT_DOUBLE_EQ(gMotion.x, 1);
+    EXPECT_NEAR(gMotion.vdt, 0.2, 1e-15);
+    EXPECT_NEAR(gMotion.dx, -0.006 + 0.2, 1e-15);
+    EXPECT_NEAR(gMotion.invDt, 10, 1e-12);
+    EXPECT_NEAR(gMotion.invDt2, 100, 1e-10);
+}
+
+TEST_F(OscillatorTest, FollowsTheDifferenceEquationForEveryCoupling) {
+    struct Case {
+        CouplingKind coupling;
+        double x0, v0, k, dt;
+    };
+    const Case cases[] = {
+        {CouplingKind::Force, 0.5, 0, 0.1, 0.1},
+        {CouplingKind::Suspension, 0, 1, 0.3, 0.05},
+        {CouplingKind::Acceleration, -2, 0.5, 0, 0.2},
+        {CouplingKind::Current, 1, -1, 0.05, 0.1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.coupling));
+        ResetOscillatorRecords();
+        gParams.D = 2.5;
+        gParams.m = 0.8;
+        gParams.k = c.k;
+        gParams.f_err = 0.3;
+        gParams.A = 4;
+        gParams.F0 = 3;
+        gParams.I0 = 2;
+        gParams.x0 = c.x0;
+        gParams.v0 = c.v0;
+        gParams.dt = c.dt;
+        gParams.coupling = c.coupling;
+        ResetMotion();
+        ReferenceMotion r = ReferenceStart(gParams);
+        for (int n = 0; n < 500; ++n) {
+            StepMotion();
+            ReferenceStep(gParams, r);
+            ASSERT_NEAR(gMotion.x, r.x, 1e-9) << "step " << n;
+            ASSERT_NEAR(gMotion.dx, r.increment, 1e-9) << "step " << n;
+            ASSERT_NEAR(gMotion.vdt * gMotion.invDt, r.velocity, 1e-8) << "step " << n;
+            ASSERT_NEAR(gMotion.t, r.t, 1e-9);
+        }
+    }
+}
+
+TEST_F(OscillatorTest, NoDriveLeavesTheOscillatorAtRest) {
+    struct Case {
+        CouplingKind coupling;
+        double f_err, A, F0, I0, a0;
+    };
+    const Case cases[] = {
+        // f_err = 0: omega = 0, so sin(omega t) = 0 whatever the amplitude.
+        {CouplingKind::Force, 0, 10, 5, 5, 5},
+        {CouplingKind::Suspension, 0, 10, 5, 5, 5},
+        {CouplingKind::Acceleration, 0, 10, 5, 5, 5},
+        {CouplingKind::Current, 0, 10, 5, 5, 5},
+        // Acceleration coupling is driven by A; the typed a0 is only shown.
+        {CouplingKind::Acceleration, 0.12, 0, 0, 0, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.coupling));
+        ResetOscillatorRecords();
+        gParams.coupling = c.coupling;
+        gParams.f_err = c.f_err;
+        gParams.A = c.A;
+        gParams.F0 = c.F0;
+        gParams.I0 = c.I0;
+        gParams.a0 = c.a0;
+        ResetMotion();
+        for (int n = 0; n < 1000; ++n) {
+            StepMotion();
+            ASSERT_EQ(gMotion.driveTerm, 0);
+            ASSERT_EQ(gMotion.x, 0);
+            ASSERT_EQ(gMotion.dx, 0);
+        }
+    }
+}
+
+TEST_F(OscillatorTest, FrequencyChangeBetweenStepsActsAtOnce) {
+    gParams.coupling = CouplingKind::Acceleration;
+    ResetMotion();
+    for (int n = 0; n < 10; ++n) StepMotion();
+    const double x = gMotion.x;
+    const double dx = gMotion.dx;
+    const double t = gMotion.t;
+
+    // The mouse control changes omega without a restart.
+    const double omega = kTwoPi * 0.2;
+    gMotion.omega = omega;
+    StepMotion();
+    EXPECT_DOUBLE_EQ(gMotion.x, x + dx);  // the motion goes on
+    // The acceleration coupling's amplitude m*A*omega^2 follows the new
+    // omega as well as the phase.
+    const double coeff = gParams.m * gParams.A * gParams.dt * gParams.dt / gParams.m * omega * omega;
+    EXPECT_NEAR(gMotion.driveCoeff, coeff, 1e-15);
+    EXPECT_NEAR(gMotion.driveTerm, std::sin(omega * t) * coeff, 1e-15);
+}
+
+TEST_F(OscillatorTest, EigenfrequencyUsesSixPointTwoEight) {
+    EXPECT_NEAR(Eigenfrequency(), 1 / 6.28, 1e-15);
+    EXPECT_NEAR(Eigenfrequency(), 0.159235, 1e-6);
+    gParams.D = 4;
+    gParams.m = 0.25;
+    EXPECT_NEAR(Eigenfrequency(), 4 / 6.28, 1e-15);
+}
+
+TEST_F(OscillatorTest, ToThousandthsRoundsHalfUp) {
+    const struct {
+        double in, out;
+    } cases[] = {
+        {0.159235, 0.159}, {12.3456, 12.346}, {0.0125, 0.013}, {-0.001, -0.001},
+        {-0.0015, -0.001}, {-0.0016, -0.002}, {0, 0},          {2.9999, 3},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(ToThousandths(c.in), c.out) << c.in;
+}
+
+TEST_F(OscillatorTest, ReadoutsShowFiveCharactersOfTheRoundedValue) {
+    const struct {
+        double f_err;
+        const char* text;
+    } cases[] = {
+        {0.12, "f err = 0.12 Hz"},
+        {12.3456, "f err = 12.34 Hz"},   // 12.346 cut to five characters
+        {-0.001, "f err = -0.00 Hz"},
+        {0.0004, "f err = 0 Hz"},
+        {1.0, "f err = 1 Hz"},
+    };
+    gEigenfrequency = Eigenfrequency();
+    for (const auto& c : cases) {
+        gParams.f_err = c.f_err;
+        UpdateFrequencyReadouts();
+        EXPECT_EQ(exciterReadout, c.text);
+        EXPECT_EQ(eigenReadout, "f = 0.159 Hz");
+        EXPECT_EQ(gParams.f_err, c.f_err) << "the rounded value is not stored back";
+    }
+}
+
+TEST_F(OscillatorTest, ReadoutUsesTheStoredEigenfrequency) {
+    gEigenfrequency = 0.5;
+    gParams.D = 100;  // not yet entered through a dialog: f0 stays as stored
+    UpdateFrequencyReadouts();
+    EXPECT_EQ(eigenReadout, "f = 0.5 Hz");
+}
+
+}  // namespace
+
+namespace {
+
+// The resonance measurement runs its steps in one go; it must land on the
+// very same bits as single steps.
+TEST_F(OscillatorTest, RunOfStepsEqualsSingleStepsBitForBit) {
+    for (CouplingKind coupling : {CouplingKind::Force, CouplingKind::Suspension,
+                                  CouplingKind::Acceleration, CouplingKind::Current}) {
+        SCOPED_TRACE(static_cast<int>(coupling));
+        ResetOscillatorRecords();
+        gParams.coupling = coupling;
+        gParams.F0 = 2;
+        gParams.I0 = 3;
+        gParams.x0 = 0.3;
+        gParams.v0 = -1;
+        gParams.f_err = 0.17;
+        ResetMotion();
+        for (int n = 0; n < 7; ++n) StepMotion();
+        const OscillatorState start = gMotion;
+        for (int n = 0; n < 1000; ++n) StepMotion();
+        const OscillatorState single = gMotion;
+
+        gMotion = start;
+        int calls = 0;
+        double last = 0;
+        RunMotionSteps(1000, [&](double x) {
+            ++calls;
+            last = x;
+        });
+        EXPECT_EQ(calls, 1000);
+        EXPECT_EQ(last, single.x);
+        EXPECT_EQ(gMotion.x, single.x);
+        EXPECT_EQ(gMotion.dx, single.dx);
+        EXPECT_EQ(gMotion.vdt, single.vdt);
+        EXPECT_EQ(gMotion.t, single.t);
+        EXPECT_EQ(gMotion.ddx, single.ddx);
+        EXPECT_EQ(gMotion.driveTerm, single.driveTerm);
+        EXPECT_EQ(gMotion.driveCoeff, single.driveCoeff);
+    }
+}
+
+}  // namespace

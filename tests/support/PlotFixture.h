@@ -1,0 +1,88 @@
+// The model's and the plot's records on a headless test screen, as the
+// start-up leaves them: a menu bar on top, window 0 current, graph kind 2,
+// the start parameters and a restarted motion.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "graphs/PlotLayout.h"
+#include "graphs/PlotStep.h"
+#include "model/GraphKind.h"
+#include "model/Oscillator.h"
+#include "model/SweepState.h"
+#include "platform/Platform.h"
+#include "platform/Screen.h"
+#include "support/HeadlessPlatform.h"
+#include "support/TestScreen.h"
+
+class PlotTest : public HeadlessPlatform {
+protected:
+    void SetUp() override {
+        HeadlessPlatform::SetUp();
+        UseScreen(kVgaColour);
+    }
+
+    void UseScreen(const TestScreen& screen) {
+        UseTestScreen(screen);
+        MenuBarBuild({" DESK ", "  Quit", "", ""});
+        SelectWindow(0);
+        ResetOscillatorRecords();
+        gParams.dt_base = 0.2 / static_cast<int>(gDisplay.WidthRatio);
+        gParams.dt = gParams.dt_base;
+        gEigenfrequency = Eigenfrequency();
+        gPlot = PlotMemory{};
+        gSweep = SweepState{};
+        gSweep.columnStep = 10 * gParams.dt_base;
+        gSweep.sweepEndColumn = gLayout.rightEdge;
+        gGraphKind = DisplacementForceVelocity;
+        ResetMotion();
+    }
+
+    // The program clips with its own idea of the menu bar's height, which
+    // may differ from the platform's bar by a pixel: the clip rectangles lie
+    // this many rows below their nominal drawing rows.
+    static int ClipShift() { return gDisplay.WorkAreaTop - WorkAreaOriginY(); }
+
+    // Colour number at a point in the drawing coordinates of window 0.
+    int PixelAt(int x, int y) const {
+        const Screen* s = device.AttachedScreen();
+        const int px = x + WorkAreaOriginX();
+        const int py = y + WorkAreaOriginY();
+        if (px < 0 || py < 0 || px >= s->width || py >= s->height) return -1;
+        return s->pixels[static_cast<size_t>(py) * s->width + px];
+    }
+
+    // Number of pixels differing from `before` inside a rectangle of drawing
+    // coordinates (corners inclusive).
+    int ChangedPixels(const std::vector<uint8_t>& before, int x1, int y1, int x2, int y2) const {
+        const Screen* s = device.AttachedScreen();
+        int changed = 0;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) {
+                const size_t i =
+                    static_cast<size_t>(y + WorkAreaOriginY()) * s->width + (x + WorkAreaOriginX());
+                if (s->pixels[i] != before[i]) ++changed;
+            }
+        return changed;
+    }
+    std::vector<uint8_t> Pixels() const { return device.AttachedScreen()->pixels; }
+
+    // The model state that the plot reads, with dt = 1 so that the increments
+    // are the velocities.
+    static void SetQuantities(double forcePerMass, double v, double x, double vMid = 0) {
+        gMotion.invDt = 1;
+        gMotion.invDt2 = 1;
+        gMotion.driveTerm = -forcePerMass;
+        gMotion.dx = v;
+        gMotion.x = x;
+        gMotion.vdt = vMid;
+    }
+
+    // One plot step at `column`, coming from the column before it.
+    static void PlotAt(double column) {
+        gSweep.previousColumn = column - 1;
+        gSweep.column = column;
+        PlotStep();
+    }
+};

@@ -1,0 +1,12 @@
+// The display records and the plot layout as the start-up leaves them on a
+// given screen, without showing any list.
+#pragma once
+
+#include "TestDisplay.h"
+#include "graphs/PlotLayout.h"
+
+// UseTestDisplay, then the plot layout of that screen.
+inline void UseTestScreen(const TestScreen& s) {
+    UseTestDisplay(s);
+    InitPlotLayout();
+}

@@ -1,0 +1,174 @@
+// The GRAFIK items with their common tail, the time window, the zero-line
+// row, the normal view and the clear screen.
+#include "display/Display.h"
+#include "SimulationFixture.h"
+
+namespace {
+
+class GraphCommandsTest : public SimulationTest {
+protected:
+    // What the menu does for GRAFIK items 1 to 4.
+    static void Grafik(GraphKind kind) {
+        const GraphKind before = gGraphKind;
+        SelectGraphKind(kind);
+        GrafikAfterSteps(before);
+    }
+    // A click at a point in drawing coordinates of window 0.
+    void Click(int x, int y) { device.QueueClick(x + WorkAreaOriginX(), y + WorkAreaOriginY()); }
+    // Motion moved on and the sweep in the middle, to see what is reset.
+    static void RunAWhile() {
+        for (int n = 0; n < 40; ++n) StepMotion();
+        gSweep.column = 100;
+        gSweep.previousColumn = 99;
+    }
+};
+
+TEST_F(GraphCommandsTest, SameKindAgainRestartsTheMotionOnly) {
+    gParams.x0 = 0.5;
+    gParams.timeFactor = 0.5;
+    gLayout.forceAxisRow = 300;
+    RunAWhile();
+    const auto before = Pixels();
+    Grafik(DisplacementForceVelocity);
+    EXPECT_EQ(ChangedPixels(before, 0, 0, 639, 459), 0) << "no frame redrawn";
+    EXPECT_EQ(gParams.dt_base, 0.1);
+    EXPECT_EQ(gSweep.columnStep, 1);
+    EXPECT_DOUBLE_EQ(gParams.dt, 0.05);
+    EXPECT_EQ(gParams.timeFactor, 0.5);
+    EXPECT_EQ(gMotion.x, 0.5) << "restarted from x0";
+    EXPECT_DOUBLE_EQ(gMotion.t, 0.05) << "t = dt, not 0";
+    EXPECT_EQ(gLayout.forceAxisRow, 300);
+    EXPECT_EQ(gSweep.column, 100) << "the sweep goes on";
+    EXPECT_EQ(gSweep.sweepEndColumn, 632);
+}
+
+TEST_F(GraphCommandsTest, AnotherKindRestoresTheNormalView) {
+    gGraphKind = PhaseDiagram;
+    gSweep.sweepEndColumn = gLayout.leftPanelRight;
+    gParams.timeFactor = 0.5;
+    gLayout.forceAxisRow = 300;
+    gLayout.rightAxisRow = 250;
+    RunAWhile();
+    Grafik(PowerForceVelocity);
+    EXPECT_EQ(gGraphKind, PowerForceVelocity);
+    EXPECT_EQ(gParams.timeFactor, 1.0);
+    EXPECT_EQ(gParams.dt, 0.1);
+    EXPECT_EQ(gLayout.forceAxisRow, 348);
+    EXPECT_EQ(gLayout.rightAxisRow, 348);
+    EXPECT_EQ(gMotion.t, 0);
+    EXPECT_EQ(gSweep.sweepEndColumn, 632);
+    EXPECT_EQ(gSweep.column, sx(4));
+    EXPECT_EQ(gLayout.upperAxisRow, sy(70)) << "the frame of kind 1 was drawn";
+}
+
+TEST_F(GraphCommandsTest, SweepEndFollowsTheKind) {
+    const struct {
+        GraphKind kind;
+        int16_t end;
+    } cases[] = {{PowerAndDisplacement, 314}, {PhaseDiagram, 314}, {PowerForceVelocity, 632},
+                 {DisplacementForceVelocity, 632}};
+    for (const auto& c : cases) {
+        Grafik(c.kind);
+        EXPECT_EQ(gSweep.sweepEndColumn, c.end) << c.kind;
+    }
+    const GraphKind before = gGraphKind;
+    gParams.f_err = 0.01;
+    StartResonanceCurve();
+    GrafikAfterSteps(before);
+    EXPECT_EQ(gSweep.sweepEndColumn, 314);
+}
+
+TEST_F(GraphCommandsTest, TimeWindowFromTheClickedColumn) {
+    RunAWhile();
+    Click(316, 300);
+    ChooseTimeWindow();
+    EXPECT_EQ(gParams.timeFactor, 0.5);
+    EXPECT_EQ(gParams.dt, 0.05);
+    EXPECT_EQ(gParams.dt_base, 0.1);
+    EXPECT_DOUBLE_EQ(gMotion.t, 0) << "dt changed: the sweep restarted (t = 0)";
+    EXPECT_EQ(gSweep.column, sx(4));
+}
+
+TEST_F(GraphCommandsTest, TimeWindowIgnoresAClickAtColumnZero) {
+    gParams.x0 = 0.25;
+    RunAWhile();
+    Click(0, 300);    // factor 0: refused, its release waited out
+    Click(632, 300);  // factor 1: the dt in force
+    ChooseTimeWindow();
+    EXPECT_EQ(gParams.timeFactor, 1.0);
+    EXPECT_EQ(gParams.dt, 0.1);
+    EXPECT_EQ(gMotion.x, 0.25) << "the motion restarts";
+    EXPECT_EQ(gSweep.column, 100) << "same dt: the sweep goes on";
+}
+
+TEST_F(GraphCommandsTest, TimeWindowWaitsForAButton) {
+    device.QueueMove(200, 300);  // moving alone chooses nothing
+    EXPECT_THROW(ChooseTimeWindow(), InputExhausted);
+    EXPECT_EQ(gParams.timeFactor, 1.0);
+}
+
+TEST_F(GraphCommandsTest, AxisRowClickedTwiceAtTheSameRow) {
+    RunAWhile();
+    Click(100, 250);
+    ChooseAxisRow();
+    EXPECT_EQ(lastAxisClickRow, 250);
+    EXPECT_EQ(gLayout.forceAxisRow, 250);
+    EXPECT_EQ(gSweep.column, sx(4));
+
+    gSweep.column = 100;
+    gLayout.forceAxisRow = 348;  // as if "Normal" had moved it back
+    Click(400, 250);
+    ChooseAxisRow();
+    EXPECT_EQ(gLayout.forceAxisRow, 348) << "same row: nothing happens";
+    EXPECT_EQ(gSweep.column, 100) << "and the sweep is not restarted";
+}
+
+TEST_F(GraphCommandsTest, AxisRowPicksTheHalfInSplitKinds) {
+    struct Case {
+        GraphKind kind;
+        int column, row;
+        double force, right;
+    };
+    const Case cases[] = {
+        {PhaseDiagram, 400, 200, 348, 200},           // right half: the unused right axis
+        {PowerAndDisplacement, 313, 210, 210, 200},   // left of leftPanelRight
+        {PowerAndDisplacement, 314, 220, 210, 220},   // at leftPanelRight: right half
+        {PowerForceVelocity, 600, 230, 230, 220},     // full width: always the force axis
+        {ResonanceCurve, 100, 50, 50, 220},           // also outside the lower panel
+    };
+    for (const Case& c : cases) {
+        gGraphKind = c.kind;
+        Click(c.column, c.row);
+        ChooseAxisRow();
+        EXPECT_EQ(gLayout.forceAxisRow, c.force) << c.kind << " " << c.column;
+        EXPECT_EQ(gLayout.rightAxisRow, c.right) << c.kind << " " << c.column;
+    }
+}
+
+TEST_F(GraphCommandsTest, NormalViewAndClearScreen) {
+    gParams.timeFactor = 3;
+    gParams.dt = 0.3;
+    gLayout.forceAxisRow = 10;
+    gLayout.rightAxisRow = 20;
+    RunAWhile();
+    RestoreNormalView();
+    EXPECT_EQ(gParams.timeFactor, 1.0);
+    EXPECT_EQ(gParams.dt, gParams.dt_base);
+    EXPECT_EQ(gLayout.forceAxisRow, sy(145));
+    EXPECT_EQ(gLayout.rightAxisRow, sy(145));
+    EXPECT_EQ(gMotion.t, 0);
+    EXPECT_EQ(gSweep.column, sx(4));
+
+    // A curve drawn into the frame vanishes; the sweep position stays.
+    ClearScreen();
+    const auto frame = Pixels();
+    gSweep.column = 200;
+    SetQuantities(30, 30, 30);
+    for (int c = 200; c < 260; ++c) PlotAt(c);
+    ASSERT_GT(ChangedPixels(frame, 0, 0, 639, 459), 0);
+    ClearScreen();
+    EXPECT_EQ(ChangedPixels(frame, 0, 0, 639, 459), 0);
+    EXPECT_EQ(gSweep.column, 259);
+}
+
+}  // namespace

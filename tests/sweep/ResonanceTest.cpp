@@ -1,0 +1,147 @@
+// The resonance-curve command and the measurement of single points.
+#include "display/Display.h"
+#include "SimulationFixture.h"
+
+namespace {
+
+class ResonanceTest : public SimulationTest {
+protected:
+    // GRAFIK item 5 as the menu runs it.
+    static void ChooseResonanceCurve() {
+        const GraphKind before = gGraphKind;
+        gParams.f_err = 0.01;
+        StartResonanceCurve();
+        GrafikAfterSteps(before);
+    }
+    // Amplitude that a row stands for: rows count upward from sy(170) in
+    // steps of whole reference units.
+    static int ReferenceUnitsAboveAxis(int16_t row) {
+        for (int16_t n = 0; n < 200; ++n)
+            if (sy(170) - sy(n) == row) return n;
+        return -1;
+    }
+};
+
+TEST_F(ResonanceTest, NewlyChosenCurveRunsWithTimeFactorOne) {
+    gParams.x0 = 1;
+    ChooseResonanceCurve();
+    EXPECT_EQ(gGraphKind, ResonanceCurve);
+    EXPECT_EQ(gParams.f_err, 0.01);
+    EXPECT_EQ(gParams.dt_base, 0.05);
+    EXPECT_EQ(gSweep.columnStep, 0.5);
+    EXPECT_EQ(gParams.timeFactor, 1.0);
+    EXPECT_EQ(gParams.dt, 0.05);
+    EXPECT_EQ(gMotion.t, 0);
+    EXPECT_EQ(gSweep.sweepEndColumn, gLayout.leftPanelRight);
+    EXPECT_EQ(gLayout.upperAxisRow, sy(170));
+
+    // Chosen again while shown: time factor 2 and dt 0.1 stay.
+    gResonance.previousResonanceRow = 55;
+    ChooseResonanceCurve();
+    EXPECT_EQ(gParams.timeFactor, 2.0);
+    EXPECT_DOUBLE_EQ(gParams.dt, 0.1);
+    EXPECT_DOUBLE_EQ(gMotion.t, 0.1) << "motion restarted, no sweep reset";
+    EXPECT_EQ(gResonance.previousResonanceRow, 0);
+}
+
+TEST_F(ResonanceTest, PointsAtLowFrequencyAndNearResonance) {
+    ChooseResonanceCurve();
+    // Start values: D = 1, m = 1, k = 0.1, A = 10, suspension; dt = 0.05.
+    MeasureResonancePoint();
+    EXPECT_NEAR(gResonance.previousResonanceColumn, 334, 1e-9);
+    const int low = ReferenceUnitsAboveAxis(gResonance.previousResonanceRow);
+    EXPECT_GE(low, 9);   // close to the stroke A itself
+    EXPECT_LE(low, 11);
+    EXPECT_NEAR(gParams.f_err, 0.012, 1e-12);
+    EXPECT_EQ(gResonance.resonanceAmplitude, 0);
+    EXPECT_DOUBLE_EQ(gMotion.t, gParams.dt) << "the next point starts from rest";
+
+    MeasureResonancePoint();
+    EXPECT_NEAR(gResonance.previousResonanceColumn, 336, 1e-9);
+
+    gParams.f_err = 0.16;
+    ResetMotion();
+    MeasureResonancePoint();
+    const int peak = ReferenceUnitsAboveAxis(gResonance.previousResonanceRow);
+    EXPECT_GE(peak, 95);  // about D*A/k = 100
+    EXPECT_LE(peak, 101);
+}
+
+TEST_F(ResonanceTest, PointsAreJoinedByAThickLine) {
+    ChooseResonanceCurve();
+    const auto frame = Pixels();
+    const int L = gLayout.rightPanelLeft;
+    // After program start the first point is joined to (0, 0); only the part
+    // inside the resonance panel shows.
+    MeasureResonancePoint();
+    EXPECT_GT(ChangedPixels(frame, L, 0, 334 + 1, 459), 0);
+    EXPECT_EQ(ChangedPixels(frame, 0, 0, L - 1, 459), 0) << "clipped to the panel";
+    const int16_t row = gResonance.previousResonanceRow;
+    EXPECT_EQ(PixelAt(334, row), 1) << "scheme 1, solid fill";
+
+    // The second point lies two columns further right.
+    MeasureResonancePoint();
+    EXPECT_EQ(PixelAt(335, gResonance.previousResonanceRow), 1);
+    EXPECT_EQ(PixelAt(335, gResonance.previousResonanceRow - 1), 1) << "three pixels wide";
+}
+
+TEST_F(ResonanceTest, ANewCurveIsNotJoinedToTheOldOne) {
+    ChooseResonanceCurve();
+    for (int n = 0; n < 3; ++n) MeasureResonancePoint();
+    // Chosen again: back at 0.01 Hz, left of the last point.
+    ChooseResonanceCurve();
+    const auto before = Pixels();
+    MeasureResonancePoint();
+    EXPECT_EQ(ChangedPixels(before, 0, 0, 639, 459), 0);
+    EXPECT_NEAR(gResonance.previousResonanceColumn, 334, 1e-9);
+}
+
+TEST_F(ResonanceTest, PointsWithoutPositiveDisplacementLieOnTheFrequencyAxis) {
+    struct Case {
+        const char* what;
+        double A, k, x0;
+    };
+    const Case cases[] = {
+        {"no drive", 0, 0.1, 0},
+        // Overdamped from below: x creeps up to 0 and never gets positive.
+        {"x never positive", 0, 10, -50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChooseResonanceCurve();
+        gParams.A = c.A;
+        gParams.k = c.k;
+        gParams.x0 = c.x0;
+        ResetMotion();
+        MeasureResonancePoint();
+        EXPECT_EQ(gResonance.previousResonanceRow, sy(170));
+    }
+}
+
+TEST_F(ResonanceTest, PointRestoresTheDrawingState) {
+    ChooseResonanceCurve();
+    gParams.x0 = 2;
+    gParams.v0 = 1;
+    MeasureResonancePoint();
+    EXPECT_EQ(gParams.x0, 0);
+    EXPECT_EQ(gParams.v0, 0);
+    EXPECT_EQ(FillPattern(), 0);
+    ApplyColourScheme(2);
+    const int fg = ForegroundColour();
+    ApplyColourScheme(1);
+    MeasureResonancePoint();
+    EXPECT_EQ(ForegroundColour(), fg);
+}
+
+TEST_F(ResonanceTest, FrequenciesFarBeyondThePanelAreClipped) {
+    ChooseResonanceCurve();
+    const auto frame = Pixels();
+    gParams.f_err = 1e9;  // a column far beyond 16 bits
+    ResetMotion();
+    MeasureResonancePoint();
+    MeasureResonancePoint();
+    EXPECT_GT(gResonance.previousResonanceColumn, 1e11);
+    EXPECT_EQ(ChangedPixels(frame, 0, 0, gLayout.rightPanelLeft - 1, 459), 0);
+}
+
+}  // namespace

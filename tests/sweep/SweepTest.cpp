@@ -1,0 +1,200 @@
+// The sweep loop, its end and the live frequency control by the mouse.
+#include <unistd.h>
+
+#include <cmath>
+#include <limits>
+
+#include "SimulationFixture.h"
+#include "display/Display.h"
+
+namespace {
+
+class SweepTest : public SimulationTest {
+protected:
+    // Holds buttons down somewhere inside the plot, away from the menu bar.
+    void HoldButtons(int buttons) {
+        device.QueueMove(400, 300);
+        device.QueueButtons(buttons);
+    }
+    // A sweep of exactly `steps` plot steps with column step 1.
+    static void ShortSweep(int steps) { gSweep.sweepEndColumn = static_cast<int16_t>(sx(4) + steps); }
+};
+
+TEST_F(SweepTest, FullWidthSweepRunsFromColumn8To632) {
+    ASSERT_EQ(gSweep.columnStep, 1);
+    const double t0 = gMotion.t;
+    // Nothing is queued: the continue prompt at the end finds no input.
+    EXPECT_THROW(RunSweep(), InputExhausted);
+    EXPECT_EQ(device.MenuPolls(), 624) << "one poll per drawn plot step";
+    EXPECT_EQ(gSweep.column, 632);
+    EXPECT_EQ(gSweep.previousColumn, 632);
+    EXPECT_NEAR(gMotion.t - t0, 62.4, 1e-9) << "624 model steps of 0.1 s";
+    EXPECT_EQ(exciterReadout, "f err = 0.12 Hz");
+}
+
+TEST_F(SweepTest, ResonanceSweepMakesFourModelStepsPerPlotStep) {
+    // Undamped, started far out: the displacement shows how many model
+    // steps have been made.
+    gParams.k = 0;
+    gParams.x0 = 60;
+    gGraphKind = DisplacementForceVelocity;
+    StartResonanceCurve();
+    GrafikAfterSteps(DisplacementForceVelocity);
+    ASSERT_EQ(gSweep.sweepEndColumn, 314);
+    ASSERT_EQ(gSweep.columnStep, 0.5);
+    ASSERT_EQ(gParams.dt, 0.05);
+    ASSERT_EQ(gLayout.upperAxisRow, sy(170));
+
+    // Where the motion stands after 2448 model steps.
+    const OscillatorState start = gMotion;
+    for (int n = 0; n < 2448; ++n) StepMotion();
+    const int16_t expectedRow = ToScreenCoord(gLayout.upperAxisRow + sy(ToScreenCoord(gMotion.x)));
+    gMotion = start;
+
+    EXPECT_THROW(RunSweep(), InputExhausted);
+    EXPECT_EQ(device.MenuPolls(), 612);
+    EXPECT_EQ(gPlot.previousDisplacementRow, expectedRow);
+    // At the end one resonance point was measured, before the prompt: it
+    // moved the column on by 2250 steps and raised the frequency.
+    EXPECT_EQ(gSweep.column, 314 + 2250 * 0.5);
+    EXPECT_NEAR(gParams.f_err, 0.012, 1e-12);
+    EXPECT_NEAR(gResonance.previousResonanceColumn, 324 + 10, 1e-9);
+}
+
+TEST_F(SweepTest, HeldButtonsStepTheFrequencyPerPlotStep) {
+    struct Case {
+        const char* what;
+        int buttons;
+        double start, expected;
+        const char* readout;
+    };
+    const Case cases[] = {
+        {"left raises", kButtonLeft, 0.12, 0.13, "f err = 0.13 Hz"},
+        // The first change already rounds the frequency itself.
+        {"rounded on the way", kButtonLeft, 0.1234, 0.133, "f err = 0.133 Hz"},
+        {"right lowers below zero", kButtonRight, 0.004, -0.006, "f err = -0.00 Hz"},
+        {"the middle button does not count", kButtonLeft | kButtonMiddle, 0.5, 0.51, "f err = 0.51 Hz"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseScreen(kVgaColour);
+        gParams.f_err = c.start;
+        ResetMotion();
+        ShortSweep(10);
+        const double ticks = device.VirtualTicks();
+        HoldButtons(c.buttons);
+        RunSweep();  // the held button also ends the continue prompt
+        EXPECT_NEAR(gParams.f_err, c.expected, 1e-12);
+        EXPECT_EQ(gParams.f_err, ToThousandths(gParams.f_err)) << "kept in thousandths";
+        EXPECT_EQ(gMotion.omega, 6.28 * gParams.f_err);
+        EXPECT_EQ(exciterReadout, c.readout);
+        EXPECT_EQ(gSweep.frequencyChangeFlag, 0);
+        EXPECT_GE(device.VirtualTicks() - ticks, 20) << "2 ticks per step";
+        device.QueueButtons(0);
+        ReadMouse();
+    }
+}
+
+TEST_F(SweepTest, FrequencyChangeDoesNotRestartTheMotion) {
+    ShortSweep(3);
+    for (int n = 0; n < 50; ++n) StepMotion();
+    // The same three steps with the frequency raised by hand after each.
+    const OscillatorState start = gMotion;
+    for (int n = 0; n < 3; ++n) {
+        StepMotion();
+        gMotion.omega = 6.28 * ToThousandths(gParams.f_err + 0.001 * (n + 1));
+    }
+    const double x = gMotion.x;
+    gMotion = start;
+    HoldButtons(kButtonLeft);
+    RunSweep();
+    EXPECT_NEAR(gMotion.x, x, 1e-12);
+}
+
+TEST_F(SweepTest, BothButtonsMeasureAResonancePointAndEndTheSweep) {
+    gGraphKind = DisplacementForceVelocity;
+    const double ticks = device.VirtualTicks();
+    HoldButtons(kButtonLeft | kButtonRight);
+    RunSweep();
+    EXPECT_EQ(gSweep.frequencyChangeFlag, 3);
+    EXPECT_NEAR(gParams.f_err, 0.122, 1e-12);
+    // 9 + 2250 columns: the sweep ended after its first plot step.
+    EXPECT_EQ(gSweep.column, sx(4) + 1 + 2250);
+    EXPECT_DOUBLE_EQ(gMotion.t, gParams.dt) << "restarted from rest";
+    EXPECT_EQ(gMotion.x, 0);
+    EXPECT_GE(device.VirtualTicks() - ticks, 10);
+    EXPECT_EQ(gResonance.resonanceAmplitude, 0);
+}
+
+// A column step that cannot move the column on would keep the sweep from
+// ever reaching its end; since nothing is drawn, nothing would ever poll the
+// menu or read an input, and not even closing the window could stop it.
+// Such a sweep goes straight to its end instead.
+TEST_F(SweepTest, AColumnStepThatCannotMoveTheColumnEndsTheSweepAtOnce) {
+    struct Case {
+        const char* what;
+        double step;
+    };
+    const Case cases[] = {
+        {"zero", 0},
+        {"negative", -1},
+        {"not a number", std::numeric_limits<double>::quiet_NaN()},
+        // Positive, but lost against column 8: 8 + 1e-16 is 8 again.
+        {"below the column's precision", 1e-16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseScreen(kVgaColour);
+        gSweep.columnStep = c.step;
+        const OscillatorState before = gMotion;
+        const long polls = device.MenuPolls();
+        device.QueueKey(" ");  // ends the continue prompt
+        alarm(20);  // a sweep that never ends fails the test instead of hanging it
+        RunSweep();
+        alarm(0);
+        EXPECT_EQ(device.MenuPolls() - polls, 1) << "only the continue prompt's poll";
+        EXPECT_EQ(gMotion.t, before.t) << "no model step";
+        EXPECT_EQ(gMotion.x, before.x);
+    }
+}
+
+TEST_F(SweepTest, QuitEndsTheSweepAfterTheCurrentPlotStep) {
+    QuitMarker = "*";
+    EXPECT_THROW(RunSweep(), InputExhausted);  // the prompt still comes
+    EXPECT_EQ(device.MenuPolls(), 1);
+    EXPECT_EQ(gSweep.column, sx(4) + 1);
+}
+
+TEST_F(SweepTest, NextSweepContinuesTheMotion) {
+    ShortSweep(5);
+    HoldButtons(kButtonMiddle);  // ends the prompt, changes no frequency
+    RunSweep();
+    const double t = gMotion.t;
+    const double x = gMotion.x;
+    EXPECT_NEAR(t, gParams.dt * 6, 1e-12);
+    RunSweep();
+    EXPECT_NEAR(gMotion.t, t + 5 * gParams.dt, 1e-12) << "not restarted";
+    EXPECT_NE(gMotion.x, x);
+    // Each sweep starts afresh at the left edge.
+    EXPECT_EQ(gSweep.column, sx(4) + 5);
+}
+
+TEST_F(SweepTest, ResetSweepPutsTheSweepBackButKeepsTheMotion) {
+    for (int n = 0; n < 30; ++n) StepMotion();
+    const OscillatorState before = gMotion;
+    gSweep.column = 400;
+    gSweep.previousColumn = 399;
+    gPlot.previousDisplacementRow = 123;
+    gPlot.previousForceRow = 77;
+    ResetSweep();
+    EXPECT_EQ(gMotion.t, 0);
+    EXPECT_EQ(gMotion.x, before.x);
+    EXPECT_EQ(gMotion.dx, before.dx);
+    EXPECT_EQ(gMotion.vdt, before.vdt);
+    EXPECT_EQ(gSweep.column, sx(4));
+    EXPECT_EQ(gSweep.previousColumn, sx(3));
+    EXPECT_EQ(gPlot.previousDisplacementRow, 0);
+    EXPECT_EQ(gPlot.previousForceRow, 77);
+}
+
+}  // namespace
