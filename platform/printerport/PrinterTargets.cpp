@@ -1,7 +1,8 @@
 // The places a printout can go, chosen by RESONANZ_PRINTER:
 //   - the virtual printer: each printout becomes hardcopy-NNN.png in a
 //     directory (the first free number; an existing file is never touched);
-//   - a character device (a parallel or USB printer): the raw ESC/P bytes;
+//   - a character device (a parallel or USB printer) or a FIFO (a print
+//     filter reading it): the raw ESC/P bytes;
 //   - any other path: the raw bytes appended to that file.
 // The path is only ever opened as a file.
 #include "platform/printerport/PrinterTargets.h"
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -131,10 +133,12 @@ private:
 // Raw bytes to a device or a file. Bytes are gathered and written in blocks,
 // and at every line feed, so that the last bytes of a printout are out (and
 // a write error is seen) before the printout ends. A device that takes no
-// more for the moment reports itself busy.
+// more for the moment reports itself busy, and so does a FIFO that nobody
+// reads yet: the printer channel's busy limit then ends the printout.
 class RawPrinterPort : public PrinterPort {
 public:
-    RawPrinterPort(std::string path, bool device) : path_(std::move(path)), device_(device) {}
+    enum class Target { File, Device, Fifo };
+    RawPrinterPort(std::string path, Target target) : path_(std::move(path)), target_(target) {}
     ~RawPrinterPort() override { Close(); }
 
     void BeginJob() override {
@@ -145,6 +149,7 @@ public:
     uint8_t ReadStatus() override {
         if (fd_ < 0 && !failed_) Open();
         if (failed_) return kBroken;
+        if (fd_ < 0) return kBusy;  // a FIFO without a reader
         if (!pending_.empty()) {
             Flush();
             if (failed_) return kBroken;
@@ -161,8 +166,9 @@ public:
     }
 
     void EndJob(bool ok) override {
-        (void)ok;
-        if (fd_ >= 0) {
+        // A printout that broke off has already waited its while; its rest
+        // is dropped.
+        if (fd_ >= 0 && ok) {
             // The rest of the printout, waiting at most a while for a device.
             constexpr int kWaitMilliseconds = 10'000;
             int waited = 0;
@@ -182,11 +188,13 @@ public:
 private:
     static constexpr size_t kBlock = 4096;
 
+    // Devices and FIFOs are opened without blocking, so neither a printer
+    // that hangs nor a FIFO without a reader can stop the program.
     void Open() {
         int flags = O_WRONLY | O_NOCTTY | O_CLOEXEC;
-        flags |= device_ ? O_NONBLOCK : (O_CREAT | O_APPEND);
+        flags |= target_ == Target::File ? (O_CREAT | O_APPEND) : O_NONBLOCK;
         fd_ = ::open(path_.c_str(), flags, 0644);
-        if (fd_ < 0) failed_ = true;
+        if (fd_ < 0 && !(target_ == Target::Fifo && errno == ENXIO)) failed_ = true;
     }
 
     void Flush() {
@@ -214,7 +222,7 @@ private:
     }
 
     std::string path_;
-    bool device_;
+    Target target_;
     int fd_ = -1;
     bool failed_ = false;
     std::vector<uint8_t> pending_;
@@ -223,13 +231,19 @@ private:
 }  // namespace
 
 std::unique_ptr<PrinterPort> OpenConfiguredPrinterPort() {
+    // A reader of the printer's pipe that goes away is a write error of the
+    // printout (the failure box), never the end of the program.
+    std::signal(SIGPIPE, SIG_IGN);
     const char* setting = std::getenv("RESONANZ_PRINTER");
     if (setting == nullptr || *setting == '\0') return std::make_unique<VirtualPrinterPort>("");
     std::string path = setting;
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0) {
         if (S_ISDIR(info.st_mode)) return std::make_unique<VirtualPrinterPort>(path);
-        if (S_ISCHR(info.st_mode)) return std::make_unique<RawPrinterPort>(path, true);
+        if (S_ISCHR(info.st_mode))
+            return std::make_unique<RawPrinterPort>(path, RawPrinterPort::Target::Device);
+        if (S_ISFIFO(info.st_mode))
+            return std::make_unique<RawPrinterPort>(path, RawPrinterPort::Target::Fifo);
     }
-    return std::make_unique<RawPrinterPort>(path, false);
+    return std::make_unique<RawPrinterPort>(path, RawPrinterPort::Target::File);
 }

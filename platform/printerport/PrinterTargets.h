@@ -3,6 +3,7 @@
 //   unset or a directory  - the virtual printer: hardcopy-001.png, ... there
 //                           (the current directory when unset)
 //   a character device    - raw bytes to the device (a USB or parallel printer)
+//   a FIFO                - raw bytes to whatever reads it (a print filter)
 //   any other path        - raw bytes appended to that file
 #pragma once
 

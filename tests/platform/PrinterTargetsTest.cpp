@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -131,6 +137,91 @@ TEST_F(PrinterTargets, UnwritableTargetsReportAPrinterFailure) {
         UsePrinter((dir / "locked").string());
         EXPECT_FALSE(Print(kPrintout));
     }
+}
+
+// How a forked child ended: "exit N", "signal N", or "still running" when
+// it did not end within the time given (it is killed then).
+std::string RunInChild(const std::function<int()>& child, const std::function<void()>& parent,
+                       std::chrono::seconds limit) {
+    const pid_t pid = fork();
+    if (pid < 0) return "fork failed";
+    if (pid == 0) {
+        std::signal(SIGPIPE, SIG_DFL);  // as a freshly started program has it
+        _exit(child());
+    }
+    parent();
+    const auto until = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > until) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return "still running";
+        }
+        usleep(10'000);
+    }
+    if (WIFSIGNALED(status)) return "signal " + std::to_string(WTERMSIG(status));
+    return "exit " + std::to_string(WEXITSTATUS(status));
+}
+
+// A FIFO is a printer too (a print filter reads it). Neither a FIFO that
+// nobody reads nor a reader that goes away may stop or end the program:
+// both are printer failures.
+TEST_F(PrinterTargets, FifoWithoutReaderFailsWithinTheBusyLimit) {
+    const fs::path fifo = dir / "printer.fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string end = RunInChild(
+        [&] {
+            UsePrinter(fifo.string());
+            const double before = device.NowTicks();
+            const bool ok = Print(kPrintout);
+            const double waited = device.NowTicks() - before;
+            // Not at once (a reader may still come), but within 10 seconds.
+            return !ok && waited > 100 && waited < 200 ? 0 : 1;
+        },
+        [] {}, std::chrono::seconds(20));
+    EXPECT_EQ(end, "exit 0");
+}
+
+TEST_F(PrinterTargets, FifoReaderThatGoesAwayIsAPrinterFailure) {
+    const fs::path fifo = dir / "printer.fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    int gate[2];
+    ASSERT_EQ(pipe(gate), 0);
+    const Bytes firstLine{'a', 'b', 'c', 0x0D, 0x0A};
+    const std::string end = RunInChild(
+        [&] {
+            ::close(reader);
+            ::close(gate[1]);
+            UsePrinter(fifo.string());
+            const bool ok = PrinterGuardedBlock([&] {
+                for (uint8_t b : firstLine) PrinterSendByte(b);
+                char go = 0;
+                if (::read(gate[0], &go, 1) != 1) _exit(3);  // the reader is gone now
+                for (uint8_t b : kPrintout) PrinterSendByte(b);
+            });
+            // The next printout finds no reader and fails as well.
+            const bool again = Print(kPrintout);
+            return !ok && !again ? 0 : 1;
+        },
+        [&] {
+            ::close(gate[0]);
+            std::string got;
+            for (int i = 0; i < 500 && got.size() < firstLine.size(); ++i) {
+                char buffer[16];
+                const ssize_t n = ::read(reader, buffer, sizeof buffer);
+                if (n > 0) got.append(buffer, static_cast<size_t>(n));
+                else usleep(10'000);
+            }
+            EXPECT_EQ(got, std::string(firstLine.begin(), firstLine.end()));
+            ::close(reader);
+            EXPECT_EQ(::write(gate[1], "g", 1), 1);
+            ::close(gate[1]);
+        },
+        std::chrono::seconds(20));
+    EXPECT_EQ(end, "exit 0");
 }
 
 }  // namespace
