@@ -218,3 +218,6 @@ void PrinterSendByte(uint8_t byte);
 // other platform failure) left it early. The end of the block ends the
 // printout (the virtual printer writes its page then).
 bool PrinterGuardedBlock(const std::function<void()>& block);
+// The printer model the printouts are made for: 8 or 24 pins. A real printer
+// is what it is; the virtual printer prints as that model.
+void PrinterSelectModel(int pins);

@@ -41,6 +41,10 @@ void SetPrinterPort(PrinterPort* port) { gPort = port; }
 
 PrinterPort* CurrentPrinterPort() { return gPort; }
 
+void PrinterSelectModel(int pins) {
+    if (gPort != nullptr) gPort->SelectModel(pins);
+}
+
 void PrinterSendByte(uint8_t byte) {
     PrinterPort* port = gPort;
     if (port == nullptr) throw PrinterFailure{};

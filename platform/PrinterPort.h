@@ -14,6 +14,9 @@ public:
     // A guarded printer block begins / ends (ok false: left by a failure).
     virtual void BeginJob() {}
     virtual void EndJob(bool ok) { (void)ok; }
+    // The printer model the program prints for (8 or 24 pins); a port that
+    // stands for a printer of its own prints as that model.
+    virtual void SelectModel(int pins) { (void)pins; }
 };
 
 // The port the printer channel uses; the platform owns none by default.

@@ -124,6 +124,7 @@ void Hardcopy() {
         limit = kTwentyFourPinLimit;
     else
         return;
+    PrinterSelectModel(printer == 1 ? 8 : 24);
 
     bool cancelled = false;
     bool ok = PrinterGuardedBlock([&] {

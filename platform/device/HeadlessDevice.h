@@ -39,6 +39,7 @@ public:
     uint8_t ReadStatus() override;
     bool Write(uint8_t byte) override;
     void EndJob(bool ok) override;
+    void SelectModel(int model) override { pins = model; }
 
     std::vector<uint8_t> bytes;
     uint8_t status = kPrinterNotBusy | kPrinterSelected;  // "ok"
@@ -46,6 +47,7 @@ public:
     // negative: no failure planned.
     long failAfter = -1;
     int jobsEnded = 0;
+    int pins = 0;  // the printer model last chosen; 0 before any
 };
 
 class HeadlessDevice : public Device {

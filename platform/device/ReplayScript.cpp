@@ -198,7 +198,7 @@ void ReplayScript::Execute(const ReplayCommand& command, HeadlessDevice& device)
             break;
         }
         case Kind::Printout:
-            if (!RenderPrintout(device.Printer().bytes, command.text))
+            if (!RenderPrintout(device.Printer().bytes, command.text, device.Printer().pins))
                 fail("cannot write '" + command.text + "'");
             break;
         case Kind::PrinterStatus:

@@ -15,7 +15,7 @@
 struct PrintedPage {
     static constexpr int kDotsPerInch = 360;
 
-    int pins = 8;      // the printer model the stream asked for: 8 or 24
+    int pins = 8;      // the printer model that printed the page: 8 or 24
     int width = 0;     // pixels
     int height = 0;    // pixels
     int stride = 0;    // bytes per row
@@ -28,9 +28,11 @@ struct PrintedPage {
     long InkCount() const;
 };
 
-// Puts the byte stream on paper. The printer counts as a 24-pin one when the
-// stream uses a 24-dot bit-image mode anywhere, else as an 8-pin one.
-PrintedPage PrintOnPage(const std::vector<uint8_t>& bytes);
+// Puts the byte stream on paper as the printer model `pins` (8 or 24) prints
+// it; 0 for a model not known, which counts as an 8-pin one. Either way the
+// printer counts as a 24-pin one when the stream uses a 24-dot bit-image
+// mode anywhere.
+PrintedPage PrintOnPage(const std::vector<uint8_t>& bytes, int pins = 0);
 
 // Writes the page as a two-colour PNG to an open file; false on failure.
 bool WritePagePng(const PrintedPage& page, std::FILE* file);

@@ -72,7 +72,7 @@ public:
         }
         bool written = false;
         try {
-            written = WritePagePng(PrintOnPage(bytes_), file_);
+            written = WritePagePng(PrintOnPage(bytes_, pins_), file_);
         } catch (const std::bad_alloc&) {
             written = false;
         }
@@ -87,6 +87,8 @@ public:
         bytes_.clear();
         Reset();
     }
+
+    void SelectModel(int pins) override { pins_ = pins; }
 
     ~VirtualPrinterPort() override {
         if (file_ != nullptr) std::fclose(file_);
@@ -126,6 +128,7 @@ private:
     std::FILE* file_ = nullptr;
     std::string path_;
     bool failed_ = false;
+    int pins_ = 0;
 };
 
 // ---------------------------------------------------------------- raw bytes

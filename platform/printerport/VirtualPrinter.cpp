@@ -194,9 +194,10 @@ long PrintedPage::InkCount() const {
     return count;
 }
 
-PrintedPage PrintOnPage(const std::vector<uint8_t>& bytes) {
+PrintedPage PrintOnPage(const std::vector<uint8_t>& bytes, int pins) {
     PrintedPage page;
     page.stride = (kMaxPageWidth + 7) / 8;
+    if (pins == 24) page.pins = 24;
     Interpreter(page, true).Run(bytes);
 
     Interpreter printer(page, false);
@@ -216,10 +217,10 @@ bool WritePagePng(const PrintedPage& page, std::FILE* file) {
     });
 }
 
-bool RenderPrintout(const std::vector<uint8_t>& bytes, const std::string& pngPath) {
+bool RenderPrintout(const std::vector<uint8_t>& bytes, const std::string& pngPath, int pins) {
     std::FILE* file = std::fopen(pngPath.c_str(), "wb");
     if (file == nullptr) return false;
-    bool ok = WritePagePng(PrintOnPage(bytes), file);
+    bool ok = WritePagePng(PrintOnPage(bytes, pins), file);
     ok = std::fclose(file) == 0 && ok;
     return ok;
 }

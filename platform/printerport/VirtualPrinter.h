@@ -7,5 +7,6 @@
 #include <string>
 #include <vector>
 
-// Renders the bytes into a PNG page; false if the file could not be written.
-bool RenderPrintout(const std::vector<uint8_t>& bytes, const std::string& pngPath);
+// Renders the bytes into a PNG page as the printer model `pins` prints them
+// (as PrintOnPage); false if the file could not be written.
+bool RenderPrintout(const std::vector<uint8_t>& bytes, const std::string& pngPath, int pins = 0);

@@ -17,10 +17,12 @@
 namespace {
 
 // The printout page: 360 dots per inch. An 8-pin head puts its rows 1/72
-// inch apart, a 24-pin head 1/180 inch.
+// inch apart, a 24-pin head 1/180 inch; a 24-pin head prints 8-dot images
+// with every third pin, 1/60 inch apart.
 constexpr int kPageDpi = 360;
 constexpr int kEightPinRowPixels = kPageDpi / 72;
 constexpr int kTwentyFourPinRowPixels = kPageDpi / 180;
+constexpr int kEightDotsOnTwentyFourPinRowPixels = kPageDpi / 60;
 
 struct HardcopyCase {
     const char* name;
@@ -93,7 +95,9 @@ TEST_P(HardcopyRoundTrip, PageShowsExactlyTheRegionsInkedPixels) {
     // Where each pixel lands: the left margin is start - 1 bytes of blank
     // columns; the paper was moved on by one pass before the first one.
     const int pitch = kPageDpi / c.d;
-    const int rowPixels = g.P == 24 ? kTwentyFourPinRowPixels : kEightPinRowPixels;
+    const int rowPixels = g.P == 24            ? kTwentyFourPinRowPixels
+                          : c.printerKey == '2' ? kEightDotsOnTwentyFourPinRowPixels
+                                                : kEightPinRowPixels;
     const int originX = (g.start - 1) / g.K * pitch;
     const int originY = g.P * rowPixels;
 
@@ -151,6 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
         // border stay blank, black, white and the curves print.
         HardcopyCase{"vga_24x180", kVgaColourStart, 20, 3, 5, 7, '2', 11, 39, 180, 40, 70, 240, 190, 400},
         HardcopyCase{"vga_8x90", kVgaColourStart, 20, 3, 5, 7, '8', 4, 6, 90, 30, 100, 290, 205, 400},
+        // An 8-dot density chosen for the 24-pin printer.
+        HardcopyCase{"vga_24pin_8x120", kVgaColourStart, 20, 3, 5, 7, '2', 5, 1, 120, 30, 100, 290, 205, 400},
         // On the two-colour screen only colour 0 is paper; the one bit a
         // pixel has keeps colour 7 as 1.
         HardcopyCase{"cga640_8x60", kTwoColourStart, 12, 0, 0, 1, '8', 2, 0, 60, 40, 30, 240, 100, 400},

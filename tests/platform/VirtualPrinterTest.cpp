@@ -138,6 +138,32 @@ TEST(VirtualPrinter, TwentyFourDotImageAnywhereMakesTheWholePageTwentyFourPin) {
     EXPECT_EQ(FirstInkRow(page, 0), 360);
 }
 
+// An 8-dot image on a 24-pin printer uses every third pin: its dots are
+// 1/60 inch apart, not 1/72 as on an 8-pin printer; the feed is the model's.
+TEST(VirtualPrinter, EightDotImagesPrintAsTheChosenModelPrintsThem) {
+    struct ModelCase {
+        int pins;         // the model chosen; 0 not known
+        int bottomRow;    // pixel row of the image's bottom dot
+        int dotHeight;    // pixels
+        int afterFeed;    // pixel row of a dot after CR ESC J 24
+    };
+    const ModelCase cases[] = {{0, 35, 5, 40}, {8, 35, 5, 40}, {24, 42, 6, 48}};
+    for (const ModelCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pins << " pins");
+        PrintedPage page = PrintOnPage(
+            Join({EightDotColumn(1, 0x81), {0x0D, kEsc, 'J', 24}, EightDotColumn(1, 0x80)}), c.pins);
+        EXPECT_EQ(page.pins, c.pins == 24 ? 24 : 8);
+        EXPECT_EQ(FirstInkRow(page, 0), 0);
+        EXPECT_EQ(FirstInkRow(page, 0, 1 + c.dotHeight), c.bottomRow);
+        EXPECT_TRUE(page.InkAt(0, c.bottomRow + c.dotHeight - 1));
+        // One pass on: the next image's top dot adjoins the bottom dot.
+        EXPECT_EQ(FirstInkRow(page, 0, c.bottomRow + c.dotHeight), c.afterFeed);
+        EXPECT_EQ(page.InkCount(), 3L * 3 * c.dotHeight);  // three dots 1/120 inch wide
+    }
+    // A 24-dot image still makes an 8-pin choice print as 24 pins.
+    EXPECT_EQ(PrintOnPage(TwentyFourDotColumn(39, 0x80, 0, 0), 8).pins, 24);
+}
+
 TEST(VirtualPrinter, PageIsLetterWidthAndGrowsWithTheLineUpToACap) {
     PrintedPage small = PrintOnPage(EightDotColumn(0, 0x80));
     EXPECT_EQ(small.width, 3060);
