@@ -194,6 +194,8 @@ void ReplayScript::Execute(const ReplayCommand& command, HeadlessDevice& device)
             const std::vector<uint8_t>& bytes = device.Printer().bytes;
             out.write(reinterpret_cast<const char*>(bytes.data()),
                       static_cast<std::streamsize>(bytes.size()));
+            // Bytes still in the stream's buffer meet the file only here.
+            out.close();
             if (!out) fail("cannot write '" + command.text + "'");
             break;
         }

@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <set>
 
+#include "support/HardcopySteps.h"
 #include "support/PngRead.h"
 #include "support/ReplayRun.h"
+#include "support/ReplayScripts.h"
 
 namespace {
 
@@ -84,6 +86,29 @@ TEST(ReplayTool, UnwritableSnapshotExitsWithTwo) {
     EXPECT_NE(run.stderrText.find("tool-unwritable.replay:2: cannot write 'no-such-dir/x.png'"),
               std::string::npos)
         << run.stderrText;
+}
+
+// A printout of a few hundred bytes stays below every stream buffer: the
+// write error shows only when the file is flushed and closed.
+TEST(ReplayTool, PrinterFilesThatCannotTakeTheBytesExitWithTwo) {
+    const std::string printout = StartWithDefaults(kVgaColourStart) + "polls 300\n" +
+                                 OpenHardcopy('8', 2) + DragRegion(30, 100, 40, 110) +
+                                 EndRegionWhilePrinterBusy() + "idle\n";
+    for (const char* command : {"printer", "printout"}) {
+        SCOPED_TRACE(command);
+        const std::string name = std::string("tool-full-") + command;
+        const ReplayResult run =
+            RunReplay(name, printout + command + " /dev/full\nsnapshot " + name + ".png\n");
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.stderrText.find("cannot write '/dev/full'"), std::string::npos)
+            << run.stderrText;
+    }
+    // The same printout is written where there is room, so the bytes were there.
+    const ReplayResult saved = RunReplay("tool-full-saved", printout + "printer tool-full.bin\n");
+    EXPECT_EQ(saved.exitCode, 0) << saved.stderrText;
+    const size_t size = ReadBytes(OutputPath("tool-full.bin")).size();
+    EXPECT_GT(size, 100u);
+    EXPECT_LT(size, 4096u);
 }
 
 TEST(ReplayTool, ProgramEndingBeforeTheScriptNamesTheLine) {
