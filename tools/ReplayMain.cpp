@@ -5,9 +5,11 @@
 // the script did), 2 for a script that cannot be read or is wrong, 3 when a
 // run command was not satisfied in time; when the program ends before the
 // script does, its own exit code.
+#include <sys/stat.h>
+
 #include <fstream>
 #include <iostream>
-#include <sstream>
+#include <optional>
 #include <string>
 
 #include "app/Frame.h"
@@ -20,6 +22,39 @@ namespace {
 constexpr int kExitScriptError = 2;
 constexpr int kExitBoundExceeded = 3;
 
+void ReportScriptError(const std::string& path, const ReplayScriptError& error) {
+    std::cerr << path;
+    if (error.line > 0) std::cerr << ":" << error.line;
+    std::cerr << ": " << error.message << "\n";
+}
+
+// The script's text: a readable regular file, read up to one byte past the
+// longest script, so that an endless or huge file cannot fill the memory and
+// a too-long one is still seen as such by the parser.
+std::optional<std::string> ReadScript(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        std::cerr << path << ": cannot read the script\n";
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        std::cerr << path << ": cannot read the script: not a regular file\n";
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string text;
+    char block[1 << 16];
+    while (in && text.size() <= kMaxReplayScriptBytes) {
+        in.read(block, sizeof block);
+        text.append(block, static_cast<size_t>(in.gcount()));
+    }
+    if (in.bad() || (!in && !in.eof())) {
+        std::cerr << path << ": cannot read the script\n";
+        return std::nullopt;
+    }
+    return text;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -28,19 +63,14 @@ int main(int argc, char** argv) {
         return kExitScriptError;
     }
     const std::string path = argv[1];
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        std::cerr << path << ": cannot read the script\n";
-        return kExitScriptError;
-    }
+    const std::optional<std::string> text = ReadScript(path);
+    if (!text) return kExitScriptError;
 
     std::vector<ReplayCommand> commands;
     try {
-        commands = ParseReplayScript(text.str());
+        commands = ParseReplayScript(*text);
     } catch (const ReplayScriptError& error) {
-        std::cerr << path << ":" << error.line << ": " << error.message << "\n";
+        ReportScriptError(path, error);
         return kExitScriptError;
     }
 
@@ -62,7 +92,7 @@ int main(int argc, char** argv) {
         return kExitBoundExceeded;
     } catch (const ReplayScriptError& error) {
         SetPrinterPort(nullptr);
-        std::cerr << path << ":" << error.line << ": " << error.message << "\n";
+        ReportScriptError(path, error);
         return kExitScriptError;
     }
     SetPrinterPort(nullptr);

@@ -5,6 +5,7 @@
 // if so the following commands are carried out up to the next run command.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,7 +34,13 @@ struct ReplayScriptError {
     std::string message;
 };
 
-// Parses the text of a script; throws ReplayScriptError.
+// The longest script read: far more than a script of a whole lesson takes,
+// and few enough lines that every line number fits an int.
+constexpr size_t kMaxReplayScriptBytes = size_t{16} << 20;
+static_assert(kMaxReplayScriptBytes < 2'147'483'647u);
+
+// Parses the text of a script; throws ReplayScriptError (line 0 for a text
+// longer than kMaxReplayScriptBytes).
 std::vector<ReplayCommand> ParseReplayScript(const std::string& text);
 
 class ReplayScript {

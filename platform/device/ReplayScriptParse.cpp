@@ -232,6 +232,8 @@ ReplayCommand ParseLine(int line, std::string_view word, std::string_view rest) 
 }  // namespace
 
 std::vector<ReplayCommand> ParseReplayScript(const std::string& text) {
+    if (text.size() > kMaxReplayScriptBytes)
+        throw ReplayScriptError{0, "script too long (more than 16 MiB)"};
     std::vector<ReplayCommand> commands;
     std::string_view all = text;
     int line = 0;

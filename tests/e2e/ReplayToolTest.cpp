@@ -6,7 +6,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "support/HardcopySteps.h"
 #include "support/PngRead.h"
@@ -14,6 +16,13 @@
 #include "support/ReplayScripts.h"
 
 namespace {
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 // From the first screen through the start-up into the first sweep, then
 // Quit from the DESK menu and a key for the sweep's last prompt.
@@ -43,6 +52,34 @@ TEST(ReplayTool, MissingScriptExitsWithTwo) {
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 2);
+}
+
+// What the tool is given as a script must be a readable regular file of at
+// most 16 MiB; an endless input must neither run as a script nor fill the
+// memory.
+TEST(ReplayTool, ScriptsThatCannotBeReadAsAScriptExitWithTwo) {
+    const std::string big = OutputPath("tool-big.replay");
+    { std::ofstream create(big, std::ios::trunc); }
+    std::filesystem::resize_file(big, (size_t{16} << 20) + 1);  // sparse: no disk used
+    struct Case {
+        std::string path;
+        std::string message;
+    };
+    const Case cases[] = {
+        {RESONANZ_TEST_OUTPUT_DIR, ": cannot read the script: not a regular file"},
+        {"/dev/zero", ": cannot read the script: not a regular file"},
+        {big, ": script too long (more than 16 MiB)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::string err = OutputPath("tool-unreadable.stderr");
+        const std::string command = std::string("ulimit -v 1000000; '") + RESONANZ_REPLAY_TOOL +
+                                    "' '" + c.path + "' 2>'" + err + "'";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 2);
+        EXPECT_EQ(ReadText(err), c.path + c.message + "\n");
+    }
 }
 
 TEST(ReplayTool, SnapshotOfTheFirstScreen) {
@@ -88,12 +125,16 @@ TEST(ReplayTool, UnwritableSnapshotExitsWithTwo) {
         << run.stderrText;
 }
 
+// A hardcopy of a small region from the first sweep: a few hundred bytes.
+std::string SmallHardcopy() {
+    return StartWithDefaults(kVgaColourStart) + "polls 300\n" + OpenHardcopy('8', 2) +
+           DragRegion(30, 100, 40, 110) + EndRegionWhilePrinterBusy() + "idle\n";
+}
+
 // A printout of a few hundred bytes stays below every stream buffer: the
 // write error shows only when the file is flushed and closed.
 TEST(ReplayTool, PrinterFilesThatCannotTakeTheBytesExitWithTwo) {
-    const std::string printout = StartWithDefaults(kVgaColourStart) + "polls 300\n" +
-                                 OpenHardcopy('8', 2) + DragRegion(30, 100, 40, 110) +
-                                 EndRegionWhilePrinterBusy() + "idle\n";
+    const std::string printout = SmallHardcopy();
     for (const char* command : {"printer", "printout"}) {
         SCOPED_TRACE(command);
         const std::string name = std::string("tool-full-") + command;
@@ -109,6 +150,27 @@ TEST(ReplayTool, PrinterFilesThatCannotTakeTheBytesExitWithTwo) {
     const size_t size = ReadBytes(OutputPath("tool-full.bin")).size();
     EXPECT_GT(size, 100u);
     EXPECT_LT(size, 4096u);
+}
+
+// The printer setting of the window program means nothing to the tool: the
+// bytes stay in the tool, nothing is written where the setting points.
+TEST(ReplayTool, PrinterSettingIsNotUsed) {
+    const std::filesystem::path dir = OutputPath("tool-printer-dir");
+    const std::filesystem::path raw = OutputPath("tool-printer.raw");
+    std::filesystem::remove_all(dir);
+    std::filesystem::remove(raw);
+    std::filesystem::create_directory(dir);
+    for (const std::filesystem::path& setting : {dir, raw}) {
+        SCOPED_TRACE(setting.string());
+        setenv("RESONANZ_PRINTER", setting.c_str(), 1);
+        const ReplayResult run =
+            RunReplay("tool-printer-setting", SmallHardcopy() + "printer tool-printer-kept.bin\n");
+        unsetenv("RESONANZ_PRINTER");
+        EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+        EXPECT_GT(ReadBytes(OutputPath("tool-printer-kept.bin")).size(), 100u);
+        EXPECT_TRUE(std::filesystem::is_empty(dir));
+        EXPECT_FALSE(std::filesystem::exists(raw));
+    }
 }
 
 TEST(ReplayTool, ProgramEndingBeforeTheScriptNamesTheLine) {

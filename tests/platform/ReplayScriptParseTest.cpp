@@ -168,6 +168,24 @@ TEST(ReplayScriptParse, ErrorsNameTheirLine) {
     }
 }
 
+// The longest script still counts its lines; one byte more is refused
+// before a line is read.
+TEST(ReplayScriptParse, ScriptLengthIsLimited) {
+    std::string longest(kMaxReplayScriptBytes, '\n');
+    longest.replace(longest.size() - 6, 5, "idle ");
+    const std::vector<ReplayCommand> commands = ParseReplayScript(longest);
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].line, static_cast<int>(kMaxReplayScriptBytes) - 5);
+
+    try {
+        ParseReplayScript(longest + "\n");
+        ADD_FAILURE() << "a script one byte too long was read";
+    } catch (const ReplayScriptError& error) {
+        EXPECT_EQ(error.line, 0);
+        EXPECT_EQ(error.message, "script too long (more than 16 MiB)");
+    }
+}
+
 TEST(ReplayScriptParse, CommentsAndBlankLinesOnly) {
     EXPECT_TRUE(ParseReplayScript("").empty());
     EXPECT_TRUE(ParseReplayScript("# nothing\n\n   \n\t# more\n").empty());
