@@ -123,6 +123,9 @@ std::string PollKey() {
 void WaitForInput() {
     PlatformDevice().WaitForEvent(false);
 }
+void WaitForButtonsUp() {
+    while (ReadMouseScreen().buttons != 0) WaitForInput();
+}
 void WaitModal() {
     PlatformDevice().WaitForEvent(true);
 }

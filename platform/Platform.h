@@ -172,6 +172,11 @@ inline const std::string kKeyBackspace{"\b"};
 // it in their wait loops between reads.
 void WaitForInput();
 
+// Waits until no mouse button is down. A command that ends on a press calls
+// it before it returns, so that the press does not reach whatever reads the
+// buttons next (the sweep takes held buttons as frequency changes).
+void WaitForButtonsUp();
+
 // Pause in clock ticks of 1/18.2 s.
 void Pause(int ticks);
 

@@ -115,7 +115,9 @@ int32_t BuildPrinterLine(int32_t top, int32_t lastRow) {
     return i;
 }
 
-void Hardcopy() {
+namespace {
+
+void RunHardcopy() {
     int printer = ChoiceList(kPrinterList);
     int limit = 0;
     if (printer == 1)
@@ -148,4 +150,15 @@ void Hardcopy() {
         if (AlertBox(1, kFailureText, 1, kFailureButtons) != 1) return;
         ok = PrinterGuardedBlock(SendPrintout);
     }
+}
+
+}  // namespace
+
+void Hardcopy() {
+    RunHardcopy();
+    // The region selection ends with both buttons down, and the printout
+    // follows at once. Whichever way the command ends, they are let go
+    // before the sweep reads the buttons again: there both together would
+    // measure a resonance point.
+    WaitForButtonsUp();
 }

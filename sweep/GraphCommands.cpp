@@ -16,16 +16,17 @@ namespace {
 constexpr double kTimeGraphStep = 0.1;  // s, base step of graph kinds 1 to 4
 
 // Waits until a button is down and returns that look at the mouse: the
-// position read together with the buttons is the one that counts. A press
-// that `usable` refuses is waited out (released) so that it is not taken
-// again, and the wait goes on.
+// position read together with the buttons is the one that counts. Every
+// press is waited out (released) before anything else happens: a refused
+// one so that it is not taken again, the one taken so that the sweep does
+// not take it as a frequency change once the command is done.
 template <typename Usable>
 MouseState WaitForClick(Usable usable) {
     for (;;) {
         const MouseState mouse = ReadMouse();
         if (mouse.buttons != 0) {
+            WaitForButtonsUp();
             if (usable(mouse)) return mouse;
-            while (ReadMouse().buttons != 0) WaitForInput();
         }
         WaitForInput();
     }

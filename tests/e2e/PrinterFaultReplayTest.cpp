@@ -188,8 +188,8 @@ TEST_F(PrinterFaultReplay, RetryResendsTheWholeStreamAndNoEndsTheCommand) {
 
 // Hands each printout to the next port of a plan, opened when the printout
 // begins; the last one is kept for any further printouts. When a printout
-// ends it lets go of the mouse buttons that closed the selection, so that
-// the sweep, which goes on right after the printout, does not see them.
+// ends it lets go of the mouse buttons that closed the selection: the
+// command waits for that before it ends.
 class PlannedPrinter : public PrinterPort {
 public:
     using Opener = std::function<std::unique_ptr<PrinterPort>()>;

@@ -17,6 +17,15 @@
 
 namespace {
 
+// A tool that read an endless input would fill the memory; a limit makes
+// it fail at once instead. The address sanitizer's shadow memory does not
+// fit under such a limit, so the sanitizer build runs without it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr const char* kMemoryLimit = "";
+#else
+constexpr const char* kMemoryLimit = "ulimit -v 1000000; ";
+#endif
+
 std::string ReadText(const std::string& path) {
     std::ifstream in(path);
     std::stringstream text;
@@ -73,7 +82,7 @@ TEST(ReplayTool, ScriptsThatCannotBeReadAsAScriptExitWithTwo) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         const std::string err = OutputPath("tool-unreadable.stderr");
-        const std::string command = std::string("ulimit -v 1000000; '") + RESONANZ_REPLAY_TOOL +
+        const std::string command = std::string(kMemoryLimit) + "'" + RESONANZ_REPLAY_TOOL +
                                     "' '" + c.path + "' 2>'" + err + "'";
         const int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status));

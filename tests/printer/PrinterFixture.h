@@ -41,7 +41,8 @@ protected:
             for (const std::string& k : keys) d.QueueKey(k);
         });
     }
-    // The hint box, the first corner pressed, the far corner with left+right.
+    // The hint box, the first corner pressed, the far corner with left+right,
+    // and the buttons let go when the program next waits.
     void QueueRegion(int x1, int y1, int x2, int y2, int firstButton = kButtonLeft) {
         device.Then([](StagedDevice& d) {
             d.QueueButtons(0);
@@ -49,6 +50,7 @@ protected:
         });
         device.ThenMouse(x1, y1, firstButton);
         device.ThenMouse(x2, y2, kButtonLeft | kButtonRight);
+        device.Then([](StagedDevice& d) { d.QueueButtons(0); });
     }
     // The failure box: JA (Enter on the default) or NEIN.
     void QueueFailureAnswer(bool repeat, long failAfterNow = -2) {

@@ -19,9 +19,9 @@ std::string DragRegion(int x1, int y1, int x2, int y2);
 
 // Both buttons down: the selection ends and the printout starts. The capture
 // port reports itself busy meanwhile, so that the script lets the buttons go
-// while the printer channel waits and the sweep, which goes on after the
-// command, never sees both buttons down (that would measure a resonance
-// point). The printer is ready again afterwards.
+// while the printer channel waits, in the middle of the printout; the
+// command waits for them to be let go before it ends. The printer is ready
+// again afterwards.
 std::string EndRegionWhilePrinterBusy();
 
 // Both buttons down with the capture port failing after `bytes` more bytes:
