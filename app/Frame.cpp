@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "app/MeasuredDataCsv.h"
 #include "app/MenuCommands.h"
 #include "app/TitleScreen.h"
 #include "display/Display.h"
@@ -13,6 +14,7 @@
 #include "graphs/PlotLayout.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
+#include "model/MeasuredData.h"
 #include "platform/Platform.h"
 #include "printer/Hardcopy.h"
 #include "sweep/Resonance.h"
@@ -107,6 +109,8 @@ int RunResonanz(Device& device) {
     PlatformSession session(device);
     QuitMarker.clear();
     ResetOscillatorRecords();
+    ResetMeasuredData();
+    SetMeasuredDataSource(MeasuredDataCsv);
     if (GetAdapterClass() == AdapterClass::MonochromeText) {
         std::cerr << kNeedsGraphics << '\n';
         return 1;

@@ -11,6 +11,8 @@
 #include "graphs/PlotLayout.h"
 #include "graphs/SplitPlots.h"
 #include "model/GraphKind.h"
+#include "model/MeasuredData.h"
+#include "model/SweepState.h"
 #include "platform/Platform.h"
 
 PlotMemory gPlot;
@@ -48,6 +50,7 @@ void PlotResonanceStep() {
 }  // namespace
 
 void PlotStep() {
+    RecordSweepRow(gSweep.column);  // for the data export; draws nothing
     switch (gGraphKind) {
     case PowerForceVelocity:
     case DisplacementForceVelocity:

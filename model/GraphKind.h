@@ -11,3 +11,15 @@ constexpr GraphKind PhaseDiagram = 4;
 constexpr GraphKind ResonanceCurve = 5;
 
 extern GraphKind gGraphKind;
+
+// The graph kinds as the GRAFIK menu names them; "" for any other value.
+constexpr const char* GraphKindName(GraphKind kind) {
+    switch (kind) {
+        case PowerForceVelocity: return "P-F-v-t";
+        case DisplacementForceVelocity: return "x-F-v-t";
+        case PowerAndDisplacement: return "P-F-v-t/x-v-t";
+        case PhaseDiagram: return "Phasendiagramm";
+        case ResonanceCurve: return "Resonanzkurve";
+        default: return "";
+    }
+}

@@ -188,6 +188,14 @@ void Pause(int ticks);
 // changes nothing.
 void SetStatusLine(std::string_view utf8);
 
+// ---------------------------------------------------------------- data export
+
+// The program hands down, once at start-up, how to build the text of its
+// measured data (a CSV file). The window's Ctrl+S, the replay tool's `data`
+// command and the browser page's download ask for it; the program itself
+// never does, and never sees those keys.
+void SetMeasuredDataSource(std::function<std::string()> source);
+
 // ---------------------------------------------------------------- modal services
 
 // Menu bar from the text list: per menu the title, the items, one empty text;

@@ -45,6 +45,7 @@ void StopPlatform() {
     gDevice->AttachScreen(nullptr);
     ReplaceScreen();  // releases the framebuffer
     gRaster = RasterState{};
+    SetMeasuredDataSource(nullptr);
     gDevice = nullptr;
 }
 

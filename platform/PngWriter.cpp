@@ -74,10 +74,27 @@ bool WriteIndexedPng(const std::string& path, int width, int height,
     return std::fclose(file.release()) == 0;
 }
 
-bool WriteScreenPng(const std::string& path, const Screen& screen) {
+namespace {
+std::vector<Rgb> ScreenPalette(const Screen& screen) {
     const int colours =
         screen.colourCount > 0 && screen.colourCount <= 256 ? screen.colourCount : 256;
     std::vector<Rgb> palette(static_cast<size_t>(colours));
     for (int c = 0; c < colours; ++c) palette[static_cast<size_t>(c)] = screen.ColourOf(c);
-    return WriteIndexedPng(path, screen.width, screen.height, screen.pixels, palette);
+    return palette;
+}
+}  // namespace
+
+bool WriteScreenPng(const std::string& path, const Screen& screen) {
+    return WriteIndexedPng(path, screen.width, screen.height, screen.pixels, ScreenPalette(screen));
+}
+
+bool WriteScreenPngTo(std::FILE* file, const Screen& screen) {
+    const int width = screen.width, height = screen.height;
+    if (width <= 0 || height <= 0) return false;
+    const size_t rowBytes = static_cast<size_t>(width);
+    if (screen.pixels.size() < rowBytes * static_cast<size_t>(height)) return false;
+    return WriteIndexedPngRows(file, width, height, ScreenPalette(screen), [&](int y, uint8_t* row) {
+        const uint8_t* from = screen.pixels.data() + static_cast<size_t>(y) * rowBytes;
+        std::copy(from, from + rowBytes, row);
+    });
 }

@@ -26,3 +26,5 @@ bool WriteIndexedPng(const std::string& path, int width, int height,
 // The screen as shown: index = colour number, palette = the colours the
 // screen shows for each colour number.
 bool WriteScreenPng(const std::string& path, const Screen& screen);
+// The same picture, byte for byte, into an open file (left open).
+bool WriteScreenPngTo(std::FILE* file, const Screen& screen);

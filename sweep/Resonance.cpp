@@ -12,6 +12,7 @@
 #include "graphs/PlotLayout.h"
 #include "model/AmplitudeRun.h"
 #include "model/GraphKind.h"
+#include "model/MeasuredData.h"
 #include "model/Oscillator.h"
 #include "platform/Platform.h"
 #include "sweep/Sweep.h"
@@ -51,6 +52,7 @@ void StartResonanceCurve() {
     gGraphKind = ResonanceCurve;
     if (gGraphKind != before) ResetSweep();
     gResonance.previousResonanceRow = 0;
+    ClearResonancePoints();
 }
 
 void MeasureResonancePoint() {
@@ -60,6 +62,7 @@ void MeasureResonancePoint() {
     double column = gSweep.column;
     r.resonanceAmplitude = MeasureAmplitude(column, gSweep.columnStep);
     gSweep.column = column;
+    RecordResonancePoint(r.resonanceAmplitude);  // for the data export
     const double resonanceColumn = gLayout.rightPanelLeft + gParams.f_err * gLayout.hzScale;
     const int16_t resonanceRow = RowAbove(gLayout.upperAxisRow, r.resonanceAmplitude);
 

@@ -42,18 +42,6 @@ int SweepButtons() { return ReadMouse().buttons & (kButtonLeft | kButtonRight); 
 
 bool QuitChosen() { return QuitMarker == "*"; }
 
-// The graph kinds as the GRAFIK menu names them.
-const char* GraphKindName(GraphKind kind) {
-    switch (kind) {
-        case PowerForceVelocity: return "P-F-v-t";
-        case DisplacementForceVelocity: return "x-F-v-t";
-        case PowerAndDisplacement: return "P-F-v-t/x-v-t";
-        case PhaseDiagram: return "Phasendiagramm";
-        case ResonanceCurve: return "Resonanzkurve";
-        default: return "";
-    }
-}
-
 // What is shown and at which exciter frequency, for the window title: large
 // enough to read off a projector where the readout in the plot is not. A menu
 // command may change either in the middle of a sweep, so it is looked at after

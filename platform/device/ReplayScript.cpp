@@ -9,6 +9,7 @@
 
 #include <fstream>
 
+#include "platform/DataExport.h"
 #include "platform/Fonts.h"
 #include "platform/PlatformInternal.h"
 #include "platform/PngWriter.h"
@@ -203,6 +204,13 @@ void ReplayScript::Execute(const ReplayCommand& command, HeadlessDevice& device)
             if (!RenderPrintout(device.Printer().bytes, command.text, device.Printer().pins))
                 fail("cannot write '" + command.text + "'");
             break;
+        case Kind::Data: {
+            const std::string text = MeasuredDataText();
+            std::ofstream out(command.text, std::ios::binary | std::ios::trunc);
+            out.write(text.data(), static_cast<std::streamsize>(text.size()));
+            if (!out) fail("cannot write '" + command.text + "'");
+            break;
+        }
         case Kind::PrinterStatus:
             device.Printer().status = PrinterStatusBits(command.text);
             device.Printer().failAfter = -1;

@@ -17,7 +17,7 @@ class HeadlessDevice;
 struct ReplayCommand {
     enum class Kind {
         Adapter, Key, Type, Move, Press, Release, Click, Idle, Polls, Ticks, Snapshot,
-        Printer, Printout, PrinterStatus, PrinterFailAfter
+        Printer, Printout, PrinterStatus, PrinterFailAfter, Data
     };
     Kind kind = Kind::Idle;
     int line = 0;

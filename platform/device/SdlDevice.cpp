@@ -10,6 +10,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/DataExport.h"
 #include "platform/Fonts.h"
 #include "platform/PlatformInternal.h"
 
@@ -74,6 +75,10 @@ std::string AsciiTitle(const std::string& utf8) {
     }
     return ascii;
 }
+
+// Ctrl held without Alt: AltGr, which some desktops report as Ctrl+Alt,
+// types characters and is not a Ctrl combination.
+bool IsCtrlOnly(int mod) { return (mod & KMOD_CTRL) != 0 && (mod & KMOD_ALT) == 0; }
 
 std::string FunctionKey(int n) {
     return std::string{'\0', static_cast<char>(0x3B + n - 1)};
@@ -177,6 +182,16 @@ void SdlDevice::HandleKey(const SDL_Event& event) {
         mustPresent_ = true;
         return;
     }
+    // Saving keys belong to the window, like Alt+Enter: the program never
+    // sees them.
+    if (key == SDLK_s && IsCtrlOnly(event.key.keysym.mod)) {
+        if (event.key.repeat == 0) SaveMeasuredData();
+        return;
+    }
+    if (key == SDLK_F12) {
+        if (event.key.repeat == 0) SaveScreenPicture();
+        return;
+    }
     switch (key) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
@@ -225,6 +240,10 @@ void SdlDevice::HandleEvent(const SDL_Event& event) {
             quitPending_ = true;
             break;
         case SDL_TEXTINPUT:
+            // Some input methods still send the letter of Ctrl+S.
+            if (IsCtrlOnly(SDL_GetModState()) && (std::string_view(event.text.text) == "s" ||
+                                                   std::string_view(event.text.text) == "S"))
+                break;
             for (char c : Cp437FromUtf8(event.text.text)) QueueKey(std::string(1, c));
             break;
         case SDL_KEYDOWN:

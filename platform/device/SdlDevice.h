@@ -11,6 +11,9 @@
 //   own cursor hidden over the window;
 // - keys: typed characters in code page 437, Enter, Esc, Backspace, Tab,
 //   F1-F10, the arrows, Home, End and Delete as the platform encodes them;
+// - Ctrl+S saves the measured data (messdaten-NNN.csv) and F12 the screen
+//   (bildschirm-NNN.png) beside the printer's pages, with a notice in the
+//   title; the program never sees either key;
 // - closing the window, or SIGTERM, as a Quit event;
 // - pacing: each menu poll holds the program to 4 s per 624 polls, so that a
 //   full-width sweep takes four seconds; pauses last n/18.2 s; waits sleep in

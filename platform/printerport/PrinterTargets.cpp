@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/NumberedFiles.h"
 #include "platform/Platform.h"
 #include "platform/PlatformInternal.h"
 #include "platform/printerport/PrintedPage.h"
@@ -101,26 +102,8 @@ private:
     }
 
     void Claim() {
-        constexpr int kMaxNumber = 99999;
-        for (int number = 1; number <= kMaxNumber; ++number) {
-            char name[32];
-            std::snprintf(name, sizeof name, "hardcopy-%03d.png", number);
-            std::string path = directory_.empty() ? name : directory_ + "/" + name;
-            int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0644);
-            if (fd < 0) {
-                if (errno == EEXIST) continue;
-                break;
-            }
-            file_ = ::fdopen(fd, "wb");
-            if (file_ == nullptr) {
-                ::close(fd);
-                ::unlink(path.c_str());
-                break;
-            }
-            path_ = path;
-            return;
-        }
-        failed_ = true;
+        file_ = CreateNumberedFile(directory_, "hardcopy", "png", path_);
+        if (file_ == nullptr) failed_ = true;
     }
 
     std::string directory_;

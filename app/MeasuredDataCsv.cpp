@@ -1,0 +1,114 @@
+// Writing the measured data in the form a German spreadsheet expects.
+#include "app/MeasuredDataCsv.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "model/MeasuredData.h"
+#include "model/GraphKind.h"
+#include "model/Oscillator.h"
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr char kSeparator = ';';
+
+const char* CouplingName(CouplingKind coupling) {
+    switch (coupling) {
+        case CouplingKind::Force: return "Kraftkopplung";
+        case CouplingKind::Suspension: return "Aufhängungskopplung";
+        case CouplingKind::Acceleration: return "Beschleunigungskopplung";
+        case CouplingKind::Current: return "Stromkopplung";
+    }
+    return "";
+}
+
+class CsvText {
+public:
+    // One line of fields; a field is written as it stands (none of ours holds
+    // a separator, a quote or a line break).
+    template <typename... Fields>
+    void Line(const Fields&... fields) {
+        bool first = true;
+        ((Field(fields, first)), ...);
+        text_ += kLineEnd;
+    }
+    void Blank() { text_ += kLineEnd; }
+    std::string Take() { return std::move(text_); }
+
+private:
+    void Field(std::string_view field, bool& first) {
+        if (!first) text_ += kSeparator;
+        first = false;
+        text_ += field;
+    }
+    void Field(double value, bool& first) { Field(SpreadsheetNumber(value), first); }
+
+    std::string text_{kByteOrderMark};
+};
+
+std::string Count(std::size_t n, const char* what) { return std::to_string(n) + " " + what; }
+
+void WriteParameters(CsvText& csv) {
+    const OscillatorParams& p = gParams;
+    csv.Line("Parameter", "Wert", "Einheit");
+    csv.Line("Eigenfrequenz f0", gEigenfrequency, "Hz");
+    csv.Line("Federhärte D", p.D, "N/m");
+    csv.Line("Masse m", p.m, "kg");
+    csv.Line("Dämpfung k", p.k, "kg/s");
+    csv.Line("Kopplungsart", CouplingName(p.coupling), "");
+    csv.Line("Erreger-Amplitude A", p.A, "cm");
+    csv.Line("Kraft-Amplitude F0", p.F0, "N");
+    csv.Line("Beschl.-Amplitude a0", p.a0, "cm/s²");
+    csv.Line("Strom-Amplitude I0", p.I0, "A");
+    csv.Line("Zeitschritt dt", p.dt, "s");
+}
+
+void WriteSweep(CsvText& csv) {
+    const MeasuredData& d = gMeasured;
+    csv.Line("Durchlauf, ein Zeichenschritt je Zeile", Count(d.sweepRows.size(), "Zeilen"));
+    csv.Line("t (s)", "x (m)", "v (m/s)", "F (N)", "P (W)", "f err (Hz)", "Grafik");
+    for (const SweepRow& r : d.sweepRows)
+        csv.Line(r.t, r.x, r.v, r.F, r.P, r.f_err, GraphKindName(r.kind));
+    if (d.sweepRowsLeftOut > 0)
+        csv.Line("Nicht aufgezeichnet", Count(d.sweepRowsLeftOut, "weitere Zeilen"));
+}
+
+void WriteResonanceCurve(CsvText& csv) {
+    const MeasuredData& d = gMeasured;
+    csv.Line("Resonanzkurve, gemessene Punkte", Count(d.resonancePoints.size(), "Punkte"));
+    csv.Line("f err (Hz)", "Amplitude gemessen (m)", "Amplitude theoretisch (m)");
+    for (const ResonancePoint& point : d.resonancePoints)
+        csv.Line(point.f_err, point.measured, point.theoretical);
+    if (d.resonancePointsLeftOut > 0)
+        csv.Line("Nicht aufgezeichnet", Count(d.resonancePointsLeftOut, "weitere Punkte"));
+}
+
+}  // namespace
+
+std::string SpreadsheetNumber(double value) {
+    if (!std::isfinite(value)) return "";
+    char digits[64];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+    if (error != std::errc{}) return "";
+    std::string text(digits, end);
+    for (char& c : text) {
+        if (c == '.') c = ',';
+        if (c == 'e') c = 'E';
+    }
+    return text;
+}
+
+std::string MeasuredDataCsv() {
+    CsvText csv;
+    csv.Line("Resonanz: Messdaten");
+    csv.Blank();
+    WriteParameters(csv);
+    csv.Blank();
+    WriteSweep(csv);
+    csv.Blank();
+    WriteResonanceCurve(csv);
+    return csv.Take();
+}

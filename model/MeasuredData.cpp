@@ -1,0 +1,48 @@
+// Recording the sweep's rows and the resonance points for the data export.
+#include "model/MeasuredData.h"
+
+#include "model/SteadyState.h"
+#include "model/Oscillator.h"
+
+MeasuredData gMeasured;
+
+void ResetMeasuredData() { gMeasured = MeasuredData{}; }
+
+void RecordSweepRow(double column) {
+    MeasuredData& d = gMeasured;
+    if (!(column > d.lastColumn)) {
+        d.sweepRows.clear();
+        d.sweepRowsLeftOut = 0;
+    }
+    d.lastColumn = column;
+    if (d.sweepRows.size() >= kMaxSweepRows) {
+        ++d.sweepRowsLeftOut;
+        return;
+    }
+    const OscillatorState& s = gMotion;
+    SweepRow row;
+    // The step has already moved t on; the exciter acted at the time before.
+    row.t = s.t - gParams.dt;
+    row.x = s.x;
+    row.v = s.dx * s.invDt;
+    row.F = gParams.m * (-s.driveTerm * s.invDt2);
+    row.P = row.F * row.v;
+    row.f_err = gParams.f_err;
+    row.kind = gGraphKind;
+    d.sweepRows.push_back(row);
+}
+
+void RecordResonancePoint(double amplitude) {
+    MeasuredData& d = gMeasured;
+    if (d.resonancePoints.size() >= kMaxResonancePoints) {
+        ++d.resonancePointsLeftOut;
+        return;
+    }
+    const double f = gParams.f_err;
+    d.resonancePoints.push_back({f, amplitude, SteadyStateAmplitude(gParams, f)});
+}
+
+void ClearResonancePoints() {
+    gMeasured.resonancePoints.clear();
+    gMeasured.resonancePointsLeftOut = 0;
+}

@@ -1,0 +1,57 @@
+// What the program has measured so far, kept for the data export: the rows
+// of the sweep being drawn and the points of the resonance curve. Recording
+// only copies values the model has already computed; nothing on the screen
+// or in the motion depends on it.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "model/GraphKind.h"
+
+// One drawn plot step, as the model stands after it.
+struct SweepRow {
+    double t = 0;      // s, the exciter's time of the last model step
+    double x = 0;      // displacement
+    double v = 0;      // velocity of the coming step, as plotted
+    double F = 0;      // exciter force, m * F/m
+    double P = 0;      // power taken up, F * v
+    double f_err = 0;  // Hz
+    GraphKind kind = 0;
+};
+
+// One measured point of the resonance curve.
+struct ResonancePoint {
+    double f_err = 0;        // Hz, the frequency it was measured at
+    double measured = 0;     // the amplitude the curve plots
+    double theoretical = 0;  // the settled amplitude for the same values
+};
+
+struct MeasuredData {
+    std::vector<SweepRow> sweepRows;
+    std::size_t sweepRowsLeftOut = 0;  // rows of this sweep beyond the bound
+    double lastColumn = 0;             // column of the last recorded plot step
+    std::vector<ResonancePoint> resonancePoints;
+    std::size_t resonancePointsLeftOut = 0;
+};
+
+extern MeasuredData gMeasured;
+
+// A sweep on the widest screen with the smallest time step a user is likely
+// to type (0.001 s) has 62400 plot steps; a resonance curve across the whole
+// panel has 150 points. Beyond these bounds rows are counted, not kept, so a
+// run of any length stays within a few megabytes.
+constexpr std::size_t kMaxSweepRows = 100'000;
+constexpr std::size_t kMaxResonancePoints = 100'000;
+
+void ResetMeasuredData();
+// Called from the plot step with the column it is drawn at. A column that is
+// not right of the previous one begins a new sweep (the sweep starts again
+// at the left edge after each prompt and after every reset), so the rows of
+// the last sweep stay until the next sweep draws its first step.
+void RecordSweepRow(double column);
+// Called when a resonance point has been measured, before the frequency is
+// raised for the next one.
+void RecordResonancePoint(double amplitude);
+// A new resonance curve begins.
+void ClearResonancePoints();

@@ -1,0 +1,32 @@
+// The settled amplitude of the driven oscillator: plain arithmetic on the
+// parameters, with the program's own 6.28 for 2*pi so that it describes the
+// same exciter the model steps.
+#include "model/SteadyState.h"
+
+#include <cmath>
+#include <limits>
+
+double ExciterAmplitude(const OscillatorParams& p, double omega) {
+    switch (p.coupling) {
+        case CouplingKind::Force:
+            return p.F0;
+        case CouplingKind::Suspension:
+            return p.D * p.A;
+        case CouplingKind::Acceleration:
+            return p.m * p.A * omega * omega;
+        case CouplingKind::Current:
+            return p.I0 * omega;
+    }
+    return 0;
+}
+
+double SteadyStateAmplitude(const OscillatorParams& p, double f) {
+    const double omega = kTwoPi * f;
+    const double drive = std::fabs(ExciterAmplitude(p, omega));
+    const double stiffness = p.D - p.m * omega * omega;  // spring against inertia
+    const double friction = p.k * omega;
+    const double impedance = std::hypot(stiffness, friction);
+    if (drive == 0) return 0;
+    if (impedance == 0) return std::numeric_limits<double>::infinity();
+    return drive / impedance;
+}

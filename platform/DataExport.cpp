@@ -1,0 +1,71 @@
+// The data export and the screen picture, written as numbered files.
+#include "platform/DataExport.h"
+
+#include <cstdio>
+#include <functional>
+#include <new>
+#include <utility>
+
+#include "platform/NumberedFiles.h"
+#include "platform/PlatformInternal.h"
+#include "platform/PngWriter.h"
+
+namespace {
+
+std::function<std::string()> gMeasuredDataSource;
+
+void Announce(const std::string& text) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+    PlatformDevice().Notify(text);
+}
+
+// Claims the next numbered file and lets `write` fill it; a file that could
+// not be written completely is removed again.
+std::string SaveNumbered(const std::string& stem, const std::string& extension,
+                         const std::string& what, const std::function<bool(std::FILE*)>& write) {
+    const std::string directory = OutputDirectory();
+    std::string path;
+    std::FILE* file = CreateNumberedFile(directory, stem, extension, path);
+    if (file == nullptr) {
+        Announce(what + " nicht gespeichert: " + (directory.empty() ? "." : directory) +
+                 " nimmt keine Datei an");
+        return "";
+    }
+    bool written = false;
+    try {
+        written = write(file);
+    } catch (const std::bad_alloc&) {
+        written = false;
+    }
+    written = std::fclose(file) == 0 && written;
+    if (!written) {
+        std::remove(path.c_str());
+        Announce(what + " nicht gespeichert: " + path);
+        return "";
+    }
+    Announce(what + " gespeichert: " + path);
+    return path;
+}
+
+}  // namespace
+
+void SetMeasuredDataSource(std::function<std::string()> source) {
+    gMeasuredDataSource = std::move(source);
+}
+
+std::string MeasuredDataText() {
+    return gMeasuredDataSource ? gMeasuredDataSource() : std::string();
+}
+
+std::string SaveMeasuredData() {
+    return SaveNumbered("messdaten", "csv", "Messdaten", [](std::FILE* file) {
+        const std::string text = MeasuredDataText();
+        return std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    });
+}
+
+std::string SaveScreenPicture() {
+    return SaveNumbered("bildschirm", "png", "Bildschirm", [](std::FILE* file) {
+        return WriteScreenPngTo(file, PlatformScreen());
+    });
+}

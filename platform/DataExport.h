@@ -1,0 +1,22 @@
+// Saving what the program shows and has measured, at the user's request and
+// outside the program's own course: the window's Ctrl+S and F12, the replay
+// tool's `data` command and the browser page's download call these. The
+// program only hands down the text of its data (SetMeasuredDataSource in
+// Platform.h); it never sees a key of these, nor a file name.
+#pragma once
+
+#include <string>
+
+// The text the program handed down for its measured data, built now; "" if
+// the program has given none yet.
+std::string MeasuredDataText();
+
+// messdaten-NNN.csv beside the printer's pages (NumberedFiles.h). The
+// window title says for a few seconds what was written; returns the path, or
+// "" when nothing could be written.
+std::string SaveMeasuredData();
+
+// bildschirm-NNN.png there: the screen as an indexed PNG, the same bytes a
+// replay snapshot writes (without the mouse cursor, which is never part of
+// the screen). Same notice and result.
+std::string SaveScreenPicture();
