@@ -1,6 +1,8 @@
 // The resonance-curve command and the measurement of single points.
 #include "display/Display.h"
 #include "SimulationFixture.h"
+#include "model/MeasuredData.h"
+#include "graphs/PlotGeometry.h"
 
 namespace {
 
@@ -142,6 +144,26 @@ TEST_F(ResonanceTest, FrequenciesFarBeyondThePanelAreClipped) {
     MeasureResonancePoint();
     EXPECT_GT(gResonance.previousResonanceColumn, 1e11);
     EXPECT_EQ(ChangedPixels(frame, 0, 0, gLayout.rightPanelLeft - 1, 459), 0);
+}
+
+// What the data export keeps of each point is the amplitude the curve
+// plots, at the frequency it was measured at; a new curve starts a new list.
+TEST_F(ResonanceTest, RecordedPointsAreThePlottedOnes) {
+    gMeasured.resonancePoints.push_back({0.5, 1, 1});  // from an earlier curve
+    ChooseResonanceCurve();
+    EXPECT_TRUE(gMeasured.resonancePoints.empty());
+    gParams.f_err = 0.15;
+    ResetMotion();
+    for (int n = 0; n < 4; ++n) {
+        const double f = gParams.f_err;
+        MeasureResonancePoint();
+        ASSERT_EQ(gMeasured.resonancePoints.size(), static_cast<size_t>(n + 1));
+        const ResonancePoint& p = gMeasured.resonancePoints.back();
+        EXPECT_EQ(p.f_err, f);
+        EXPECT_EQ(RowAbove(gLayout.upperAxisRow, p.measured), gResonance.previousResonanceRow);
+        EXPECT_GT(p.measured, 50) << "near the peak";
+    }
+    ResetMeasuredData();
 }
 
 }  // namespace

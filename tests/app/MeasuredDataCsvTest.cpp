@@ -1,0 +1,116 @@
+// The CSV text of the measured data, read as a German spreadsheet reads it.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <limits>
+#include <random>
+
+#include "app/MeasuredDataCsv.h"
+#include "model/MeasuredData.h"
+#include "model/GraphKind.h"
+#include "model/Oscillator.h"
+#include "support/GermanCsv.h"
+#include "support/ReplayRun.h"
+
+namespace {
+
+TEST(SpreadsheetNumber, GermanFormsOfNumbers) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double value;
+        const char* text;
+    } kCases[] = {
+        {0, "0"},
+        {10, "10"},
+        {0.1, "0,1"},
+        {-2.5, "-2,5"},
+        {0.1 + 0.2, "0,30000000000000004"},  // every digit the double needs
+        {1e-7, "1E-07"},
+        {-1.5e21, "-1,5E+21"},
+        {inf, ""},
+        {-inf, ""},
+        {std::nan(""), ""},
+    };
+    for (const auto& c : kCases) EXPECT_EQ(SpreadsheetNumber(c.value), c.text) << c.value;
+}
+
+TEST(SpreadsheetNumber, EveryFiniteDoubleReadsBackExactly) {
+    std::mt19937_64 random(14);
+    int checked = 0;
+    while (checked < 20000) {
+        const double value = std::bit_cast<double>(random());
+        if (!std::isfinite(value)) continue;
+        const auto back = GermanNumber(SpreadsheetNumber(value));
+        ASSERT_TRUE(back.has_value()) << SpreadsheetNumber(value);
+        ASSERT_EQ(std::bit_cast<uint64_t>(*back), std::bit_cast<uint64_t>(value))
+            << SpreadsheetNumber(value);
+        ++checked;
+    }
+}
+
+class MeasuredDataCsvTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetOscillatorRecords();
+        ResetMeasuredData();
+    }
+    void TearDown() override { ResetMeasuredData(); }
+
+    static GermanCsv Sheet() {
+        const std::string path = OutputPath("measured_data_unit.csv");
+        std::ofstream(path, std::ios::binary) << MeasuredDataCsv();
+        GermanCsv csv;
+        EXPECT_TRUE(ReadGermanCsv(path, csv));
+        return csv;
+    }
+    static std::vector<std::string> RowAfter(const GermanCsv& csv, const std::string& title,
+                                             int offset) {
+        const int at = csv.FindRow(title);
+        EXPECT_GE(at, 0) << title;
+        return at < 0 ? std::vector<std::string>{} : csv.rows.at(static_cast<size_t>(at + offset));
+    }
+};
+
+TEST_F(MeasuredDataCsvTest, CouplingIsNamed) {
+    const struct {
+        CouplingKind coupling;
+        const char* name;
+    } kCases[] = {
+        {CouplingKind::Force, "Kraftkopplung"},
+        {CouplingKind::Suspension, "Aufhängungskopplung"},
+        {CouplingKind::Acceleration, "Beschleunigungskopplung"},
+        {CouplingKind::Current, "Stromkopplung"},
+    };
+    for (const auto& c : kCases) {
+        gParams.coupling = c.coupling;
+        const GermanCsv csv = Sheet();
+        const int row = csv.FindRow("Kopplungsart");
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(csv.rows[static_cast<size_t>(row)].at(1), c.name);
+    }
+}
+
+TEST_F(MeasuredDataCsvTest, RunawayValuesAndLeftOutRowsStayReadable) {
+    gMeasured.sweepRows.push_back({0.1, INFINITY, std::nan(""), 1.5, -2, 0.12, PhaseDiagram});
+    gMeasured.sweepRowsLeftOut = 7;
+    gMeasured.resonancePoints.push_back({0.16, 99.5, INFINITY});
+    gMeasured.resonancePointsLeftOut = 2;
+    const GermanCsv csv = Sheet();
+    EXPECT_TRUE(csv.byteOrderMark);
+    EXPECT_TRUE(csv.allLinesEndInCrLf);
+    const std::string sweep = "Durchlauf, ein Zeichenschritt je Zeile";
+    EXPECT_EQ(RowAfter(csv, sweep, 0).at(1), "1 Zeilen");
+    EXPECT_EQ(RowAfter(csv, sweep, 2),
+              (std::vector<std::string>{"0,1", "", "", "1,5", "-2", "0,12", "Phasendiagramm"}));
+    EXPECT_EQ(RowAfter(csv, sweep, 3),
+              (std::vector<std::string>{"Nicht aufgezeichnet", "7 weitere Zeilen"}));
+    const std::string curve = "Resonanzkurve, gemessene Punkte";
+    EXPECT_EQ(RowAfter(csv, curve, 2), (std::vector<std::string>{"0,16", "99,5", ""}));
+    EXPECT_EQ(RowAfter(csv, curve, 3),
+              (std::vector<std::string>{"Nicht aufgezeichnet", "2 weitere Punkte"}));
+}
+
+}  // namespace
