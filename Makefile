@@ -2,6 +2,7 @@
 # make test  - the same set-up, then every test in a normal and a sanitizer build
 # make bench - the benchmarks, then the window's sweep pace and idle CPU (Xvfb)
 # make fuzz  - the fuzz targets, each run FUZZ_SECONDS on its corpus (clang)
+# make package - the Debian package resonanz_<version>_<arch>.deb in build/
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
@@ -10,7 +11,7 @@ FUZZERS    := parse_number replay_script text_block escp
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR     := $(if $(CI),ON,OFF)
 
-.PHONY: all deps build build-asan run test test-normal test-asan bench fuzz clean
+.PHONY: all deps build build-asan run test test-normal test-asan bench fuzz package clean
 
 all: build
 
@@ -42,6 +43,10 @@ bench: build
 	@bash tools/install-deps.sh --bench
 	./$(BUILD)/bench/resonanz_bench
 	bash bench/measure_window.sh $(BUILD)
+
+package: build
+	cd $(BUILD) && cpack -G DEB
+	@ls $(BUILD)/*.deb
 
 # New findings go into the stored corpus; a crash ends that fuzzer with the
 # input saved as <fuzzer>-crash-* in the fuzz build folder.

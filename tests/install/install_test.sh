@@ -32,10 +32,16 @@ for program in resonanz resonanz-replay; do
     [ -x "$prefix/bin/$program" ] || fail "bin/$program is missing or not executable"
 done
 desktop=$prefix/share/applications/resonanz.desktop
-man_en=$prefix/share/man/man1/resonanz.1
-man_de=$prefix/share/man/de/man1/resonanz.1
-for file in "$desktop" "$man_en" "$man_de"; do
+man_en=$prefix/share/man/man1/resonanz.1.gz
+man_de=$prefix/share/man/de/man1/resonanz.1.gz
+copyright=$prefix/share/doc/resonanz/copyright
+for file in "$desktop" "$man_en" "$man_de" "$copyright" "$prefix/share/doc/resonanz/changelog.gz"; do
     [ -s "$file" ] || fail "${file#"$prefix"/} is missing or empty"
+done
+# resonanz-replay(1) is the same page.
+for dir in man/man1 man/de/man1; do
+    [ "$(readlink "$prefix/share/$dir/resonanz-replay.1.gz")" = resonanz.1.gz ] ||
+        fail "share/$dir/resonanz-replay.1.gz does not point at resonanz.1.gz"
 done
 
 # ---------------------------------------------------------------- desktop entry
@@ -83,11 +89,13 @@ done
 
 # Renders a page and checks that it says what it must; roff warnings count.
 check_page() {
-    page=$1
+    page=$prefix/page.roff
+    name=${1#"$prefix"/}
+    gzip -dc "$1" >"$page" || { fail "$name is no gzip file"; return; }
     shift
     if command -v groff >/dev/null 2>&1; then
         warnings=$(groff -man -Tutf8 -ww -z "$page" 2>&1)
-        [ -z "$warnings" ] || fail "${page#"$prefix"/} has roff warnings: $warnings"
+        [ -z "$warnings" ] || fail "$name has roff warnings: $warnings"
         text=$(groff -man -Tutf8 "$page" 2>/dev/null)
     elif command -v man >/dev/null 2>&1; then
         text=$(MANWIDTH=80 man -l "$page" 2>/dev/null)
@@ -98,13 +106,15 @@ check_page() {
     # Formatting may insert overstrikes and hyphenation: compare plain words.
     plain=$(printf '%s\n' "$text" | sed 's/.\x08//g')
     for word in "$@"; do
-        printf '%s\n' "$plain" | grep -qF -- "$word" || fail "${page#"$prefix"/} does not show \"$word\""
+        printf '%s\n' "$plain" | grep -qF -- "$word" || fail "$name does not show \"$word\""
     done
 }
 [ -s "$man_en" ] && check_page "$man_en" RESONANZ RESONANZ_PRINTER "hardcopy-001.png" \
-    "resonanz-replay" "docs/replay.md" "KEYS AND MOUSE"
+    "resonanz-replay" "docs/replay.md" "KEYS AND MOUSE" "Ctrl+S" "F12" "messdaten-001.csv" \
+    "bildschirm-001.png"
 [ -s "$man_de" ] && check_page "$man_de" RESONANZ RESONANZ_PRINTER "hardcopy-001.png" \
-    "resonanz-replay" "TASTEN UND MAUS" "Dämpfung"
+    "resonanz-replay" "TASTEN UND MAUS" "Dämpfung" "Ctrl+S" "F12" "messdaten-001.csv" \
+    "bildschirm-001.png"
 
 # ---------------------------------------------------------------- installed programs run
 
