@@ -215,14 +215,27 @@ TEST(DataExportReplay, ResonancePointsAsPlottedBesideTheirTheory) {
     // (2448 steps) and 250 settling steps of 0.05 s, about 135 s later. The
     // motion from the start decays as exp(-k t / 2m) = exp(-t / 20 s): to
     // 1 % after 92 s and to 0.12 % by then. What remains between measured
-    // and theoretical amplitude is the difference scheme's: its damping acts
-    // with the velocity one step behind, which stiffens the spring by
-    // k * w^2 * dt and moves the peak up by about w*dt/2 of its half width;
-    // on the flanks that changes the amplitude by up to w*dt/2 = 2.5 %
-    // (w = 1/s, dt = 0.05 s). Sampling the largest x at steps of w*dt loses
-    // at most (w*dt)^2/8 = 0.03 %. Together below 3 %.
+    // and theoretical amplitude is the difference scheme's own: its damping
+    // acts with the velocity one step behind, which stiffens the spring by
+    // about k * w^2 * dt. Where the amplitude is most sensitive to the
+    // stiffness (a half width off the peak) that changes it by w*dt/2, 2.6 %
+    // at these frequencies (w = 6.28 * 0.162 / s, dt = 0.05 s), with another
+    // 0.2 % from the second differences; within 3 % therefore.
     for (const auto& point : e.resonance) {
         EXPECT_NEAR(point[1] / point[2], 1.0, 0.03) << "at " << point[0] << " Hz";
+    }
+    // The scheme's own settled amplitude, for x(n) = X sin(w n dt): with
+    // q = w dt, (C/m) / |D/m - 4 sin^2(q/2)/dt^2 + (k/m)(1 - e^(-2iq))/(2 dt)|.
+    // Against it only the rest of the transient (0.12 %) and the sampling of
+    // the largest x at steps of q (at most q^2/8 = 0.008 %) remain.
+    for (const auto& point : e.resonance) {
+        const double D = 1, m = 1, k = 0.1, F0 = 10, dt = 0.05;
+        const double w = 6.28 * point[0], q = w * dt;
+        const double real = D / m - 4 * std::pow(std::sin(q / 2), 2) / (dt * dt) +
+                            (k / m) * std::pow(std::sin(q), 2) / dt;
+        const double imaginary = (k / m) * std::sin(q) * std::cos(q) / dt;
+        const double scheme = (F0 / m) / std::hypot(real, imaginary);
+        EXPECT_NEAR(point[1] / scheme, 1.0, 0.0015) << "at " << point[0] << " Hz";
     }
 
     // The sweep rows are those of the last sweep, at the frequency of the
