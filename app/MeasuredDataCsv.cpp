@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "model/MeasuredData.h"
 #include "model/GraphKind.h"
+#include "model/MeasuredData.h"
 #include "model/Oscillator.h"
 
 namespace {

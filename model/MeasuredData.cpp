@@ -1,8 +1,8 @@
 // Recording the sweep's rows and the resonance points for the data export.
 #include "model/MeasuredData.h"
 
-#include "model/SteadyState.h"
 #include "model/Oscillator.h"
+#include "model/SteadyState.h"
 
 MeasuredData gMeasured;
 

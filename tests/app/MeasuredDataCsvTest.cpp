@@ -9,8 +9,8 @@
 #include <random>
 
 #include "app/MeasuredDataCsv.h"
-#include "model/MeasuredData.h"
 #include "model/GraphKind.h"
+#include "model/MeasuredData.h"
 #include "model/Oscillator.h"
 #include "support/GermanCsv.h"
 #include "support/ReplayRun.h"

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
-#include "model/MeasuredData.h"
-#include "model/SteadyState.h"
 #include "model/GraphKind.h"
+#include "model/MeasuredData.h"
 #include "model/Oscillator.h"
+#include "model/SteadyState.h"
 
 namespace {
 
