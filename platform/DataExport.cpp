@@ -4,15 +4,12 @@
 #include <cstdio>
 #include <functional>
 #include <new>
-#include <utility>
 
 #include "platform/NumberedFiles.h"
 #include "platform/PlatformInternal.h"
 #include "platform/PngWriter.h"
 
 namespace {
-
-std::function<std::string()> gMeasuredDataSource;
 
 void Announce(const std::string& text) {
     std::fprintf(stderr, "%s\n", text.c_str());
@@ -48,14 +45,6 @@ std::string SaveNumbered(const std::string& stem, const std::string& extension,
 }
 
 }  // namespace
-
-void SetMeasuredDataSource(std::function<std::string()> source) {
-    gMeasuredDataSource = std::move(source);
-}
-
-std::string MeasuredDataText() {
-    return gMeasuredDataSource ? gMeasuredDataSource() : std::string();
-}
 
 std::string SaveMeasuredData() {
     return SaveNumbered("messdaten", "csv", "Messdaten", [](std::FILE* file) {

@@ -8,7 +8,8 @@
 #include <string>
 
 // The text the program handed down for its measured data, built now; "" if
-// the program has given none yet.
+// the program has given none yet. It needs no files: a device that offers
+// the data as a download (the browser page) uses only this.
 std::string MeasuredDataText();
 
 // messdaten-NNN.csv beside the printer's pages (NumberedFiles.h). The

@@ -1,0 +1,21 @@
+// The text of the measured data, as the program handed it down. Kept apart
+// from the files it is saved to, so that a device without files (the
+// browser page) uses it without them.
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "platform/DataExport.h"
+#include "platform/Platform.h"
+
+namespace {
+std::function<std::string()> gMeasuredDataSource;
+}  // namespace
+
+void SetMeasuredDataSource(std::function<std::string()> source) {
+    gMeasuredDataSource = std::move(source);
+}
+
+std::string MeasuredDataText() {
+    return gMeasuredDataSource ? gMeasuredDataSource() : std::string();
+}
