@@ -60,7 +60,10 @@ protected:
     void TearDown() override { ResetMeasuredData(); }
 
     static GermanCsv Sheet() {
-        const std::string path = OutputPath("measured_data_unit.csv");
+        // Each test its own file: ctest runs them side by side.
+        const std::string path = OutputPath(
+            std::string("csv_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+            ".csv");
         std::ofstream(path, std::ios::binary) << MeasuredDataCsv();
         GermanCsv csv;
         EXPECT_TRUE(ReadGermanCsv(path, csv));
