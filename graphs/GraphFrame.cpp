@@ -171,7 +171,9 @@ void ClearDrawingArea() {
 }
 
 void DrawGraphFrame() {
-    SetClip(0, 0, gDisplay.ScreenWidth, gDisplay.ScreenHeight);
+    // The whole screen below the menu bar: a zero line clicked onto the bar
+    // must not be drawn there.
+    SetClip(0, MenuBarHeight(), gDisplay.ScreenWidth, gDisplay.ScreenHeight - MenuBarHeight());
     ClearDrawingArea();
     ApplyColourScheme(kSchemeFrame);
     SetFillPattern(IsMonochromeDisplay() ? kPatternCheckerboard : kPatternPlain);

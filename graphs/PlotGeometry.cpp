@@ -1,6 +1,8 @@
 // Model quantities to screen rows, and the clip rectangles of the curves.
 #include "graphs/PlotGeometry.h"
 
+#include <algorithm>
+
 #include "display/Display.h"
 #include "graphs/PlotLayout.h"
 #include "graphs/PlotStep.h"
@@ -44,7 +46,10 @@ int16_t ColumnRightOf(double axis, double scaled) {
 
 void ClipRows(int left, double top, int right, double bottom) {
     const int offset = gDisplay.WorkAreaTop;
-    SetClipCorners(left, ToScreenCoord(top) + offset, right, ToScreenCoord(bottom) + offset);
+    // A zero line moved up to the top of the plot would take its band up
+    // into the menu bar, where nothing repairs what a curve draws.
+    const int screenTop = std::max(ToScreenCoord(top) + offset, MenuBarHeight());
+    SetClipCorners(left, screenTop, right, ToScreenCoord(bottom) + offset);
 }
 
 void ClipBand(int left, double axisRow, int right) {

@@ -69,6 +69,10 @@ Region SelectRegion() {
     while (ReadMouse().buttons == 0) size = RubberBand(press.x, press.y);
 
     Region region{press.x, press.y, press.x + size.w, press.y + size.h};
+    // The frame stays on the plot but never on the menu bar, which nothing
+    // would repair; the pixels are then read from the whole screen again.
+    SetClip(0, MenuBarHeight(), gDisplay.ScreenWidth, gDisplay.ScreenHeight - MenuBarHeight());
     DrawBox(region.x1, region.y1, region.x2, region.y2);
+    SetClip(0, 0, gDisplay.ScreenWidth, gDisplay.ScreenHeight);
     return region;
 }
