@@ -19,8 +19,13 @@ constexpr int kEigenfrequencyColumn = 30;
 constexpr int kPauseTicks = 10;
 constexpr int kPromptRow = 22;
 
-// The box shows every value rounded to thousandths, halves upward.
-std::string Rounded(double x) { return StandardNumberText(std::floor(x * 1000 + 0.5) * 0.001); }
+// The box shows every value rounded to thousandths, halves upward. From
+// about 1.8e305 on, the thousandths of a value are no longer finite; such a
+// value is a whole number anyway and is shown as it is.
+std::string Rounded(double x) {
+    const double thousandths = std::floor(x * 1000 + 0.5);
+    return StandardNumberText(std::isfinite(thousandths) ? thousandths * 0.001 : x);
+}
 
 // Suspension and acceleration drive through the hub A; force and current
 // coupling are shown with the force amplitude F0.

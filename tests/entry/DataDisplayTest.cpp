@@ -53,6 +53,10 @@ TEST_F(DataDisplayTest, BoxRoundsToThousandthsHalvesUpward) {
     } cases[] = {
         {-0.0004, "0"}, {0.0005, "0.001"}, {0.159235, "0.159"}, {-0.0005, "0"},
         {-0.0006, "-0.001"}, {12.3456, "12.346"}, {1e13, "1.0E+013"}, {-2.5, "-2.5"},
+        // Beyond about 1.8e305 a thousandth of the value overflows; such a
+        // value has no thousandths to round and is shown as it is.
+        {1e306, "1.0E+306"}, {1.7976931348623157e308, "1.79769313486232E+308"},
+        {-1.7976931348623157e308, "-1.79769313486232E+308"},
     };
     for (const auto& c : cases) {
         gParams.x0 = c.value;
