@@ -50,10 +50,12 @@ ValueRule RuleOf(Parameter which) {
     }
 }
 
-// The value the rule compares with: m for D, D for m.
+// The value the rule compares with: m for D, D for m, the time factor that
+// multiplies the time step.
 double OtherOf(Parameter which) {
     if (which == Parameter::D) return gParams.m;
     if (which == Parameter::m) return gParams.D;
+    if (which == Parameter::dt) return gParams.timeFactor;
     return 0;
 }
 

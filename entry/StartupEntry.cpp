@@ -59,7 +59,8 @@ void StartupEntryScreen() {
     gParams.k = CheckedNumberEntry(kColumn, 14, "Dämpfungskonst. k < kg/s > ", 0.1, ValueRule::AnyFinite);
     gParams.v0 = CheckedNumberEntry(kColumn, 16, "Anfangsgeschw. v0 < m/s >", 0, ValueRule::AnyFinite);
     gParams.x0 = CheckedNumberEntry(kColumn, 18, "Anfangsort x0 < m >", 0, ValueRule::AnyFinite);
-    gParams.dt = CheckedNumberEntry(kColumn, 20, "Zeitschritt dt < s >", gParams.dt, ValueRule::TimeStep);
+    gParams.dt = CheckedNumberEntry(kColumn, 20, "Zeitschritt dt < s >", gParams.dt, ValueRule::TimeStep,
+                                    gParams.timeFactor);
     WriteAt(22, kColumn, kRaiseHint);
     WriteAt(23, kColumn, kLowerHint);
 

@@ -23,6 +23,8 @@ constexpr const char* kSpringSign =
     "Bitte D mit dem Vorzeichen|von m oder 0 eingeben.";
 constexpr const char* kTimeStep =
     "Ein Zeitschritt dt <= 0|ist nicht möglich.|Bitte einen Wert größer 0|eingeben.";
+constexpr const char* kTimeStepTooSmall =
+    "Ein Zeitschritt dt < 0.001|macht den Durchlauf zu lang.|Bitte einen Wert ab 0.001|eingeben.";
 
 bool OppositeSigns(double a, double b) { return (a > 0 && b < 0) || (a < 0 && b > 0); }
 
@@ -44,7 +46,10 @@ std::string RefusalMessage(ValueRule rule, double value, double otherValue) {
             if (value == 0) return kMassZero;
             return OppositeSigns(value, otherValue) ? kMassSign : "";
         case ValueRule::SpringConstant: return OppositeSigns(value, otherValue) ? kSpringSign : "";
-        case ValueRule::TimeStep: return value > 0 ? "" : kTimeStep;
+        case ValueRule::TimeStep:
+            if (!(value > 0)) return kTimeStep;
+            if (value < kSmallestTimeStep) return kTimeStepTooSmall;
+            return std::isfinite(value * otherValue) ? "" : kTooLarge;
     }
     return "";
 }

@@ -8,11 +8,19 @@ enum class ValueRule {
     AnyFinite,   // every finite number
     Mass,        // finite, not 0, same sign as D (or D = 0)
     SpringConstant, // finite, same sign as m (or 0)
-    TimeStep,    // finite and above 0
+    TimeStep,    // at least kSmallestTimeStep, finite also times the time factor
 };
 
+// The smallest base time step accepted. The sweep advances 10 columns per
+// second of base step, so a full-width sweep has at most 62,400 plot steps
+// on a 640-pixel screen (70,200 on the 720-pixel one): 100 times the 624 of
+// the default sweep there, about seven minutes in the window instead of four
+// seconds. 1e-12 would make one sweep last some ten thousand years.
+constexpr double kSmallestTimeStep = 0.001;
+
 // Empty when the value is accepted, else the German message to show.
-// `otherValue` is m for SpringConstant and D for Mass.
+// `otherValue` is m for SpringConstant, D for Mass and the time factor in
+// force for TimeStep (the model's step is the base step times it).
 std::string RefusalMessage(ValueRule rule, double value, double otherValue);
 
 // NumberEntry that asks again after showing the refusal.

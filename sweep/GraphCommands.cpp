@@ -2,7 +2,10 @@
 // zero lines, the normal view and a clear screen.
 #include "sweep/GraphCommands.h"
 
+#include <cmath>
+
 #include "display/Display.h"
+#include "display/Popup.h"
 #include "entry/ParameterDialogs.h"
 #include "graphs/GraphFrame.h"
 #include "graphs/PlotLayout.h"
@@ -14,6 +17,8 @@ double lastAxisClickRow = 0;
 
 namespace {
 constexpr double kTimeGraphStep = 0.1;  // s, base step of graph kinds 1 to 4
+constexpr const char* kTimeWindowTooLarge =
+    "Dieser Zeitbereich macht|den Zeitschritt dt zu groß.|Der Zeitbereich bleibt.";
 
 // Waits until a button is down and returns that look at the mouse: the
 // position read together with the buttons is the one that counts. Every
@@ -54,7 +59,15 @@ void ChooseTimeWindow() {
     // A click at column 0 or left of it would give a time step of 0 or
     // below, which the model cannot use: it is ignored.
     const MouseState click = WaitForClick([](const MouseState& m) { return m.x > 0; });
-    gParams.timeFactor = static_cast<double>(click.x) / gSweep.sweepEndColumn;
+    const double factor = static_cast<double>(click.x) / gSweep.sweepEndColumn;
+    // A huge base step stretched further would not be a number any more:
+    // the time window and the step stay as they are. (The window never
+    // makes a sweep longer: the columns per plot step stay.)
+    if (!std::isfinite(gParams.dt_base * factor)) {
+        AlertBox(1, kTimeWindowTooLarge, 1, "OK");
+        return;
+    }
+    gParams.timeFactor = factor;
     gParams.dt = gParams.dt_base * gParams.timeFactor;
     ResetMotion();
     if (gParams.dt != before) ResetSweep();

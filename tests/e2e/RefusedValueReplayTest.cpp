@@ -134,6 +134,15 @@ INSTANTIATE_TEST_SUITE_P(ValuesTheModelCannotUse, RefusedInDialog,
                                                        {"0", "-1"},
                                                        "0.1",
                                                        "Ein Zeitschritt dt <= 0",
+                                                       "Zeitschritt dt = 0.1  s "},
+                                           // Steps that would make one sweep last for ages.
+                                           RefusalCase{"time_step_too_small",
+                                                       kService,
+                                                       "t",
+                                                       "Zeitschritt dt < s >",
+                                                       {"1e-12", "0.0009"},
+                                                       "0.1",
+                                                       "Ein Zeitschritt dt < 0.001",
                                                        "Zeitschritt dt = 0.1  s "}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -197,10 +197,15 @@ TEST_F(ParameterDialogTest, TimeStepDialog) {
     EXPECT_EQ(gSweep.columnStep, 0.5);
     EXPECT_EQ(gMotion.t, 0.1);
 
-    // 0 and below are refused; Enter then keeps the current step.
+    // 0 and below are refused, so are a step too small for a sweep to end
+    // in time and one that the time factor 2 takes beyond every number.
     device.QueueText("0\r");
     device.QueueKey(kKeyEnter);
     device.QueueText("-0,1\r");
+    device.QueueKey(kKeyEnter);
+    device.QueueText("1e-12\r");
+    device.QueueKey(kKeyEnter);
+    device.QueueText("1e308\r");
     device.QueueKey(kKeyEnter);
     device.QueueText("0,2\r");
     ParameterDialog(Parameter::dt);

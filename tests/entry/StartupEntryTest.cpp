@@ -103,8 +103,11 @@ TEST_F(StartupEntryTest, TypedValuesAndRefusals) {
     device.QueueText("-0.05\r");  // negative damping is allowed
     device.QueueText("1.5\r");
     device.QueueText("-2\r");
-    // A time step of 0 is refused, then 0.05 taken.
+    // Time steps of 0 and one that would make the sweep endless are
+    // refused, then 0.05 taken.
     device.QueueText("0\r");
+    device.QueueKey(kKeyEnter);
+    device.QueueText("1e-12\r");
     device.QueueKey(kKeyEnter);
     device.QueueText("0.05\r");
     device.QueueText(" ");  // the continue prompt

@@ -39,11 +39,22 @@ TEST(RefusalMessage, WhatTheModelCannotUse) {
         {ValueRule::SpringConstant, 3, -1, true},
         {ValueRule::SpringConstant, -3, -1, false},
         {ValueRule::SpringConstant, kInf, 1, true},
-        {ValueRule::TimeStep, 0.1, 0, false},
-        {ValueRule::TimeStep, 1e-300, 0, false},
-        {ValueRule::TimeStep, 0, 0, true},
-        {ValueRule::TimeStep, -0.1, 0, true},
-        {ValueRule::TimeStep, kInf, 0, true},
+        // For the time step the other value is the time factor.
+        {ValueRule::TimeStep, 0.1, 1, false},
+        {ValueRule::TimeStep, 0, 1, true},
+        {ValueRule::TimeStep, -0.1, 1, true},
+        {ValueRule::TimeStep, kInf, 1, true},
+        {ValueRule::TimeStep, std::nan(""), 1, true},
+        // Too small: the sweep would take too long.
+        {ValueRule::TimeStep, 1e-300, 1, true},
+        {ValueRule::TimeStep, 1e-12, 1, true},
+        {ValueRule::TimeStep, 0.000999, 1, true},
+        {ValueRule::TimeStep, 0.001, 1, false},
+        {ValueRule::TimeStep, 0.001, 0.01, false},
+        // The step of the model is the base step times the factor.
+        {ValueRule::TimeStep, 1e308, 1, false},
+        {ValueRule::TimeStep, 1e308, 0.5, false},
+        {ValueRule::TimeStep, 1e308, 2, true},
     };
     for (const auto& c : cases) {
         const std::string message = RefusalMessage(c.rule, c.value, c.other);
@@ -57,6 +68,7 @@ TEST(RefusalMessage, LinesFitTheNarrowAlertBox) {
         RefusalMessage(ValueRule::AnyFinite, kInf, 0), RefusalMessage(ValueRule::AnyFinite, std::nan(""), 0),
         RefusalMessage(ValueRule::Mass, 0, 1),         RefusalMessage(ValueRule::Mass, -1, 1),
         RefusalMessage(ValueRule::SpringConstant, -1, 1), RefusalMessage(ValueRule::TimeStep, 0, 0),
+        RefusalMessage(ValueRule::TimeStep, 1e-4, 1),
     };
     for (const std::string& message : messages) {
         ASSERT_FALSE(message.empty());
@@ -69,6 +81,10 @@ TEST(RefusalMessage, LinesFitTheNarrowAlertBox) {
     }
     EXPECT_EQ(RefusalMessage(ValueRule::Mass, 0, 1),
               "Masse m = 0 ist nicht möglich.|Bitte einen Wert ungleich 0|eingeben.");
+    EXPECT_EQ(RefusalMessage(ValueRule::TimeStep, 1e-4, 1),
+              "Ein Zeitschritt dt < 0.001|macht den Durchlauf zu lang.|"
+              "Bitte einen Wert ab 0.001|eingeben.");
+    EXPECT_EQ(RefusalMessage(ValueRule::TimeStep, 1e308, 2), RefusalMessage(ValueRule::AnyFinite, kInf, 0));
 }
 
 using CheckedNumberEntryTest = EntryFixture;

@@ -101,6 +101,28 @@ TEST_F(GraphCommandsTest, TimeWindowIgnoresAClickAtColumnZero) {
     EXPECT_EQ(gSweep.column, 100) << "same dt: the sweep goes on";
 }
 
+// A huge base step stretched further right than the end column would not be
+// a number: the box says so and the time window and the step stay.
+TEST_F(GraphCommandsTest, TimeWindowKeepsAStepThatWouldNotBeFinite) {
+    gGraphKind = PhaseDiagram;
+    gSweep.sweepEndColumn = gLayout.leftPanelRight;
+    gParams.dt_base = 1e308;
+    gParams.dt = 1e308;
+    RunAWhile();
+    Click(600, 300);  // factor 600 / 314
+    device.QueueKey(kKeyEnter);  // the box
+    ChooseTimeWindow();
+    EXPECT_EQ(gParams.dt, 1e308);
+    EXPECT_EQ(gParams.timeFactor, 1.0);
+    EXPECT_EQ(gSweep.column, 100) << "the sweep goes on";
+    EXPECT_FALSE(device.WaitingModal());
+
+    Click(157, 300);  // factor one half: a usable step
+    ChooseTimeWindow();
+    EXPECT_EQ(gParams.dt, 1e308 * (157.0 / 314));
+    EXPECT_EQ(gSweep.column, sx(4));
+}
+
 TEST_F(GraphCommandsTest, TimeWindowWaitsForAButton) {
     device.QueueMove(200, 300);  // moving alone chooses nothing
     EXPECT_THROW(ChooseTimeWindow(), InputExhausted);
