@@ -20,6 +20,15 @@ constexpr int16_t kWindowHeight = 10;
 // The saved area reaches this far right of the window's width.
 constexpr double kSavedExtraWidth = 10;
 
+// The window's width. On the 320-pixel screen EntryWindowWidth gives 19
+// cells, too few for a prompt ("Rückstellkonstante D < N/m > " has 29), its
+// default and what is typed; there the window spans the screen, with the
+// same margin on the right as on the left.
+double PopupWidth() {
+    if (gDisplay.WidthRatio > 1) return EntryWindowWidth;
+    return gDisplay.ScreenWidth - 2 * kEntryWindowX;
+}
+
 constexpr std::string_view kPromptText = " Weiter ?";
 constexpr std::string_view kPromptBlank = "          ";  // ten blanks cover the prompt
 constexpr int kWidePromptColumn = 29;
@@ -36,9 +45,10 @@ void OpenPopupWindow() {
     // dialog chosen at the prompt of the information or data window would
     // otherwise save it in that window's coordinates.
     SelectWindow(0);
-    gPopupBackground = SaveArea(0, sy(kSavedTop), static_cast<int>(EntryWindowWidth + kSavedExtraWidth),
-                                sy(kSavedBottom));
-    OpenWindow(kEntryWindow, kEntryWindowX, sy(kWindowTop), static_cast<int>(EntryWindowWidth),
+    const double width = PopupWidth();
+    gPopupBackground =
+        SaveArea(0, sy(kSavedTop), static_cast<int>(width + kSavedExtraWidth), sy(kSavedBottom));
+    OpenWindow(kEntryWindow, kEntryWindowX, sy(kWindowTop), static_cast<int>(width),
                sy(kWindowHeight));
     ClearWindow(kEntryWindow);
     ApplyColourScheme(2);

@@ -87,6 +87,7 @@ constexpr const char* kCouplingList =
 
 void ParameterDialog(Parameter which) {
     OpenPopupWindow();
+    HideReadoutsBelowWindow();
     if (which == Parameter::f_err) {
         SetTextCursor(2, 1);
         PrintText(kExciterSubscript);

@@ -1,8 +1,11 @@
 // The live readouts of exciter frequency and eigenfrequency.
 #include "graphs/Readouts.h"
 
+#include <string>
+
 #include "display/Display.h"
 #include "graphs/FrameElements.h"
+#include "model/FrequencyText.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
 #include "platform/Platform.h"
@@ -18,29 +21,121 @@ constexpr int16_t kEigenColumnNarrow = 85;  // phase and resonance frames
 constexpr int kReadoutCellRow = 13;
 constexpr int kExciterCellColumn = 2;
 constexpr int kEigenCellColumns = 27;
-// In the phase frame the eigenfrequency stands inside the phase panel, near
-// its bottom.
-constexpr int kPhaseEigenCellRow = 22;
+// In the phase frame the eigenfrequency stands inside the phase panel, at its
+// bottom: on the row below the one of the " Weiter ?" prompt, which would
+// otherwise run into it ("Weiter ?f = ...").
+constexpr int kPhaseEigenCellRow = 23;
 constexpr int kPhaseEigenCellColumns = 28;
+// In the resonance frame both readouts stand in the displacement panel, as on
+// the wide screens: the resonance panel is never redrawn between runs, and a
+// readout there would cut a gap into the curve at every run.
+constexpr int kResonanceEigenCellRow = 14;
+constexpr int kResonanceEigenCellColumn = kExciterCellColumn;
+
+// A readout that gets shorter (0.129 Hz, then 0.13 Hz) must not leave the
+// tail of the longer one: each is drawn padded with blanks to its longest
+// form. The number text of 0 is one character, the longest five.
+constexpr size_t kLongestNumberExtra = 4;
+
+std::string Padded(const std::string& text, const std::string& shortest) {
+    const size_t cells = shortest.size() + kLongestNumberExtra;
+    return text.size() < cells ? text + std::string(cells - text.size(), ' ') : text;
+}
+
+std::string PaddedExciter(const std::string& text) { return Padded(text, ExciterReadoutText(0)); }
+std::string PaddedEigen(const std::string& text) { return Padded(text, EigenReadoutText(0)); }
+
+// Where one readout stands: a graphic text at (x, bottom row y) in window 0's
+// drawing coordinates, or a text cell (row, column).
+struct ReadoutPlace {
+    bool textCell;
+    int x, y;
+    int row, column;
+};
+
+ReadoutPlace GraphicPlace(int x, int y) { return ReadoutPlace{false, x, y, 0, 0}; }
+ReadoutPlace CellPlace(int row, int column) { return ReadoutPlace{true, 0, 0, row, column}; }
+
+ReadoutPlace ExciterPlace() {
+    if (WidthMultiple() == 2) return GraphicPlace(sx(kExciterColumn), sy(kReadoutBaseRow));
+    return CellPlace(kReadoutCellRow, kExciterCellColumn);
+}
+
+ReadoutPlace EigenPlace() {
+    const int m = WidthMultiple();
+    if (m == 2) {
+        const int16_t column = gGraphKind < PhaseDiagram ? kEigenColumnWide : kEigenColumnNarrow;
+        return GraphicPlace(sx(column), sy(kReadoutBaseRow));
+    }
+    if (gGraphKind == PhaseDiagram) return CellPlace(kPhaseEigenCellRow, m * kPhaseEigenCellColumns);
+    if (gGraphKind == ResonanceCurve) return CellPlace(kResonanceEigenCellRow, kResonanceEigenCellColumn);
+    return CellPlace(kReadoutCellRow, m * kEigenCellColumns);
+}
+
+// Kinds 1 to 4 write on the ground between the panels, kind 5 inside the
+// displacement panel; the text cells of the narrow screens in colour scheme 2.
+void SelectReadoutColours() {
+    ApplyColourScheme(gGraphKind < ResonanceCurve ? kSchemeDesk : kSchemeFrame);
+    if (WidthMultiple() != 2) ApplyColourScheme(kSchemeFrame);
+}
+
+void Write(const ReadoutPlace& place, const std::string& text) {
+    if (place.textCell)
+        PrintAtCell(place.row, place.column, text);
+    else
+        DrawText(place.x, place.y, text);
+}
+
+// Top-left pixel of a readout's first cell, in window 0's drawing coordinates.
+void CellTopLeft(const ReadoutPlace& place, int& x, int& top) {
+    const int h = CharHeight();
+    if (place.textCell) {
+        x = 8 * (place.column - 1);
+        top = h * (place.row - 1);
+    } else {
+        x = place.x;
+        top = place.y - h + 1;
+    }
+}
+
+// Blanks the part of a readout's cells below a window's lower frame row,
+// across the frame's columns, if the frame cuts through those cells. Window 0
+// is current; the frame is given in absolute screen pixels.
+void BlankCutPart(const ReadoutPlace& place, size_t cells, int frameLeft, int frameRight,
+                  int frameBottom) {
+    int x = 0, top = 0;
+    CellTopLeft(place, x, top);
+    top += WorkAreaOriginY();
+    const int bottom = top + CharHeight() - 1;
+    if (top > frameBottom || bottom <= frameBottom) return;
+    SetClipCorners(frameLeft, frameBottom + 1, frameRight, bottom);
+    Write(place, std::string(cells, ' '));
+}
+
 }  // namespace
 
 void DrawReadouts() {
-    // Kinds 1 to 4 write on the ground between the panels, kind 5 inside
-    // the displacement panel.
-    ApplyColourScheme(gGraphKind < ResonanceCurve ? kSchemeDesk : kSchemeFrame);
+    SelectReadoutColours();
     SetClip(0, 0, gDisplay.ScreenWidth, gDisplay.ScreenHeight);
-    const int m = WidthMultiple();
-    if (m == 2) {
-        DrawText(sx(kExciterColumn), sy(kReadoutBaseRow), exciterReadout);
-        const int16_t eigenColumn =
-            gGraphKind < PhaseDiagram ? kEigenColumnWide : kEigenColumnNarrow;
-        DrawText(sx(eigenColumn), sy(kReadoutBaseRow), eigenReadout);
-        return;
-    }
-    ApplyColourScheme(kSchemeFrame);
-    PrintAtCell(kReadoutCellRow, kExciterCellColumn, exciterReadout);
-    if (gGraphKind == PhaseDiagram)
-        PrintAtCell(kPhaseEigenCellRow, m * kPhaseEigenCellColumns, eigenReadout);
-    else
-        PrintAtCell(kReadoutCellRow, m * kEigenCellColumns, eigenReadout);
+    Write(ExciterPlace(), PaddedExciter(exciterReadout));
+    Write(EigenPlace(), PaddedEigen(eigenReadout));
+}
+
+void HideReadoutsBelowWindow() {
+    const int window = CurrentWindow();
+    const int foreground = ForegroundColour();
+    const int background = BackgroundColour();
+    // The frame lies one pixel outside the work area.
+    const int frameLeft = WorkAreaOriginX() - 1;
+    const int frameRight = WorkAreaOriginX() + WorkAreaWidth();
+    const int frameBottom = WorkAreaOriginY() + WorkAreaHeight();
+
+    SelectWindow(0);
+    SelectReadoutColours();
+    BlankCutPart(ExciterPlace(), PaddedExciter(exciterReadout).size(), frameLeft, frameRight,
+                 frameBottom);
+    BlankCutPart(EigenPlace(), PaddedEigen(eigenReadout).size(), frameLeft, frameRight,
+                 frameBottom);
+    SelectWindow(window);
+    SetColours(foreground, background);
 }

@@ -1,6 +1,6 @@
 // Line input at the text cursor of the current window: typed characters
 // cover the cells from the cursor on; Backspace and Esc give the covered
-// cells their old content back.
+// cells their old content back. A text longer than the field scrolls left.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -39,33 +39,48 @@ void RestoreCell(const LineField& field, int cell) {
         RestoreScreenRect(field.saved[static_cast<size_t>(cell)]);
 }
 
+// Typed characters scrolled out to the left: once the text reaches the
+// field's last cell it moves left, so that its end and the cursor cell stay
+// in view. Before that the cells behind the cursor keep their old content.
+int FirstShown(const LineField& field) {
+    const int length = static_cast<int>(field.typed.size());
+    const int room = field.visibleCells - 1;  // the last cell is the cursor's
+    return length > room ? length - room : 0;
+}
+
+int CursorCell(const LineField& field) {
+    return static_cast<int>(field.typed.size()) - FirstShown(field);
+}
+
 void ShowCursor(LineField& field) {
-    const int cell = static_cast<int>(field.typed.size());
-    if (cell >= field.visibleCells) return;
+    const int cell = CursorCell(field);
+    if (cell < 0 || cell >= field.visibleCells) return;
     SaveCell(field, cell);
     const ModalRect rect = CellRect(field, cell);
     ModalFill(ModalRect{rect.x, rect.Bottom() - kCursorRows + 1, 8, kCursorRows}, field.ink);
 }
 
 void HideCursor(const LineField& field) {
-    const int cell = static_cast<int>(field.typed.size());
-    if (cell < field.visibleCells) RestoreCell(field, cell);
+    const int cell = CursorCell(field);
+    if (cell >= 0 && cell < field.visibleCells) RestoreCell(field, cell);
 }
 
-void TypeCharacter(LineField& field, uint8_t code) {
-    const int cell = static_cast<int>(field.typed.size());
-    field.typed.push_back(static_cast<char>(code));
-    if (cell >= field.visibleCells) return;
-    SaveCell(field, cell);
-    const ModalRect rect = CellRect(field, cell);
-    ModalGlyph(rect.x, rect.y, code, field.ink, field.paper);
-}
-
-void DeleteLastCharacter(LineField& field) {
-    if (field.typed.empty()) return;
-    field.typed.pop_back();
-    const int cell = static_cast<int>(field.typed.size());
-    if (cell < field.visibleCells) RestoreCell(field, cell);
+// Draws the visible part of the typed text; cells behind it get their old
+// content back.
+void ShowTyped(LineField& field) {
+    const int first = FirstShown(field);
+    const int length = static_cast<int>(field.typed.size());
+    for (int cell = 0; cell < field.visibleCells; ++cell) {
+        const int index = first + cell;
+        if (index < length) {
+            SaveCell(field, cell);
+            const ModalRect rect = CellRect(field, cell);
+            ModalGlyph(rect.x, rect.y, static_cast<uint8_t>(field.typed[static_cast<size_t>(index)]),
+                       field.ink, field.paper);
+        } else {
+            RestoreCell(field, cell);
+        }
+    }
 }
 
 uint8_t ModeColour(int colour) {
@@ -97,12 +112,13 @@ std::string InputLine() {
         const auto code = static_cast<uint8_t>(key[0]);
         HideCursor(field);
         if (key == kKeyBackspace) {
-            DeleteLastCharacter(field);
+            if (!field.typed.empty()) field.typed.pop_back();
         } else if (key == kKeyEsc) {
-            while (!field.typed.empty()) DeleteLastCharacter(field);
+            field.typed.clear();
         } else if (code >= 0x20 && field.typed.size() < kMaxLineLength) {
-            TypeCharacter(field, code);
+            field.typed.push_back(static_cast<char>(code));
         }
+        ShowTyped(field);
         ShowCursor(field);
     }
     HideCursor(field);

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PopupGeometry{&kVgaColour, 326, 168, 288, 6, 240, 316, 24},
                       PopupGeometry{&kEgaColour, 326, 122, 210, 6, 175, 316, 17},
                       PopupGeometry{&kCga640, 326, 70, 120, 6, 100, 316, 10},
-                      PopupGeometry{&kCga320, 168, 70, 120, 6, 100, 158, 10}),
+                      PopupGeometry{&kCga320, 318, 70, 120, 6, 100, 308, 10}),  // across the narrow screen
     [](const auto& info) {
         std::string name = info.param.screen->name;
         for (char& c : name)

@@ -114,8 +114,8 @@ TEST_F(ReadoutsTest, TextCellReadoutsOnTheNarrowScreen) {
     const Case cases[] = {{PowerForceVelocity, 13, 27},
                           {DisplacementForceVelocity, 13, 27},
                           {PowerAndDisplacement, 13, 27},
-                          {PhaseDiagram, 22, 28},
-                          {ResonanceCurve, 13, 27}};
+                          {PhaseDiagram, 23, 28},   // below the prompt's row
+                          {ResonanceCurve, 14, 2}}; // in the displacement panel
     exciterReadout = kExciter;
     eigenReadout = kEigen;
     gEigenfrequency = 1 / 6.28;
@@ -128,6 +128,38 @@ TEST_F(ReadoutsTest, TextCellReadoutsOnTheNarrowScreen) {
         ApplyColourScheme(2);
         EXPECT_TRUE(HoldsCellText(13, 2, kExciter));
         EXPECT_TRUE(HoldsCellText(c.eigenRow, c.eigenColumn, kEigen));
+    }
+}
+
+// Each readout is drawn as long as its longest form: a shorter number after
+// a longer one leaves blanks, not the old tail ("f err = 0.13 Hzz").
+TEST_F(ReadoutsTest, AShorterReadoutCoversTheLongerOne) {
+    struct Case {
+        TestScreen screen;
+        GraphKind kind;
+    };
+    const Case cases[] = {{kVgaColour, DisplacementForceVelocity},
+                          {kEgaMono, ResonanceCurve},
+                          {kCga320, PowerForceVelocity},
+                          {kCga320, PhaseDiagram}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.screen.name << ", kind " << c.kind);
+        UseTestScreen(c.screen);
+        gGraphKind = c.kind;
+        DrawGraphFrame();
+        exciterReadout = "f err = 0.129 Hz";
+        eigenReadout = "f = 0.159 Hz";
+        DrawReadouts();
+        const std::vector<uint8_t> before = Region(0, 0, Shown().width, Shown().height);
+        exciterReadout = "f err = 0 Hz";
+        eigenReadout = "f = 0.2 Hz";
+        DrawReadouts();
+        const std::vector<uint8_t> shorter = Region(0, 0, Shown().width, Shown().height);
+        EXPECT_NE(shorter, before);
+        // The same as the shorter texts on a fresh frame.
+        DrawGraphFrame();
+        DrawReadouts();
+        EXPECT_EQ(Region(0, 0, Shown().width, Shown().height), shorter);
     }
 }
 

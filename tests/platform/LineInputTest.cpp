@@ -99,31 +99,56 @@ TEST_F(LineInput, AtMost255Characters) {
     EXPECT_EQ(InputLine(), std::string(254, '7') + "8");
 }
 
-TEST_F(LineInput, CharactersBeyondTheLastColumnAreKeptButNotDrawn) {
-    // A work area 78 pixels wide holds nine full cells.
+// A work area 78 pixels wide holds nine full cells. A longer text moves left
+// so that its last eight characters and the cursor cell stay in view.
+TEST_F(LineInput, ALongTextScrollsInsideTheField) {
+    struct ScrollCase {
+        const char* name;
+        std::string keys;
+        std::string result;
+        std::string shown;  // the nine cells afterwards
+    };
+    const std::vector<ScrollCase> cases = {
+        {"eight characters fit without moving", "abcdefgh\r", "abcdefgh", "abcdefghI"},
+        {"a longer text shows its end", "abcdefghijkl\r", "abcdefghijkl", "efghijklI"},
+        {"Backspace moves it back", "abcdefghijkl\b\b\b\b\b\r", "abcdefg", "abcdefgHI"},
+        {"Esc shows the old cells", "abcdefghijkl\x1b\r", "", "ABCDEFGHI"},
+    };
     OpenWindow(1, 100, 100, 80, 40);
     SetColours(15, 0);
-    SetTextCursor(1, 1);
+    SetFillPattern(0);
+    ClearWindow(1);
+    auto printField = [](const std::string& text) {
+        SetTextCursor(1, 1);
+        PrintText(text);
+        SetTextCursor(1, 1);
+    };
+    for (const ScrollCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        printField(c.shown);
+        const std::vector<uint8_t> expected = Framebuffer(device);
+        printField("ABCDEFGHI");
+        device.QueueText(c.keys);
+        EXPECT_EQ(InputLine(), c.result);
+        EXPECT_TRUE(Framebuffer(device) == expected) << "the field does not show " << c.shown;
+    }
+    // Nothing is drawn outside the nine cells, however long the text.
+    printField("ABCDEFGHI");
     const std::vector<uint8_t> before = Framebuffer(device);
-    device.QueueText("abcdefghijkl\r");
-    EXPECT_EQ(InputLine(), "abcdefghijkl");
+    device.QueueText(std::string(40, 'x') + "\r");
+    InputLine();
     const std::vector<uint8_t> after = Framebuffer(device);
     const int width = ScreenPixelWidth();
-    int changedInside = 0;
     for (int y = 0; y < ScreenPixelHeight(); ++y) {
         for (int x = 0; x < width; ++x) {
             const size_t i = static_cast<size_t>(y) * width + x;
             const bool inside = x >= WorkAreaOriginX() && x < WorkAreaOriginX() + 9 * 8 &&
                                 y >= WorkAreaOriginY() && y < WorkAreaOriginY() + CharHeight();
-            if (inside) {
-                changedInside += after[i] != before[i];
-            } else {
-                ASSERT_EQ(after[i], before[i])
-                    << "pixel " << x << "," << y << " outside the nine cells";
+            if (!inside) {
+                ASSERT_EQ(after[i], before[i]) << "pixel " << x << "," << y << " outside the nine cells";
             }
         }
     }
-    EXPECT_GT(changedInside, 100);
 }
 
 class LineInputLook : public PeekingPlatform {};
