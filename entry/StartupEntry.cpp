@@ -23,6 +23,30 @@ constexpr const char* kEigenSubscript = "                        °";
 constexpr const char* kExciterSubscript = "                 err";
 constexpr const char* kRaiseHint = "Frequenzerhöhung mit linker Maustaste";
 constexpr const char* kLowerHint = "Frequenzabnahme mit rechter Maustaste";
+constexpr int kRaiseHintRow = 22;
+constexpr int kLowerHintRow = 23;
+
+// The prompt's row, as on a 25-row screen. Where the rows are not scaled up
+// (every screen but VGA's) it would fall on the first mouse line and write
+// over it ("Frequenzerhöhung mit linker Weiter ?e"); there it takes the empty
+// row above the mouse lines.
+constexpr int kPromptRow = 22;
+constexpr int kPromptRowAboveHints = 21;
+
+int PromptRow() {
+    const int row = ScaledTextRow(kPromptRow);
+    if (row >= kRaiseHintRow && row <= kLowerHintRow) return kPromptRowAboveHints;
+    return kPromptRow;
+}
+
+// Colour scheme 2 writes white on the background it keeps, which on
+// two-colour screens is the white of the title screen: every prompt, default
+// and typed character would vanish. There the box is black on white, as the
+// title screen is.
+void SelectEntryColours() {
+    ApplyColourScheme(2);
+    if (gDisplay.displayKind == TwoColour) SetColours(0, 1);
+}
 
 void WriteAt(int row, int column, const char* text) {
     SetTextCursor(row, column);
@@ -32,7 +56,7 @@ void WriteAt(int row, int column, const char* text) {
 }  // namespace
 
 void StartupEntryScreen() {
-    ApplyColourScheme(2);
+    SelectEntryColours();
     SetFillPattern(0);
     ClearWindow(0);
     FillBox(1, 1, kBoxRight, gDisplay.WorkAreaHeight);
@@ -61,11 +85,11 @@ void StartupEntryScreen() {
     gParams.x0 = CheckedNumberEntry(kColumn, 18, "Anfangsort x0 < m >", 0, ValueRule::AnyFinite);
     gParams.dt = CheckedNumberEntry(kColumn, 20, "Zeitschritt dt < s >", gParams.dt, ValueRule::TimeStep,
                                     gParams.timeFactor);
-    WriteAt(22, kColumn, kRaiseHint);
-    WriteAt(23, kColumn, kLowerHint);
+    WriteAt(kRaiseHintRow, kColumn, kRaiseHint);
+    WriteAt(kLowerHintRow, kColumn, kLowerHint);
 
     SetTimeStep(gParams.dt);
     ResetMotion();
-    ContinuePrompt(22);
+    ContinuePrompt(PromptRow());
     ClearWindow(0);
 }

@@ -151,7 +151,15 @@ void PrintAtCell(int row, int column, std::string_view text) {
 
 void DrawCaption(int x, int y, std::string_view text, int scheme) {
     ApplyColourScheme(scheme);
+    // Two-colour screens draw the velocity in black on the black ground the
+    // scheme keeps: its caption would be black on black. It keeps the
+    // curve's colour and gets a white cell; the scheme's colours stay.
+    const int foreground = ForegroundColour();
+    const int background = BackgroundColour();
+    if (gDisplay.displayKind == TwoColour && foreground == background)
+        SetColours(foreground, 1 - foreground);
     DrawText(x, y, text);
+    SetColours(foreground, background);
 }
 
 int WidthMultiple() {

@@ -23,8 +23,8 @@ struct ChoiceListView {
 };
 
 ModalRect RowRect(const ChoiceListView& list, int row) {
-    const int top = list.box.y + kRowInset + row * CharHeight() + (row > 0 ? kTitleGap : 0);
-    return ModalRect{list.box.x + 1, top, list.box.width - 2, CharHeight()};
+    const int top = list.box.y + kRowInset + row * ModalRowHeight() + (row > 0 ? kTitleGap : 0);
+    return ModalRect{list.box.x + 1, top, list.box.width - 2, ModalRowHeight()};
 }
 
 // Entry 1..n under the pointer, 0 if none.
@@ -88,7 +88,7 @@ ChoiceListView BuildChoiceList(std::string_view text) {
     for (const HotKeyLabel& entry : list.entries) widest = std::max(widest, entry.shown.size());
     const int rows = static_cast<int>(list.entries.size()) + 1;
     list.box.width = static_cast<int>(widest) * 8 + 2 * kTextInset;
-    list.box.height = rows * CharHeight() + 2 * kRowInset + kTitleGap;
+    list.box.height = rows * ModalRowHeight() + 2 * kRowInset + kTitleGap;
     list.box.x = std::max(0, (ScreenPixelWidth() - list.box.width) / 2);
     list.box.y = std::max(0, (ScreenPixelHeight() - list.box.height) / 2);
     return list;

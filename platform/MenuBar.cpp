@@ -82,8 +82,8 @@ int ItemCount(const DropDown& drop) {
 }
 
 ModalRect ItemRect(const DropDown& drop, int item) {
-    return ModalRect{drop.box.x + 1, drop.box.y + kRowInset + (item - 1) * CharHeight(),
-                     drop.box.width - 2, CharHeight()};
+    return ModalRect{drop.box.x + 1, drop.box.y + kRowInset + (item - 1) * ModalRowHeight(),
+                     drop.box.width - 2, ModalRowHeight()};
 }
 
 int ItemAt(const DropDown& drop, int x, int y) {
@@ -100,7 +100,7 @@ void DrawItem(const DropDown& drop, int item, bool inverted) {
     const ModalRect rect = ItemRect(drop, item);
     ModalFill(rect, paper);
     if (def.separator[static_cast<size_t>(item - 1)]) {
-        ModalFill(ModalRect{rect.x, rect.y + CharHeight() / 2, rect.width, 1}, ink);
+        ModalFill(ModalRect{rect.x, rect.y + ModalRowHeight() / 2, rect.width, 1}, ink);
     } else {
         ModalLabel(drop.box.x + kTextInset, rect.y, def.items[static_cast<size_t>(item - 1)], ink,
                    paper);
@@ -135,7 +135,7 @@ ModalRect DropDownBox(int menu) {
     for (const HotKeyLabel& item : def.items) widest = std::max(widest, item.shown.size());
     ModalRect box;
     box.width = static_cast<int>(widest) * 8 + 2 * kTextInset;
-    box.height = static_cast<int>(def.items.size()) * CharHeight() + 2 * kRowInset;
+    box.height = static_cast<int>(def.items.size()) * ModalRowHeight() + 2 * kRowInset;
     const int rightmost = ScreenPixelWidth() - PanelFootprint(box).width;
     box.x = std::max(0, std::min(def.titleRect.x, rightmost));
     box.y = gMenuBar.height;

@@ -53,6 +53,24 @@ ModalColours ModalColoursForScreen() {
     return ModalColours{0, 15};
 }
 
+int ModalRowHeight() {
+    const int height = CharHeight();
+    return height == 8 ? height + 1 : height;
+}
+
+int UnderlineRow() {
+    // Capitals and digits; J and Q reach below the line in some fonts.
+    constexpr std::string_view kOnTheLine = "ABCDEFGHIKLMNOPRSTUVWXYZ0123456789";
+    const int height = CharHeight();
+    int lowest = 0;
+    for (char c : kOnTheLine) {
+        const uint8_t* rows = GlyphRows(height, static_cast<uint8_t>(c));
+        for (int r = 0; r < height; ++r)
+            if (rows[r] != 0) lowest = std::max(lowest, r);
+    }
+    return std::min(lowest + 1, height - 1);
+}
+
 ScreenBackup BackupScreenRect(const ModalRect& rect) {
     ScreenBackup backup;
     backup.area = CutToScreen(rect);
@@ -144,7 +162,7 @@ HotKeyLabel ParseHotKeyLabel(std::string_view utf8) {
 void ModalLabel(int x, int top, const HotKeyLabel& label, uint8_t ink, uint8_t paper) {
     ModalText(x, top, label.shown, ink, paper);
     if (label.hotIndex >= 0) {
-        ModalFill(ModalRect{x + 8 * label.hotIndex, top + CharHeight() - 1, 8, 1}, ink);
+        ModalFill(ModalRect{x + 8 * label.hotIndex, top + UnderlineRow(), 8, 1}, ink);
     }
 }
 

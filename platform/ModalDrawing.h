@@ -44,6 +44,15 @@ void ModalFrame(const ModalRect& rect, uint8_t colour);  // 1-pixel outline
 void ModalPanel(const ModalRect& rect, ModalColours colours);
 ModalRect PanelFootprint(const ModalRect& rect);
 
+// Height of one row of a menu or a choice list: a character cell, and on
+// 8-pixel fonts one blank pixel row more. Their capitals start in the cell's
+// top row, so a hot-key underline below a letter would otherwise touch the
+// capital in the row beneath it.
+int ModalRowHeight();
+// The cell row of a hot-key underline: the first row below the glyphs of
+// letters and digits (only descenders reach further down).
+int UnderlineRow();
+
 // One opaque character cell with its top row at y.
 void ModalGlyph(int x, int top, uint8_t code, uint8_t ink, uint8_t paper);
 void ModalText(int x, int top, std::string_view cp437, uint8_t ink, uint8_t paper);
@@ -55,7 +64,8 @@ struct HotKeyLabel {
     int hotIndex = -1;  // position of the hot key in shown, -1 if none
 };
 HotKeyLabel ParseHotKeyLabel(std::string_view utf8);
-// The label's text with its hot key underlined on the cell's bottom row.
+// The label's text with its hot key underlined in its own cell, directly
+// under the glyph (UnderlineRow).
 void ModalLabel(int x, int top, const HotKeyLabel& label, uint8_t ink, uint8_t paper);
 // Whether a typed code page 437 byte is the label's hot key, in either case.
 bool MatchesHotKey(const HotKeyLabel& label, uint8_t key);

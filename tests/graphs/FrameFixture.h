@@ -59,14 +59,20 @@ protected:
 
     // A graphic text with its bottom pixel row at y (window 0 without a bar).
     ::testing::AssertionResult HoldsText(int x, int y, std::string_view text, int scheme) {
+        ApplyColourScheme(scheme);
+        return HoldsTextIn(x, y, text, ForegroundColour(), BackgroundColour());
+    }
+
+    // The same in given colours.
+    ::testing::AssertionResult HoldsTextIn(int x, int y, std::string_view text, int fg, int bg) {
         const int w = GlyphCount(text) * 8;
         const int top = y - CharHeight() + 1;
         const auto before = Region(x, top, w, CharHeight());
-        ApplyColourScheme(scheme);
+        SetColours(fg, bg);
         DrawText(x, y, text);
         if (Region(x, top, w, CharHeight()) == before) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure()
-               << "\"" << text << "\" not at (" << x << ", " << y << ") in scheme " << scheme;
+               << "\"" << text << "\" not at (" << x << ", " << y << ") in " << fg << " on " << bg;
     }
 
     // A text printed at the text cursor in the colours currently selected.

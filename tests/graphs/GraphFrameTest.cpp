@@ -121,6 +121,15 @@ TEST_F(GraphFrameTest, PhaseFrameHasNoRightHandTimePanels) {
     }
 }
 
+// The colours a caption of a scheme shows in. On two-colour screens the
+// velocity scheme is black on the black ground; its captions get a white cell.
+ColourPair CaptionColours(int scheme) {
+    ApplyColourScheme(4);
+    ApplyColourScheme(scheme);
+    if (gDisplay.displayKind == TwoColour && scheme == 1) return ColourPair{0, 1};
+    return ColourPair{ForegroundColour(), BackgroundColour()};
+}
+
 struct CaptionCase {
     GraphKind kind;
     const char* text;
@@ -165,7 +174,8 @@ TEST_F(GraphFrameTest, CaptionsOfEveryFrame) {
             // covers the last pixel column of the slash.
             std::string_view text = c.text;
             if (text == "Geschw.v/" && x + 9 * 8 > 82) text = "Geschw.v";
-            EXPECT_TRUE(HoldsText(x, sy(c.y), text, c.scheme));
+            EXPECT_TRUE(HoldsTextIn(x, sy(c.y), text, CaptionColours(c.scheme).foreground,
+                                    CaptionColours(c.scheme).background));
         }
     }
 }
@@ -189,7 +199,8 @@ TEST_F(GraphFrameTest, PhaseCaptionsAreShortOnTheNarrowScreen) {
         gGraphKind = PhaseDiagram;
         DrawGraphFrame();
         EXPECT_TRUE(HoldsText(c.xAt, sy(85), c.xCaption, 2));
-        EXPECT_TRUE(HoldsText(c.vAt, sy(20), c.vCaption, 1));
+        EXPECT_TRUE(HoldsTextIn(c.vAt, sy(20), c.vCaption, CaptionColours(1).foreground,
+                                CaptionColours(1).background));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ModalTestSupport.h"
+#include "platform/Fonts.h"
 #include "platform/Platform.h"
 #include "support/HeadlessPlatform.h"
 
@@ -171,14 +172,23 @@ TEST_F(ChoiceListLook, HotKeyUnderlinedAndMarkerHidden) {
     EXPECT_EQ(ShowChoiceList(text), 0);
     ASSERT_FALSE(device.peeks.empty());
 
-    // " Color ": the blank, then the underlined C, then the rest.
+    // " Color ": the blank, then the C underlined directly under its glyph,
+    // in its own cell, then the rest.
     const int textLeft = ChoiceListRowRect(text, 1).x + 3;
-    const int bottom = color.y + color.height - 1;
+    const uint8_t* c = GlyphRows(CharHeight(), 'C');
+    int glyphBottom = 0;
+    for (int r = 0; r < CharHeight(); ++r)
+        if (c[r] != 0) glyphBottom = r;
+    const int underline = color.y + glyphBottom + 1;
+    ASSERT_LT(glyphBottom + 1, CharHeight());
     for (int x = 0; x < 8; ++x) {
-        EXPECT_EQ(PeekPixel(0, textLeft + x, bottom), 15) << "blank cell, x " << x;
-        EXPECT_EQ(PeekPixel(0, textLeft + 8 + x, bottom), 0) << "hot key underline, x " << x;
-        EXPECT_EQ(PeekPixel(0, textLeft + 16 + x, bottom), 15) << "o not underlined, x " << x;
+        EXPECT_EQ(PeekPixel(0, textLeft + x, underline), 15) << "blank cell, x " << x;
+        EXPECT_EQ(PeekPixel(0, textLeft + 8 + x, underline), 0) << "hot key underline, x " << x;
+        EXPECT_EQ(PeekPixel(0, textLeft + 16 + x, underline), 15) << "o not underlined, x " << x;
+        for (int y = underline + 1; y < color.y + color.height; ++y)
+            EXPECT_EQ(PeekPixel(0, textLeft + 8 + x, y), 15) << "below the underline, " << x << "," << y;
     }
+    const int bottom = underline;
     // The 'C' follows right after the blank: its glyph has ink in its cell.
     int ink = 0;
     for (int y = color.y; y < bottom; ++y) {
