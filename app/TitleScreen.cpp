@@ -2,6 +2,7 @@
 // and the author box.
 #include "app/TitleScreen.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "app/Frame.h"
@@ -34,6 +35,11 @@ constexpr std::string_view kAuthorTown = "Version 1.0, 2026";
 constexpr int kLeftBoxRight = 319;
 constexpr int kRightBoxLeft = 325;
 constexpr int kRightBoxRight = 639;
+
+// The right box ends at pixel 639, the edge of the 640-pixel screens; on the
+// wider Hercules screen it reaches that screen's edge instead of leaving its
+// last 80 columns empty and unframed.
+int RightBoxRight() { return std::max(kRightBoxRight, gDisplay.ScreenWidth - 1); }
 constexpr int kTitleLine1X = 110;
 constexpr int kTitleLinesX = 100;
 constexpr int kAuthorshipX = 65;
@@ -57,7 +63,7 @@ void PrintAt(int referenceRow, int column, std::string_view text) {
 }
 
 void DrawAuthorArea() {
-    DrawBox(kRightBoxLeft, 0, kRightBoxRight, gDisplay.ScreenBottom);
+    DrawBox(kRightBoxLeft, 0, RightBoxRight(), gDisplay.ScreenBottom);
     PrintAt(8, 55, kAuthorLabel);
     PrintAt(12, 55, kAuthorName);
     PrintAt(14, 52, kAuthorInstitution);

@@ -30,7 +30,7 @@ double PopupWidth() {
 }
 
 constexpr std::string_view kPromptText = " Weiter ?";
-constexpr std::string_view kPromptBlank = "          ";  // ten blanks cover the prompt
+constexpr int kPromptCells = 10;
 constexpr int kWidePromptColumn = 29;
 constexpr int kNarrowPromptColumn = 19;
 constexpr int kPromptClipOrigin = 2;
@@ -75,6 +75,14 @@ void ContinuePrompt(int row) {
     const int textRow = ScaledTextRow(row);
     const int column = gDisplay.WidthRatio > 1 ? kWidePromptColumn : kNarrowPromptColumn;
     SetTextCursor(textRow, column);
+    // The ten cells that blanks would cover, in the current window's drawing
+    // coordinates (the cursor may have been clamped into the window).
+    const int shownRow = TextCursorRow();
+    const int shownColumn = TextCursorColumn();
+    const int left = 8 * (shownColumn - 1);
+    const int top = CharHeight() * (shownRow - 1);
+    const SavedImage beneath =
+        SaveArea(left, top, left + 8 * kPromptCells - 1, top + CharHeight() - 1);
     PrintText(kPromptText);
     // A button ends the wait while still held: whatever reads the buttons
     // next (the menu poll below, the sweep's frequency control) sees it too.
@@ -83,7 +91,13 @@ void ContinuePrompt(int row) {
         if (ReadMouse().buttons != 0) break;
         WaitForInput();
     }
-    SetTextCursor(textRow, column);
-    PrintText(kPromptBlank);
+    // The prompt goes, and what it covered comes back. Blanks would leave a
+    // bar of the background colour: on the checkerboard panels of monochrome
+    // screens a solid black bar that stays while a command chosen at the
+    // prompt runs, and on the 320-pixel screen a gap in the resonance curve,
+    // whose panel the prompt reaches into and which is not redrawn between
+    // runs.
+    RestoreArea(beneath, left, top);
+    SetTextCursor(shownRow, shownColumn + kPromptCells);
     MenuBarPoll();
 }

@@ -23,6 +23,9 @@ constexpr std::string_view kPhaseVCaptionShort = "Geschw.v";
 
 constexpr std::string_view kAmplitudeCaption = "Amplitude A ";
 constexpr std::string_view kFrequencyCaption = "Err.frequenz ferr";
+// On the 320-pixel screen the long caption would run past the screen's edge
+// ("Err.freque"); the short one is the menus' own abbreviation there.
+constexpr std::string_view kFrequencyCaptionShort = "Err.freq.";
 constexpr std::string_view kRunDisplacementCaption = "Auslenkung x ";
 constexpr std::string_view kRunTimeLabel = "Zeit";
 constexpr int kRunLabelColumns = 19;
@@ -76,12 +79,19 @@ void DrawResonanceLayout() {
     const double markerColumn = R + gEigenfrequency * gLayout.hzScale;
     DrawCaption(sx(kAmplitudeCaptionAt.x) + R, sy(kAmplitudeCaptionAt.y), kAmplitudeCaption,
                 kSchemeFrame);
-    DrawCaption(sx(kFrequencyCaptionAt.x) + R, sy(kFrequencyCaptionAt.y), kFrequencyCaption,
-                kSchemeFrame);
+    DrawCaption(sx(kFrequencyCaptionAt.x) + R, sy(kFrequencyCaptionAt.y),
+                WidthMultiple() > 1 ? kFrequencyCaption : kFrequencyCaptionShort, kSchemeFrame);
 
     ApplyColourScheme(kSchemeVelocity);
     const int x = ToScreenCoord(markerColumn);
-    DrawLine(x, ToScreenCoord(gLayout.upperAxisRow), x, sy(kPanelTop));
+    const int bottom = ToScreenCoord(gLayout.upperAxisRow);
+    DrawLine(x, bottom, x, sy(kPanelTop));
+    // A one-pixel black line on the checkerboard of the monochrome panels is
+    // hardly seen: there the marker is three pixels wide, solid.
+    if (IsMonochromeDisplay()) {
+        DrawLine(x - 1, bottom, x - 1, sy(kPanelTop));
+        DrawLine(x + 1, bottom, x + 1, sy(kPanelTop));
+    }
     ApplyColourScheme(kSchemeFrame);
 }
 

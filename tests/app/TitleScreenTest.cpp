@@ -44,6 +44,21 @@ protected:
     int paletteShown = -1;
 };
 
+// The Hercules screen is 720 pixels wide: the right box is framed up to its
+// edge, in black on the white of the two-colour title.
+TEST_F(InformationScreens, TitleBoxReachesTheHerculesScreensEdge) {
+    UseTestScreen(kHercules);
+    LookThenPress(" ");
+    ShowTitleScreen();
+    const int ink = 0;
+    for (int y = 0; y <= gDisplay.ScreenBottom; ++y) ASSERT_EQ(Shown(719, y), ink) << "y " << y;
+    for (int x = 325; x <= 719; ++x) {
+        ASSERT_EQ(Shown(x, 0), ink) << "x " << x;
+        ASSERT_EQ(Shown(x, gDisplay.ScreenBottom), ink) << "x " << x;
+    }
+    EXPECT_EQ(Shown(700, 100), 1);  // inside the box: the white paper
+}
+
 TEST_F(InformationScreens, TitleScreenOnWideScreens) {
     // The 16-colour screens: on two-colour screens 15 and 1 are one colour.
     for (const TestScreen* screen : {&kVgaColour, &kEgaColour, &kEgaMono}) {

@@ -156,16 +156,25 @@ TEST_F(Prompt, RowAndColumnFollowTheScreen) {
                  {&kCga320, 20, 20, 19},   {&kHercules, 22, 38, 29}};
     for (const auto& c : cases) {
         UseTestDisplay(*c.screen);
+        // A checkerboard under the prompt, as in the panels of monochrome screens.
+        SetColours(1, 0);
+        SetFillPattern(4);
+        FillBox(0, 0, ScreenPixelWidth(), ScreenPixelHeight());
+        SetFillPattern(0);
+        const int cellTop = (c.textRow - 1) * CharHeight();
+        std::vector<int> before;
+        for (int x = (c.column - 1) * 8; x < (c.column + 9) * 8; ++x)
+            for (int y = cellTop; y < cellTop + CharHeight(); ++y) before.push_back(GetPixel(x, y));
         device.QueueKey(" ");
         ContinuePrompt(c.row);
         EXPECT_EQ(TextCursorRow(), c.textRow) << c.screen->name;
-        // Ten blanks printed over the prompt leave the cursor behind them.
+        // The cursor ends behind the prompt's ten cells, as after ten blanks.
         EXPECT_EQ(TextCursorColumn(), c.column + 10) << c.screen->name;
-        // The blanks cover " Weiter ?" completely: its row holds background only.
-        const int cellTop = (c.textRow - 1) * CharHeight();
+        // What the prompt covered is back: no bar of the background colour.
+        size_t i = 0;
         for (int x = (c.column - 1) * 8; x < (c.column + 9) * 8; ++x)
             for (int y = cellTop; y < cellTop + CharHeight(); ++y)
-                ASSERT_EQ(GetPixel(x, y), BackgroundColour()) << c.screen->name << " at " << x << "," << y;
+                ASSERT_EQ(GetPixel(x, y), before[i++]) << c.screen->name << " at " << x << "," << y;
     }
 }
 

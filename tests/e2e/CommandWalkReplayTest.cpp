@@ -235,9 +235,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  {" Das Programm veranschaulicht die Vor-", 0, 2},
                                  {"Dämpfungskonst. k  = 0.2 kg/s ", 0, 2},
                                  {{"Ausl.x", 0, 2}, {"Geschw.v", 3, 2}},
-                                 // The eigenfrequency marker at column 240 crosses both captions
-                                 // here, and the screen's edge cuts the second.
-                                 {{"Amplitude", 0, 2}, {"rr.frequ", 0, 2}},
+                                 // The eigenfrequency marker at column 241 crosses the first
+                                 // caption here; the second is the short one.
+                                 {{"Amplitude", 0, 2}, {"Err.freq.", 0, 2}},
                                  158,
                                  100,
                                  160,

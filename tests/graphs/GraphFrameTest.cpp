@@ -174,6 +174,8 @@ TEST_F(GraphFrameTest, CaptionsOfEveryFrame) {
             // covers the last pixel column of the slash.
             std::string_view text = c.text;
             if (text == "Geschw.v/" && x + 9 * 8 > 82) text = "Geschw.v";
+            // The narrow screen has no room for the long frequency caption.
+            if (text == "Err.frequenz ferr" && screen.mode == kModeCga320) text = "Err.freq.";
             EXPECT_TRUE(HoldsTextIn(x, sy(c.y), text, CaptionColours(c.scheme).foreground,
                                     CaptionColours(c.scheme).background));
         }

@@ -47,6 +47,34 @@ TEST_F(ResonanceFrameTest, EigenfrequencyMarkerStandsAtItsFrequency) {
     }
 }
 
+// On the checkerboard panels the marker is three solid columns; a single
+// black column would hardly show among the black pixels of the pattern.
+TEST_F(ResonanceFrameTest, MarkerIsSolidAndThreeWideOnCheckerboards) {
+    struct Case {
+        TestScreen screen;
+        int width;
+    };
+    const Case cases[] = {{kVgaColour, 1}, {kVgaMono, 3}, {kEgaMono, 3}, {kCga640, 3}, {kHercules, 3}};
+    gEigenfrequency = 1 / 6.28;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen.name);
+        UseTestScreen(c.screen);
+        gGraphKind = ResonanceCurve;
+        DrawGraphFrame();
+        const int marker = Scheme(1).foreground;
+        const int column = static_cast<int>(gLayout.rightPanelLeft + gEigenfrequency * gLayout.hzScale);
+        auto solid = [&](int x) {
+            for (int y = sy(6) + 1; y < sy(170); ++y)
+                if (Pixel(x, y) != marker) return false;
+            return true;
+        };
+        const int half = c.width / 2;
+        for (int x = column - half; x <= column + half; ++x) EXPECT_TRUE(solid(x)) << "column " << x;
+        EXPECT_FALSE(solid(column - half - 1));
+        EXPECT_FALSE(solid(column + half + 1));
+    }
+}
+
 TEST_F(ResonanceFrameTest, DisplacementPanelUsesTheColoursInForce) {
     UseTestScreen(kVgaMono);
     gEigenfrequency = 1 / 6.28;
