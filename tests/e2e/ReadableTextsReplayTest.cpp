@@ -162,34 +162,39 @@ int EntryWindowBottom(const DisplayPath& p) {
     return 100 * p.height / 200 + 10 * p.height / 200 - 1;
 }
 
+// One display path; failures do not end the walk over the others.
+void CheckPath(const DisplayPath& p) {
+    const ReplayResult r = RunReplay(std::string("readable_") + p.name, ScriptFor(p));
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    TextCells exciter;
+    for (const Readable& t : kTexts) {
+        std::string text = p.narrow && t.narrow ? t.narrow : t.wide;
+        if (std::string(t.shot) == "dialog_d")
+            text += kLongAnswer.substr(kLongAnswer.size() - static_cast<size_t>(p.fieldRoom));
+        IndexedPng png;
+        ASSERT_TRUE(ReadIndexedPng(OutputPath(Shot(p, t.shot)), png)) << t.shot;
+        ASSERT_EQ(png.width, p.width);
+        const TextCells found = FindTextCells(png, text, p.charHeight, t.hotKey);
+        EXPECT_TRUE(found.found) << "\"" << text << "\" cannot be read in " << t.shot;
+        if (std::string(t.shot) == "sweep_up" && text.rfind("f err", 0) == 0) exciter = found;
+    }
+
+    // The entry window cuts through the exciter readout: what the window
+    // leaves of its cells shows no piece of a glyph.
+    ASSERT_TRUE(exciter.found) << "no exciter readout to look for under the entry window";
+    IndexedPng dialog;
+    ASSERT_TRUE(ReadIndexedPng(OutputPath(Shot(p, "dialog_m")), dialog));
+    const int cellBottom = exciter.top + p.charHeight - 1;
+    int glyphPixels = 0;
+    for (int y = EntryWindowBottom(p) + 1; y <= cellBottom; ++y)
+        for (int x = exciter.x; x < exciter.x + 16 * 8; ++x) glyphPixels += dialog.At(x, y) != exciter.paper;
+    EXPECT_EQ(glyphPixels, 0) << "pieces of the readout's glyphs under the entry window";
+}
+
 TEST(ReadableTexts, EveryTextOnEveryDisplayPath) {
     for (const DisplayPath& p : kPaths) {
         SCOPED_TRACE(p.name);
-        const ReplayResult r = RunReplay(std::string("readable_") + p.name, ScriptFor(p));
-        ASSERT_EQ(r.exitCode, 0) << r.stderrText;
-        TextCells exciter;
-        for (const Readable& t : kTexts) {
-            std::string text = p.narrow && t.narrow ? t.narrow : t.wide;
-            if (std::string(t.shot) == "dialog_d")
-                text += kLongAnswer.substr(kLongAnswer.size() - static_cast<size_t>(p.fieldRoom));
-            IndexedPng png;
-            ASSERT_TRUE(ReadIndexedPng(OutputPath(Shot(p, t.shot)), png)) << t.shot;
-            ASSERT_EQ(png.width, p.width);
-            const TextCells found = FindTextCells(png, text, p.charHeight, t.hotKey);
-            EXPECT_TRUE(found.found) << "\"" << text << "\" cannot be read in " << t.shot;
-            if (std::string(t.shot) == "sweep_up" && text.rfind("f err", 0) == 0) exciter = found;
-        }
-
-        // The entry window cuts through the exciter readout: what the window
-        // leaves of its cells shows no piece of a glyph.
-        ASSERT_TRUE(exciter.found);
-        IndexedPng dialog;
-        ASSERT_TRUE(ReadIndexedPng(OutputPath(Shot(p, "dialog_m")), dialog));
-        const int cellBottom = exciter.top + p.charHeight - 1;
-        int glyphPixels = 0;
-        for (int y = EntryWindowBottom(p) + 1; y <= cellBottom; ++y)
-            for (int x = exciter.x; x < exciter.x + 16 * 8; ++x) glyphPixels += dialog.At(x, y) != exciter.paper;
-        EXPECT_EQ(glyphPixels, 0) << "pieces of the readout's glyphs under the entry window";
+        CheckPath(p);
     }
 }
 
