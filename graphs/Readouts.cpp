@@ -86,16 +86,10 @@ void Write(const ReadoutPlace& place, const std::string& text) {
         DrawText(place.x, place.y, text);
 }
 
-// Top-left pixel of a readout's first cell, in window 0's drawing coordinates.
-void CellTopLeft(const ReadoutPlace& place, int& x, int& top) {
+// Top pixel row of a readout's cells, in window 0's drawing coordinates.
+int CellTop(const ReadoutPlace& place) {
     const int h = CharHeight();
-    if (place.textCell) {
-        x = 8 * (place.column - 1);
-        top = h * (place.row - 1);
-    } else {
-        x = place.x;
-        top = place.y - h + 1;
-    }
+    return place.textCell ? h * (place.row - 1) : place.y - h + 1;
 }
 
 // Blanks the part of a readout's cells below a window's lower frame row,
@@ -103,9 +97,7 @@ void CellTopLeft(const ReadoutPlace& place, int& x, int& top) {
 // is current; the frame is given in absolute screen pixels.
 void BlankCutPart(const ReadoutPlace& place, size_t cells, int frameLeft, int frameRight,
                   int frameBottom) {
-    int x = 0, top = 0;
-    CellTopLeft(place, x, top);
-    top += WorkAreaOriginY();
+    const int top = CellTop(place) + WorkAreaOriginY();
     const int bottom = top + CharHeight() - 1;
     if (top > frameBottom || bottom <= frameBottom) return;
     SetClipCorners(frameLeft, frameBottom + 1, frameRight, bottom);
