@@ -14,9 +14,23 @@
 
 namespace {
 
+// One of the display lists at start: the key that answers it and its
+// entries, each with its hot key underlined (the first character here).
+struct DisplayList {
+    const char* answer;
+    std::vector<const char*> entries;
+};
+
+const DisplayList kAdapterList{"", {"EGA", "VGA", "CGA"}};
+const DisplayList kColourList{"", {"Color", "Mono"}};
+const DisplayList kResolutionList{"", {"640x200", "320x200"}};
+
+DisplayList Answer(const DisplayList& list, const char* key) { return DisplayList{key, list.entries}; }
+
 struct DisplayPath {
     const char* name;
-    const char* start;  // the adapter and the answers to the display lists
+    const char* adapter;
+    std::vector<DisplayList> lists;  // in the order they are shown
     int width, height;
     int charHeight;
     bool narrow;    // the 320-pixel screen
@@ -24,21 +38,24 @@ struct DisplayPath {
 };
 
 const DisplayPath kPaths[] = {
-    {"vga_colour", "adapter ega-vga\nidle\nkey v\nidle\nkey c\n", 640, 480, 16, false, 9},
-    {"vga_mono", "adapter ega-vga\nidle\nkey v\nidle\nkey m\n", 640, 480, 16, false, 9},
-    {"ega_colour", "adapter ega-vga\nidle\nkey e\nidle\nkey c\n", 640, 350, 14, false, 9},
-    {"ega_mono", "adapter ega-vga\nidle\nkey e\nidle\nkey m\n", 640, 350, 14, false, 9},
-    {"cga640_on_ega_vga", "adapter ega-vga\nidle\nkey c\nidle\nkey 6\n", 640, 200, 8, false, 9},
-    {"cga640", "adapter cga\nidle\nkey 6\n", 640, 200, 8, false, 9},
-    {"cga320", "adapter cga\nidle\nkey 3\n", 320, 200, 8, true, 8},
-    {"hercules", "adapter hercules\n", 720, 348, 8, false, 14},
+    {"vga_colour", "ega-vga", {Answer(kAdapterList, "v"), Answer(kColourList, "c")}, 640, 480, 16, false, 9},
+    {"vga_mono", "ega-vga", {Answer(kAdapterList, "v"), Answer(kColourList, "m")}, 640, 480, 16, false, 9},
+    {"ega_colour", "ega-vga", {Answer(kAdapterList, "e"), Answer(kColourList, "c")}, 640, 350, 14, false, 9},
+    {"ega_mono", "ega-vga", {Answer(kAdapterList, "e"), Answer(kColourList, "m")}, 640, 350, 14, false, 9},
+    {"cga640_on_ega_vga", "ega-vga", {Answer(kAdapterList, "c"), Answer(kResolutionList, "6")},
+     640, 200, 8, false, 9},
+    {"cga320_mono_on_ega_vga", "ega-vga",
+     {Answer(kAdapterList, "c"), Answer(kResolutionList, "3"), Answer(kColourList, "m")},
+     320, 200, 8, true, 8},
+    {"cga640", "cga", {Answer(kResolutionList, "6")}, 640, 200, 8, false, 9},
+    {"cga320", "cga", {Answer(kResolutionList, "3")}, 320, 200, 8, true, 8},
+    {"hercules", "hercules", {}, 720, 348, 8, false, 14},
 };
 
 // A text that has to be readable in a snapshot; `narrow` replaces it on the
 // 320-pixel screen where that screen shows another text (nullptr: the same).
 // Leading and trailing blanks are cells of the text's paper colour: a
-// trailing one catches the tail of a longer text left behind ("0.13 Hzz"),
-// a leading one a text run into ("Weiter ?f = ...").
+// trailing one catches the tail of a longer text left behind ("0.13 Hzz").
 struct Readable {
     const char* shot;
     const char* wide;
@@ -94,7 +111,7 @@ const Readable kTexts[] = {
     {"kind4", "Auslenkung x", "Ausl.x"},
     {"kind4", "Geschwindigkeit v", "Geschw.v"},
     {"kind4_end", " Weiter ?"},
-    {"kind4_end", " f = 0.159 Hz"},
+    {"kind4_end", "f = 0.159 Hz"},
     {"kind4_end", "f err = 0.13 Hz "},
     {"kind5", "Amplitude"},
     {"kind5", "Err.frequenz ferr", "Err.freq."},
@@ -126,7 +143,9 @@ std::string MenuItem(int menu, char key) {
 }
 
 std::string ScriptFor(const DisplayPath& p) {
-    std::string s = p.start;
+    std::string s = std::string("adapter ") + p.adapter + "\n";
+    for (size_t i = 0; i < p.lists.size(); ++i)
+        s += "idle\n" + Snapshot(p, "list" + std::to_string(i + 1)) + "key " + p.lists[i].answer + "\n";
     s += "idle\n" + Snapshot(p, "title") + "key Enter\n";
     // D typed, the other seven start values at their defaults.
     s += "idle\ntype 1.0\nidle\n" + Snapshot(p, "entry_typing") + "key Enter\n";
@@ -162,6 +181,13 @@ int EntryWindowBottom(const DisplayPath& p) {
     return 100 * p.height / 200 + 10 * p.height / 200 - 1;
 }
 
+// The lists are shown in whatever mode is in force when they come up.
+int CharHeight(const IndexedPng& png) {
+    if (png.height >= 480) return 16;
+    if (png.height >= 350) return 14;
+    return 8;
+}
+
 // One display path; failures do not end the walk over the others.
 void CheckPath(const DisplayPath& p) {
     const ReplayResult r = RunReplay(std::string("readable_") + p.name, ScriptFor(p));
@@ -177,6 +203,26 @@ void CheckPath(const DisplayPath& p) {
         const TextCells found = FindTextCells(png, text, p.charHeight, t.hotKey);
         EXPECT_TRUE(found.found) << "\"" << text << "\" cannot be read in " << t.shot;
         if (std::string(t.shot) == "sweep_up" && text.rfind("f err", 0) == 0) exciter = found;
+    }
+    for (size_t i = 0; i < p.lists.size(); ++i) {
+        const std::string shot = "list" + std::to_string(i + 1);
+        IndexedPng png;
+        ASSERT_TRUE(ReadIndexedPng(OutputPath(Shot(p, shot)), png)) << shot;
+        for (const char* entry : p.lists[i].entries)
+            EXPECT_TRUE(FindTextCells(png, entry, CharHeight(png), 0).found)
+                << "\"" << entry << "\" cannot be read in " << shot;
+    }
+
+    // In the phase diagram the prompt and the eigenfrequency stand apart, not
+    // run together on one row ("Weiter ?f = 0.159 Hz").
+    IndexedPng phaseEnd;
+    ASSERT_TRUE(ReadIndexedPng(OutputPath(Shot(p, "kind4_end")), phaseEnd));
+    const TextCells prompt = FindTextCells(phaseEnd, " Weiter ?", p.charHeight);
+    const TextCells eigen = FindTextCells(phaseEnd, "f = 0.159 Hz", p.charHeight);
+    if (prompt.found && eigen.found && prompt.top == eigen.top) {
+        const int gap = eigen.x - (prompt.x + 9 * 8);
+        EXPECT_TRUE(gap >= 16 || eigen.x + 12 * 8 <= prompt.x)
+            << "the eigenfrequency follows the prompt " << gap << " pixels after it";
     }
 
     // The entry window cuts through the exciter readout: what the window
