@@ -106,6 +106,7 @@ void DrawLine(int x1, int y1, int x2, int y2) {
             FillRect(Intersect(RectFromCorners(ax, ay, bx, by), clip), 8, fg, fg);
             return;
         }
+        MarkDirty(Intersect(RectFromCorners(ax, ay, bx, by), clip));
         ForEachLinePixel(ax, ay, bx, by, clip, [&](int64_t x, int64_t y) { PutPixel(clip, x, y, fg); });
         return;
     }
@@ -116,6 +117,8 @@ void DrawLine(int x1, int y1, int x2, int y2) {
         return;
     }
     const PixelRect around{clip.x1 - 1, clip.y1 - 1, clip.x2 + 1, clip.y2 + 1};
+    const PixelRect ends = RectFromCorners(ax, ay, bx, by);
+    MarkDirty(Intersect(PixelRect{ends.x1 - 1, ends.y1 - 1, ends.x2 + 1, ends.y2 + 1}, clip));
     ForEachLinePixel(ax, ay, bx, by, around, [&](int64_t x, int64_t y) {
         for (int64_t py = y - 1; py <= y + 1; ++py) {
             uint8_t bits = PatternRow(pattern, py);

@@ -89,6 +89,7 @@ void RestoreScreenRect(const ScreenBackup& backup) {
     const ModalRect& a = backup.area;
     // A mode change in between leaves a backup that no longer fits.
     if (a.x + a.width > screen.width || a.y + a.height > screen.height) return;
+    MarkDirty(a.x, a.y, int64_t(a.x) + a.width - 1, int64_t(a.y) + a.height - 1);
     for (int row = 0; row < a.height; ++row) {
         const auto from = backup.pixels.begin() + static_cast<std::ptrdiff_t>(row) * a.width;
         std::copy(
@@ -100,6 +101,7 @@ void RestoreScreenRect(const ScreenBackup& backup) {
 
 void ModalFill(const ModalRect& rect, uint8_t colour) {
     const ModalRect cut = CutToScreen(rect);
+    MarkDirty(cut.x, cut.y, int64_t(cut.x) + cut.width - 1, int64_t(cut.y) + cut.height - 1);
     Screen& screen = PlatformScreen();
     for (int y = cut.y; y < cut.y + cut.height; ++y) {
         auto row = screen.pixels.begin() + static_cast<std::ptrdiff_t>(y) * screen.width;
@@ -130,6 +132,7 @@ ModalRect PanelFootprint(const ModalRect& rect) {
 void ModalGlyph(int x, int top, uint8_t code, uint8_t ink, uint8_t paper) {
     const int height = CharHeight();
     const uint8_t* rows = GlyphRows(height, code);
+    MarkDirty(x, top, int64_t(x) + 7, int64_t(top) + height - 1);
     for (int r = 0; r < height; ++r) {
         for (int c = 0; c < 8; ++c) {
             PutPixel(x + c, top + r, (rows[r] & (0x80 >> c)) ? ink : paper);

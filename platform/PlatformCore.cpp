@@ -1,4 +1,5 @@
 // The platform's lifetime: the device it runs on and the one screen it draws.
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/Platform.h"
@@ -47,6 +48,23 @@ void StopPlatform() {
     gRaster = RasterState{};
     SetMeasuredDataSource(nullptr);
     gDevice = nullptr;
+}
+
+void MarkDirty(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
+    x1 = std::max<int64_t>(x1, 0);
+    y1 = std::max<int64_t>(y1, 0);
+    x2 = std::min<int64_t>(x2, int64_t(gScreen.width) - 1);
+    y2 = std::min<int64_t>(y2, int64_t(gScreen.height) - 1);
+    if (x2 < x1 || y2 < y1) return;
+    AddDirtyRect(gScreen.dirty, DirtyRect{int(x1), int(y1), int(x2), int(y2)});
+}
+
+void MarkScreenDirty() { MarkDirty(0, 0, gScreen.width - 1, gScreen.height - 1); }
+
+DirtyRegion TakeDirtyRegion() {
+    DirtyRegion taken = gScreen.dirty;
+    gScreen.dirty = DirtyRegion{};
+    return taken;
 }
 
 AdapterClass GetAdapterClass() { return PlatformDevice().Adapter(); }

@@ -2,6 +2,7 @@
 // includes this header.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/Platform.h"
@@ -12,6 +13,14 @@ Device& PlatformDevice();
 Screen& PlatformScreen();
 // Marks that something was drawn (raises the screen's draw counter).
 inline void NoteDrawing() { ++PlatformScreen().drawCounter; }
+// Marks absolute screen pixels, inclusive, as changed; the part outside the
+// screen is ignored. Every write into the framebuffer marks what it covers.
+void MarkDirty(int64_t x1, int64_t y1, int64_t x2, int64_t y2);
+// The whole screen changes what it shows (a palette change, a new mode).
+void MarkScreenDirty();
+// What has been marked since the last call; the screen's region starts
+// empty again. For the device that presents the screen.
+DirtyRegion TakeDirtyRegion();
 
 // Where window 0's work area begins: 0 without a menu bar, the bar's height
 // once it exists. Called by the menu bar when it is built and removed.

@@ -97,6 +97,7 @@ uint8_t PatternRow(int pattern, int64_t y) {
 
 void FillRect(const PixelRect& r, int pattern, uint8_t foreground, uint8_t background) {
     if (r.Empty()) return;
+    MarkDirty(r);
     Screen& s = PlatformScreen();
     if (r.x1 == r.x2) {  // a column: vertical lines and box sides
         const int shift = 7 - int(r.x1 & 7);

@@ -44,6 +44,7 @@ void RestoreArea(const SavedImage& image, int x, int y) {
                       AbsoluteY(y) + image.height - 1};
     const PixelRect visible = Intersect(r, gRaster.clip);
     if (visible.Empty()) return;
+    MarkDirty(visible);
     Screen& s = PlatformScreen();
     const uint8_t mask = MaskedColour(0xFF);
     for (int64_t py = visible.y1; py <= visible.y2; ++py) {

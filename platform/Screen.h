@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/DirtyRegion.h"
+
 struct Rgb {
     uint8_t r = 0, g = 0, b = 0;
 };
@@ -24,6 +26,7 @@ struct Screen {
     int cgaPalette = 1;             // mode 04h: 0 green/red/brown, 1 cyan/magenta/white
     int cgaBackground = 0;          // mode 04h: colour of pixel value 0
     uint64_t drawCounter = 0;       // raised by every drawing operation
+    DirtyRegion dirty;              // drawn since the device last took it
 
     // The 8-bit colour that a colour number shows.
     Rgb ColourOf(int colourNumber) const;

@@ -30,6 +30,7 @@ void DrawCells(int64_t x, int64_t bottom, std::string_view cp437) {
     if (top > clip.y2 || bottom < clip.y1) return;
     const uint8_t fg = MaskedColour(gRaster.foreground);
     const uint8_t bg = MaskedColour(gRaster.background);
+    MarkDirty(Intersect(PixelRect{x, top, x + int64_t(cp437.size()) * kCellWidth - 1, bottom}, clip));
     for (size_t i = 0; i < cp437.size(); ++i) {
         const int64_t cellX = x + int64_t(i) * kCellWidth;
         if (cellX > clip.x2) break;

@@ -79,6 +79,7 @@ void SetVideoMode(int mode) {
     LoadDefaultPalette(s);
     ResetRasterState();
     NoteDrawing();
+    MarkScreenDirty();
     PlatformDevice().AttachScreen(&s);
 }
 
@@ -101,9 +102,11 @@ void BiosVideoCall(VideoRegisters& regs) {
         if (regs.bh == 1) {
             s.cgaPalette = regs.bl & 1;
             NoteDrawing();
+            MarkScreenDirty();
         } else if (regs.bh == 0) {
             s.cgaBackground = regs.bl & 15;
             NoteDrawing();
+            MarkScreenDirty();
         }
         break;
     case 0x0F:
@@ -121,4 +124,5 @@ void SetDacRegister(int index, int red, int green, int blue) {
     if (index < 0 || index > 255) return;
     PlatformScreen().dac[size_t(index)] = {uint8_t(red & 63), uint8_t(green & 63), uint8_t(blue & 63)};
     NoteDrawing();
+    MarkScreenDirty();
 }
