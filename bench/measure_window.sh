@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Measures the window program from outside, on a virtual X server:
 #  (a) how long one full-width sweep of the start-up graph (x-F-v-t at
-#      640x480, 624 plot steps) takes on the screen, and
-#  (b) how much CPU the program uses while it waits at " Weiter ?".
+#      640x480, 624 plot steps) takes on the screen,
+#  (b) how much CPU the program uses during the sweeps (user and system
+#      time of the whole process, all threads) and how many frames per
+#      second it presents while a sweep runs (the program writes the time of
+#      every frame it presents into RESONANZ_PRESENT_LOG), and
+#  (c) how much CPU it uses while it waits at " Weiter ?".
 #
 # Usage: bench/measure_window.sh [build-dir]   (default: ./build)
 # Needs Xvfb, xdotool and ImageMagick's import. SWEEPS=n sets how many
 # sweeps are timed (default 5), WAIT_SECONDS the length of the CPU sample
-# (default 10).
+# (default 10), PRESENT_LOG a file that keeps the frame times.
 #
 # How a sweep is seen: the continue prompt stands in opaque text cells at
 # a fixed place (text row 26, columns 29-37 of the 640x480 screen). The
@@ -25,6 +29,9 @@ WAIT_SECONDS=${WAIT_SECONDS:-10}
 SWEEP_GOAL=4.0
 SWEEP_TOLERANCE_PERCENT=2
 CPU_GOAL_PERCENT=2
+SWEEP_CPU_GOAL_PERCENT=5
+FRAME_RATE_LOW=58
+FRAME_RATE_HIGH=60
 # The prompt's text cells in window pixels: 9 characters of 8x16.
 PROMPT_CROP=72x16+232+416
 TIMEOUT=20
@@ -51,7 +58,10 @@ done
 
 xvfb_pid=""
 program_pid=""
+# PRESENT_LOG=file keeps the frame times for a closer look.
+present_log=${PRESENT_LOG:-$(mktemp)}
 cleanup() {
+    [[ -n ${PRESENT_LOG:-} ]] || rm -f "$present_log"
     if [[ -n $program_pid ]] && kill -0 "$program_pid" 2>/dev/null; then
         kill -TERM "$program_pid" 2>/dev/null || true
         for _ in $(seq 20); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
@@ -70,7 +80,7 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 
-SDL_VIDEODRIVER=x11 "$PROGRAM" >/dev/null 2>&1 &
+SDL_VIDEODRIVER=x11 RESONANZ_PRESENT_LOG=$present_log "$PROGRAM" >/dev/null 2>&1 &
 program_pid=$!
 window=""
 for _ in $(seq 100); do
@@ -138,20 +148,32 @@ while :; do
     blank=$prompt
 done
 
+ticks_per_second=$(getconf CLK_TCK)
+# User and system time of the whole process, all its threads together.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$program_pid/stat"; }
+
 durations=()
 key_durations=()
 intervals=()
+sweep_cpu_ticks=0
+sweep_wall=0
+sweep_windows=()
 for _ in $(seq "$SWEEPS"); do
     # Answer the prompt as a person would, not at once: a key within a tenth
     # of a second of the sweep's end lets the next sweep make up that time.
     sleep 0.5
+    cpu_before=$(cpu_ticks)
     pressed=$(now)
     xdotool key space
     sweep_start=$(wait_for not "$prompt")
     intervals+=("$last_interval")
     sweep_end=$(wait_for is "$prompt")
+    cpu_after=$(cpu_ticks)
     intervals+=("$last_interval")
+    sweep_cpu_ticks=$((sweep_cpu_ticks + cpu_after - cpu_before))
+    sweep_wall=$(echo "$sweep_wall + $(now) - $pressed" | bc -l)
     durations+=("$(echo "$sweep_end - $sweep_start" | bc -l)")
+    sweep_windows+=("$sweep_start $sweep_end")
     key_durations+=("$(echo "$sweep_end - $pressed" | bc -l)")
 done
 
@@ -177,8 +199,6 @@ verdict=$(echo "$deviation" | awk -v t="$SWEEP_TOLERANCE_PERCENT" '{ d = $1 < 0 
 
 # (b) CPU while the program waits at the prompt of the last sweep.
 sleep 0.5
-ticks_per_second=$(getconf CLK_TCK)
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$program_pid/stat"; }
 cpu_before=$(cpu_ticks)
 wall_before=$(now)
 sleep "$WAIT_SECONDS"
@@ -197,6 +217,29 @@ printf '  frame drawn anew -> prompt shown: mean %.3f s, sd %.3f s, min %.3f s, 
     "$mean" "$sd" "$lo" "$hi"
 printf '  screen grabs every %.0f ms on average (at most %.0f ms): time stamps good to half that\n' \
     "$(echo "$imean * 1000" | bc -l)" "$(echo "$ihi * 1000" | bc -l)"
+sweep_cpu_percent=$(echo "$sweep_cpu_ticks / $ticks_per_second / $sweep_wall * 100" | bc -l)
+sweep_cpu_verdict=$(echo "$sweep_cpu_percent" | awk -v g="$SWEEP_CPU_GOAL_PERCENT" '{ print ($1 <= g) ? "meets" : "MISSES" }')
+# Frames presented while the sweeps ran (from the redrawn frame to the
+# prompt, as seen on the screen), and the longest gap between two of them.
+read -r frame_rate longest_gap < <(
+    printf '%s\n' "${sweep_windows[@]}" | awk -v framelog="$present_log" '
+        BEGIN { n = 0; while ((getline t < framelog) > 0) times[++n] = t }
+        {
+            first = $1; last = $2; wall += last - first; previous = -1
+            for (i = 1; i <= n; ++i) {
+                if (times[i] < first || times[i] > last) continue
+                ++frames
+                if (previous >= 0 && times[i] - previous > gap) gap = times[i] - previous
+                previous = times[i]
+            }
+        }
+        END { printf "%.2f %.1f\n", (wall > 0 ? frames / wall : 0), gap * 1000 }')
+frame_verdict=$(echo "$frame_rate" | awk -v lo="$FRAME_RATE_LOW" -v hi="$FRAME_RATE_HIGH" '{ print ($1 >= lo && $1 <= hi + 0.5) ? "meets" : "MISSES" }')
+printf 'CPU during the sweeps (key to prompt, all threads): %.2f %% of one core\n' "$sweep_cpu_percent"
+printf '  goal at most %d %% (%s)\n' "$SWEEP_CPU_GOAL_PERCENT" "$sweep_cpu_verdict"
+printf 'frames presented while a sweep runs: %.1f per second, longest gap %.1f ms\n' \
+    "$frame_rate" "$longest_gap"
+printf '  goal %d-%d per second (%s)\n' "$FRAME_RATE_LOW" "$FRAME_RATE_HIGH" "$frame_verdict"
 printf 'CPU while waiting at " Weiter ?" (%s s, still waiting: %s): %.2f %% of one core\n' \
     "$WAIT_SECONDS" "$still_waiting" "$cpu_percent"
 printf '  goal below %d %% (%s)\n' "$CPU_GOAL_PERCENT" "$cpu_verdict"

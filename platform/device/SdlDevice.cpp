@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
@@ -32,17 +33,8 @@ constexpr double kNoticeSeconds = 4.0;
 constexpr int kAspectWidth = 4, kAspectHeight = 3;
 constexpr int kBaseWidth = 640, kBaseHeight = 480;
 
-// The mouse cursor in screen pixels: '#' black outline, 'o' white, hot spot
-// at the top left.
-constexpr std::array<const char*, 17> kArrow{
-    "#",        "##",       "#o#",       "#oo#",       "#ooo#",       "#oooo#",
-    "#ooooo#",  "#oooooo#", "#ooooooo#", "#oooooooo#", "#ooooo#####", "#oo#oo#",
-    "#o# #oo#", "##  #oo#", "#    #oo#", "     #oo#",  "      ##",
-};
-
-constexpr uint32_t Argb(Rgb c) {
-    return 0xFF000000u | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | uint32_t{c.b};
-}
+const auto kFrame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+    Seconds(kFrameInterval));
 
 // The X window system takes a title through the C library's character
 // locale, which the program leaves at "C": a title with anything beyond ASCII
@@ -90,6 +82,15 @@ SdlDevice::SdlDevice() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    // The cheapest way to the screen for a picture this small, measured on
+    // X11 with and without a GPU driver and on the dummy driver: the software
+    // renderer drawing into the window's shared-memory framebuffer. SDL
+    // would otherwise put that framebuffer into an OpenGL texture, which
+    // without a GPU costs ten times more. The environment variables
+    // SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION still decide
+    // first (hints set here have the lower priority).
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
     // The largest whole multiple of 640x480 that leaves room on the desktop.
     int scale = 1;
@@ -117,13 +118,24 @@ SdlDevice::SdlDevice() {
         SDL_Quit();
         throw std::runtime_error("cannot draw into the window: " + error);
     }
+    SDL_RendererInfo info;
+    // The software renderer draws straight into the window's framebuffer,
+    // which keeps what was copied: a frame needs only the changed parts.
+    // Others present from a back buffer whose content is undefined.
+    keepsPicture_ = SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                    std::string_view(info.name) == "software";
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
     start_ = Clock::now();
-    lastPresent_ = start_ - std::chrono::seconds(1);
+    nextFrame_ = start_;
+    if (const char* path = std::getenv("RESONANZ_PRESENT_LOG"); path != nullptr && *path != '\0') {
+        presentLog_ = std::fopen(path, "w");
+        if (presentLog_ != nullptr) std::setvbuf(presentLog_, nullptr, _IOLBF, 0);
+    }
 }
 
 SdlDevice::~SdlDevice() {
+    if (presentLog_ != nullptr) std::fclose(presentLog_);
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
@@ -303,6 +315,7 @@ bool SdlDevice::NextEvent(DeviceEvent& event) {
 
 void SdlDevice::OnInputRead(bool drewSince) {
     (void)drewSince;
+    PresentIfDue();
 }
 
 // ---------------------------------------------------------------- time
@@ -311,6 +324,8 @@ double SdlDevice::NowTicks() {
     return std::chrono::duration_cast<Seconds>(Clock::now() - start_).count() * kTicksPerSecond;
 }
 
+// Sleeps in slices that end when a changed picture's frame is due, so that
+// frames keep their 60 Hz clock whatever the length of the sleep.
 void SdlDevice::SleepUntil(Clock::time_point until) {
     for (;;) {
         PumpEvents();
@@ -318,8 +333,9 @@ void SdlDevice::SleepUntil(Clock::time_point until) {
         PresentIfDue();
         const Clock::time_point now = Clock::now();
         if (now >= until) return;
-        const auto slice = std::chrono::duration_cast<Clock::duration>(Seconds(kFrameInterval));
-        std::this_thread::sleep_until(std::min(until, now + slice));
+        Clock::time_point wake = std::min(until, now + kFrame);
+        if (PictureChanged()) wake = std::min(wake, std::max(nextFrame_, now));
+        std::this_thread::sleep_until(wake);
     }
 }
 
@@ -330,12 +346,11 @@ void SdlDevice::WaitForEvent(bool modal) {
     if (events_.empty()) {
         PresentIfDue();
         // A picture drawn but not shown yet (the prompt at the end of a sweep,
-        // say) goes out as soon as a frame is due, not after the whole wait.
+        // say) goes out as soon as its frame is due, not after the whole wait.
         int timeout = kWaitMilliseconds;
-        if (mustPresent_ || (screen_ != nullptr && screen_->drawCounter != shownDrawCounter_)) {
+        if (PictureChanged()) {
             const double untilDue =
-                kFrameInterval -
-                std::chrono::duration_cast<Seconds>(Clock::now() - lastPresent_).count();
+                std::chrono::duration_cast<Seconds>(nextFrame_ - Clock::now()).count();
             timeout = std::clamp(static_cast<int>(untilDue * 1000) + 1, 1, kWaitMilliseconds);
         }
         SDL_Event event;
@@ -423,77 +438,97 @@ SdlDevice::Placement SdlDevice::PicturePlacement() const {
     return place;
 }
 
+PictureCursor SdlDevice::Cursor() const {
+    PictureCursor cursor;
+    cursor.visible = MouseCursorVisible();
+    if (cursor.visible) {
+        cursor.x = pointerX_;
+        cursor.y = pointerY_;
+    }
+    return cursor;
+}
+
+// Whether the next frame would show something new.
+bool SdlDevice::PictureChanged() const {
+    if (mustPresent_) return true;
+    if (screen_ == nullptr) return false;
+    const Placement place = PicturePlacement();
+    return !screen_->dirty.Empty() ||
+           PictureOutdated(picture_, *screen_, Cursor(), place.width, place.height);
+}
+
+// Frames follow a 60 Hz clock: a frame presented a little late leaves the
+// next one at its time, so that frames do not drift to the pace of the
+// polls; one presented much later than its time starts the clock afresh.
 void SdlDevice::PresentIfDue() {
     const Clock::time_point now = Clock::now();
-    if (std::chrono::duration_cast<Seconds>(now - lastPresent_).count() < kFrameInterval) return;
-    lastPresent_ = now;
-    if (screen_ == nullptr) {
-        if (mustPresent_) Present();
-        return;
-    }
-    std::vector<uint32_t> colours(static_cast<size_t>(std::clamp(screen_->colourCount, 1, 256)));
-    for (size_t c = 0; c < colours.size(); ++c)
-        colours[c] = Argb(screen_->ColourOf(static_cast<int>(c)));
-    const bool cursor = MouseCursorVisible();
-    const bool same = !mustPresent_ && screen_->drawCounter == shownDrawCounter_ &&
-                      cursor == shownCursor_ &&
-                      (!cursor || (pointerX_ == shownPointerX_ && pointerY_ == shownPointerY_)) &&
-                      colours == shownColours_;
-    if (same) return;
-    shownColours_ = std::move(colours);
+    if (now < nextFrame_ || !PictureChanged()) return;
     Present();
+    nextFrame_ += kFrame;
+    if (nextFrame_ < now + kFrame / 2) nextFrame_ = now + kFrame;
+}
+
+void SdlDevice::LogPresent() {
+    if (presentLog_ == nullptr) return;
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    std::fprintf(presentLog_, "%.6f\n", std::chrono::duration_cast<Seconds>(sinceEpoch).count());
+}
+
+std::string SdlDevice::RendererName() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) != 0) return "?";
+    return info.name;
 }
 
 void SdlDevice::Present() {
+    const bool everything = mustPresent_;
     mustPresent_ = false;
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     if (screen_ == nullptr || screen_->width <= 0 || screen_->height <= 0 ||
         screen_->pixels.size() <
             static_cast<size_t>(screen_->width) * static_cast<size_t>(screen_->height)) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
         SDL_RenderPresent(renderer_);
+        LogPresent();
         return;
     }
-    const int width = screen_->width, height = screen_->height;
-    if (texture_ == nullptr || textureWidth_ != width || textureHeight_ != height) {
+    const Placement place = PicturePlacement();
+    if (place.width <= 0 || place.height <= 0) return;
+    const DirtyRegion redrawn =
+        UpdatePicture(picture_, *screen_, TakeDirtyRegion(), Cursor(), place.width, place.height);
+    if (texture_ == nullptr || textureWidth_ != place.width || textureHeight_ != place.height) {
         if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                     SDL_TEXTUREACCESS_STREAMING, width, height);
-        textureWidth_ = width;
-        textureHeight_ = height;
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888,
+                                     SDL_TEXTUREACCESS_STREAMING, place.width, place.height);
+        textureWidth_ = place.width;
+        textureHeight_ = place.height;
         if (texture_ == nullptr) return;
-    }
-
-    std::array<uint32_t, 256> lookup{};
-    const int count = std::clamp(screen_->colourCount, 1, 256);
-    for (int c = 0; c < count; ++c) lookup[static_cast<size_t>(c)] = Argb(screen_->ColourOf(c));
-    picture_.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
-    for (size_t i = 0; i < picture_.size(); ++i) picture_[i] = lookup[screen_->pixels[i]];
-
-    const bool cursor = MouseCursorVisible();
-    if (cursor) {
-        for (int row = 0; row < static_cast<int>(kArrow.size()); ++row) {
-            const int y = pointerY_ + row;
-            if (y >= height) break;
-            for (int col = 0; kArrow[static_cast<size_t>(row)][col] != '\0'; ++col) {
-                const int x = pointerX_ + col;
-                if (x >= width) break;
-                const char c = kArrow[static_cast<size_t>(row)][col];
-                if (c == ' ') continue;
-                picture_[static_cast<size_t>(y) * static_cast<size_t>(width) +
-                         static_cast<size_t>(x)] = c == '#' ? 0xFF000000u : 0xFFFFFFFFu;
-            }
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+        SDL_UpdateTexture(texture_, nullptr, picture_.pixels.data(),
+                          place.width * static_cast<int>(sizeof(uint32_t)));
+    } else {
+        for (int i = 0; i < redrawn.count; ++i) {
+            const DirtyRect& r = redrawn.rects[static_cast<size_t>(i)];
+            const SDL_Rect part{r.x1, r.y1, r.x2 - r.x1 + 1, r.y2 - r.y1 + 1};
+            SDL_UpdateTexture(texture_, &part,
+                              picture_.pixels.data() + static_cast<size_t>(r.y1) * place.width + r.x1,
+                              place.width * static_cast<int>(sizeof(uint32_t)));
         }
     }
-    shownDrawCounter_ = screen_->drawCounter;
-    shownCursor_ = cursor;
-    shownPointerX_ = pointerX_;
-    shownPointerY_ = pointerY_;
-
-    SDL_UpdateTexture(texture_, nullptr, picture_.data(),
-                      width * static_cast<int>(sizeof(uint32_t)));
-    const Placement place = PicturePlacement();
-    const SDL_Rect target{place.x, place.y, place.width, place.height};
-    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+    if (!everything && redrawn.Empty()) return;
+    if (everything || !keepsPicture_) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        const SDL_Rect target{place.x, place.y, place.width, place.height};
+        SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+    } else {
+        for (int i = 0; i < redrawn.count; ++i) {
+            const DirtyRect& r = redrawn.rects[static_cast<size_t>(i)];
+            const SDL_Rect part{r.x1, r.y1, r.x2 - r.x1 + 1, r.y2 - r.y1 + 1};
+            const SDL_Rect target{place.x + r.x1, place.y + r.y1, part.w, part.h};
+            SDL_RenderCopy(renderer_, texture_, &part, &target);
+        }
+    }
     SDL_RenderPresent(renderer_);
+    LogPresent();
 }

@@ -17,17 +17,31 @@
 // - closing the window, or SIGTERM, as a Quit event;
 // - pacing: each menu poll holds the program to 4 s per 624 polls, so that a
 //   full-width sweep takes four seconds; pauses last n/18.2 s; waits sleep in
-//   the event queue. The picture is presented at most about 60 times a
-//   second, at reads, polls and inside every wait and pause.
+//   the event queue;
+// - presenting: only what changed since the last frame (the screen's dirty
+//   region, the cursor's old and new place) is converted, uploaded and
+//   copied, and nothing at all while nothing changes; a resize or an expose
+//   shows everything again. Frames follow a steady 60 Hz clock: a frame is
+//   due every 1/60 s while the picture changes, and sleeps in polls, pauses
+//   and waits end at the frame's time to present it;
+// - renderers: SDL's software renderer on the window's own framebuffer by
+//   default, the cheapest of SDL's renderers for a picture this small (on
+//   X11 it uses shared memory, where the accelerated one goes through
+//   OpenGL, in software when there is no GPU driver); SDL_RENDER_DRIVER and
+//   SDL_FRAMEBUFFER_ACCELERATION choose otherwise;
+// - RESONANZ_PRESENT_LOG=file writes the time of every presented frame
+//   (seconds since 1970, one a line), for measuring the frame rate.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <string>
 #include <vector>
 
 #include "platform/device/Device.h"
+#include "platform/device/SdlPicture.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -54,8 +68,10 @@ public:
     void Notify(const std::string& text) override;
     void SetStatusLine(const std::string& text) override;
 
-    // Shows the screen now, whether due or not.
+    // Shows what changed on the screen now, whether a frame is due or not.
     void Present();
+    // The name of the SDL renderer in use.
+    std::string RendererName() const;
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -69,6 +85,9 @@ private:
     void SleepUntil(Clock::time_point until);
     void UpdateTitle();
     void ShowTitle();
+    PictureCursor Cursor() const;
+    bool PictureChanged() const;
+    void LogPresent();
     struct Placement {
         int x = 0, y = 0, width = 0, height = 0;
     };
@@ -78,8 +97,9 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int textureWidth_ = 0, textureHeight_ = 0;
+    bool keepsPicture_ = false;  // the renderer keeps what was copied between frames
     const Screen* screen_ = nullptr;
-    std::vector<uint32_t> picture_;
+    WindowPicture picture_;
 
     std::deque<DeviceEvent> events_;
     bool quitPending_ = false;
@@ -87,17 +107,12 @@ private:
     int pointerX_ = 0, pointerY_ = 0;  // screen pixel
 
     Clock::time_point start_;
-    Clock::time_point lastPresent_;
+    Clock::time_point nextFrame_;  // when the next frame may be presented
     Clock::time_point paceTarget_;
     bool paceStarted_ = false;
+    // Everything must be shown again (a new screen, a resize, an expose).
     bool mustPresent_ = true;
-
-    // What the last presented frame showed, to skip frames that would not
-    // change.
-    uint64_t shownDrawCounter_ = ~uint64_t{0};
-    bool shownCursor_ = false;
-    int shownPointerX_ = -1, shownPointerY_ = -1;
-    std::vector<uint32_t> shownColours_;
+    std::FILE* presentLog_ = nullptr;
 
     std::string notice_;
     Clock::time_point noticeUntil_;
