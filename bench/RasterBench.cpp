@@ -35,12 +35,17 @@ void BM_SpanFillBox(benchmark::State& state) {
 }
 BENCHMARK(BM_SpanFillBox)->Arg(8)->Arg(0)->Arg(4);
 
-// What a span costs at best: memset of the same 640 bytes.
+// The C library's memset, called through a pointer the compiler cannot see
+// through: called directly with a constant size, GCC writes the bytes itself
+// (rep stosb), which is several times slower than the library.
+void* (*volatile gLibraryMemset)(void*, int, size_t) = std::memset;
+
+// What a span costs at best: the library's memset of the same 640 bytes.
 void BM_SpanMemset(benchmark::State& state) {
     std::vector<uint8_t> pixels(640 * 480);
     size_t y = 0;
     for (auto _ : state) {
-        std::memset(pixels.data() + y * 640, 1, 640);
+        gLibraryMemset(pixels.data() + y * 640, 1, 640);
         benchmark::ClobberMemory();
         y = (y + 1) % 480;
     }

@@ -49,7 +49,7 @@ DirtyRect Bounds(const DirtyRect& a, const DirtyRect& b) {
                      std::max(a.y2, b.y2)};
 }
 
-void AddDirtyRect(DirtyRegion& region, DirtyRect rect) {
+void JoinDirtyRect(DirtyRegion& region, DirtyRect rect) {
     if (rect.Empty()) return;
     int best = -1;
     int64_t bestWaste = 0;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 // Screen pixels, inclusive; x2 < x1 or y2 < y1 is empty.
@@ -36,6 +37,12 @@ struct DirtyRegion {
 // Adds a rectangle (empty ones are ignored). Rectangles that lie close
 // together are joined; once the region holds its most rectangles, the new
 // one is joined to the one that grows least.
-void AddDirtyRect(DirtyRegion& region, DirtyRect rect);
+void JoinDirtyRect(DirtyRegion& region, DirtyRect rect);
+// Inline for the common case of drawing where the region already covers.
+inline void AddDirtyRect(DirtyRegion& region, DirtyRect rect) {
+    for (int i = 0; i < region.count; ++i)
+        if (region.rects[size_t(i)].Contains(rect)) return;
+    JoinDirtyRect(region, rect);
+}
 // The smallest rectangle around both.
 DirtyRect Bounds(const DirtyRect& a, const DirtyRect& b);

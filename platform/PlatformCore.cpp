@@ -9,16 +9,15 @@
 namespace {
 
 Device* gDevice = nullptr;
-Screen gScreen;
 
 }  // namespace
+
+Screen gScreen;
 
 Device& PlatformDevice() {
     if (gDevice == nullptr) throw std::logic_error("the platform has not been started");
     return *gDevice;
 }
-
-Screen& PlatformScreen() { return gScreen; }
 
 namespace {
 

@@ -10,7 +10,10 @@
 #include "platform/device/Device.h"
 
 Device& PlatformDevice();
-Screen& PlatformScreen();
+// The one screen; defined with the platform's lifetime. Inline because every
+// pixel written goes through it.
+extern Screen gScreen;
+inline Screen& PlatformScreen() { return gScreen; }
 // Marks that something was drawn (raises the screen's draw counter).
 inline void NoteDrawing() { ++PlatformScreen().drawCounter; }
 // Marks absolute screen pixels, inclusive, as changed; the part outside the

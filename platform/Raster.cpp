@@ -1,5 +1,8 @@
 // Drawing state, fill patterns, clipping, boxes and pixel reading.
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/Platform.h"
@@ -57,17 +60,46 @@ constexpr uint8_t kPatterns[kPatternCount][8] = {
     {0x88, 0x54, 0x22, 0x45, 0x88, 0x15, 0x22, 0x51},  // 36 weave
 };
 
+// Byte k of kSpread[bits] is 0xFF where bit 7 - k of bits is set: one
+// pattern row as a mask over eight pixels, the first pixel in the low byte.
+constexpr std::array<uint64_t, 256> kSpread = [] {
+    std::array<uint64_t, 256> spread{};
+    for (int bits = 0; bits < 256; ++bits)
+        for (int k = 0; k < 8; ++k)
+            if (bits >> (7 - k) & 1) spread[size_t(bits)] |= uint64_t{0xFF} << (8 * k);
+    return spread;
+}();
+
+// Sixteen bytes held in one register while a row is written.
+__extension__ typedef uint64_t SixteenBytes __attribute__((vector_size(16)));
+
 void FillRow(uint8_t* row, int64_t x1, int64_t x2, uint8_t bits, uint8_t fg, uint8_t bg) {
+    const size_t n = size_t(x2 - x1 + 1);
+    uint8_t* p = row + x1;
     if (bits == 0x00 || bits == 0xFF) {
-        std::memset(row + x1, bits ? fg : bg, size_t(x2 - x1 + 1));
+        std::memset(p, bits ? fg : bg, n);
         return;
     }
-    uint8_t cells[8];
-    for (int k = 0; k < 8; ++k) cells[k] = (bits >> (7 - k) & 1) ? fg : bg;
-    int64_t x = x1;
-    for (; x <= x2 && (x & 7) != 0; ++x) row[x] = cells[x & 7];
-    for (; x + 7 <= x2; x += 8) std::memcpy(row + x, cells, 8);
-    for (; x <= x2; ++x) row[x] = cells[x & 7];
+    // The eight pixels from x1 on: the pattern is aligned to absolute x, so
+    // it is rotated by x1's place in it.
+    constexpr uint64_t kEveryByte = 0x0101010101010101u;
+    const uint64_t mask = kSpread[bits];
+    const uint64_t eight = std::rotr((fg * kEveryByte & mask) | (bg * kEveryByte & ~mask),
+                                     8 * int(x1 & 7));
+    const SixteenBytes sixteen = {eight, eight};
+    size_t i = 0;
+    for (; i + 64 <= n; i += 64) {
+        std::memcpy(p + i, &sixteen, 16);
+        std::memcpy(p + i + 16, &sixteen, 16);
+        std::memcpy(p + i + 32, &sixteen, 16);
+        std::memcpy(p + i + 48, &sixteen, 16);
+    }
+    for (; i + 16 <= n; i += 16) std::memcpy(p + i, &sixteen, 16);
+    if (i + 8 <= n) {
+        std::memcpy(p + i, &eight, 8);
+        i += 8;
+    }
+    for (; i < n; ++i) p[i] = uint8_t(eight >> (8 * (i & 7)));
 }
 
 }  // namespace
@@ -97,8 +129,8 @@ uint8_t PatternRow(int pattern, int64_t y) {
 
 void FillRect(const PixelRect& r, int pattern, uint8_t foreground, uint8_t background) {
     if (r.Empty()) return;
-    MarkDirty(r);
     Screen& s = PlatformScreen();
+    AddDirtyRect(s.dirty, DirtyRect{int(r.x1), int(r.y1), int(r.x2), int(r.y2)});
     if (r.x1 == r.x2) {  // a column: vertical lines and box sides
         const int shift = 7 - int(r.x1 & 7);
         uint8_t* p = s.pixels.data() + size_t(r.y1) * size_t(s.width) + size_t(r.x1);
@@ -137,7 +169,8 @@ void SetClipCorners(int x1, int y1, int x2, int y2) {
 }
 
 void FillBox(int x1, int y1, int x2, int y2) {
-    PixelRect r = RectFromCorners(AbsoluteX(x1), AbsoluteY(y1), AbsoluteX(x2), AbsoluteY(y2));
+    const PixelRect& work = CurrentWindowRecord().work;
+    PixelRect r = RectFromCorners(work.x1 + x1, work.y1 + y1, work.x1 + x2, work.y1 + y2);
     FillRect(Intersect(r, gRaster.clip), gRaster.pattern, MaskedColour(gRaster.foreground),
              MaskedColour(gRaster.background));
     NoteDrawing();

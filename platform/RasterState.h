@@ -56,7 +56,7 @@ extern RasterState gRaster;
 void ResetRasterState();
 // Window 0's work area from the current screen size and window-zero top.
 PixelRect WindowZeroWorkArea();
-WindowRecord& CurrentWindowRecord();
+inline WindowRecord& CurrentWindowRecord() { return gRaster.windows[size_t(gRaster.current)]; }
 
 // Colour number as stored in the framebuffer of the current mode.
 uint8_t MaskedColour(int colour);

@@ -23,7 +23,6 @@ PixelRect WindowZeroWorkArea() {
     return PixelRect{0, gRaster.windowZeroTop, int64_t(s.width) - 1, int64_t(s.height) - 1};
 }
 
-WindowRecord& CurrentWindowRecord() { return gRaster.windows[size_t(gRaster.current)]; }
 
 // Keeps the window-zero top and the desktop colours: they belong to the menu
 // bar and the program, not to the video mode.

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "ScreenProbe.h"
+#include "platform/RasterState.h"
 #include "support/HeadlessPlatform.h"
 
 namespace {
@@ -179,6 +180,33 @@ TEST_F(RasterTest, EveryPatternIsDistinctAndPatternsAlignToTheScreen) {
     }
     SetFillPattern(99);
     EXPECT_EQ(FillPattern(), 36);
+}
+
+// Rows of every length from one pixel to far more than the pattern's width,
+// starting at every place in the pattern: each pixel is its pattern bit,
+// and nothing beside the row changes.
+TEST_F(RasterTest, PatternRowsOfAnyStartAndLengthFollowThePattern) {
+    SetColours(9, 2);
+    for (int pattern : {4, 11, 35, 36}) {
+        SetFillPattern(pattern);
+        for (int y = 0; y < 8; ++y)
+            for (int length = 1; length <= 90; ++length) {
+                const int x1 = 3 + (length * 5 + y) % 16, x2 = x1 + length - 1;
+                SetColours(7, 7);
+                SetFillPattern(8);
+                FillBox(0, y, 127, y);
+                SetColours(9, 2);
+                SetFillPattern(pattern);
+                FillBox(x1, y, x2, y);
+                for (int x = 0; x < 128; ++x) {
+                    int expected = 7;
+                    if (x >= x1 && x <= x2) expected = (PatternRow(pattern, y) >> (7 - (x & 7)) & 1) ? 9 : 2;
+                    ASSERT_EQ(ScreenAt(x, y), expected)
+                        << "pattern " << pattern << ", row " << y << " from " << x1 << " to " << x2
+                        << ", pixel " << x;
+                }
+            }
+    }
 }
 
 TEST_F(RasterTest, BoxOutlineAndClippedFill) {
