@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/Platform.h"
 #include "platform/PlatformInternal.h"
 #include "platform/device/SdlDevice.h"
@@ -108,7 +110,9 @@ protected:
         return lines;
     }
 
-    const std::string logPath = ::testing::TempDir() + "sdl_window_test_presents.log";
+    // One log per test process: ctest runs the tests side by side.
+    const std::string logPath =
+        ::testing::TempDir() + "sdl_window_test_" + std::to_string(getpid()) + ".log";
     std::unique_ptr<SdlDevice> device;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
