@@ -1,6 +1,7 @@
 # make run   - install missing Debian packages, build, open the window
 # make test  - the same set-up, then every test in a normal and a sanitizer build
-# make bench - the benchmarks, then the window's sweep pace and idle CPU (Xvfb)
+# make bench - the benchmarks, then the window's sweep pace, sweep CPU, frame
+#              rate and idle CPU (Xvfb)
 # make fuzz  - the fuzz targets, each run FUZZ_SECONDS on its corpus (clang)
 # make package - the Debian package resonanz_<version>_<arch>.deb in build/
 BUILD      ?= build
@@ -39,9 +40,13 @@ test-asan: build-asan
 
 test: test-normal test-asan
 
+# The present benchmarks measure the X11 path too: without a desktop they run
+# on a virtual X server (640x480 window, one screen pixel per window pixel).
+BENCH_X := $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp")
+
 bench: build
 	@bash tools/install-deps.sh --bench
-	./$(BUILD)/bench/resonanz_bench
+	$(BENCH_X) ./$(BUILD)/bench/resonanz_bench
 	bash bench/measure_window.sh $(BUILD)
 
 package: build

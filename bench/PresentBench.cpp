@@ -1,10 +1,14 @@
-// Cost of showing one 640x480 frame in the window: colour numbers turned
-// into 32-bit pixels, the texture updated, copied to the window and
-// presented.
+// Cost of showing frames in the window, for each way SDL offers to the
+// screen: on the X11 video driver (under Xvfb when there is no desktop; `make
+// bench` starts one) and on the dummy driver, with the software renderer on
+// the window's shared-memory framebuffer (the device's default), the
+// software renderer on SDL's OpenGL-backed framebuffer, and the accelerated
+// (OpenGL) renderer.
 //
-// Without a desktop (no DISPLAY and no WAYLAND_DISPLAY) the window opens on
-// SDL's dummy video driver, whose renderer is the software one; the label
-// names the driver used.
+// The CPU column is the time of the whole process, all threads together: the
+// OpenGL renderer without a GPU driver renders on worker threads. The label
+// names the video driver and renderer actually used (SDL falls back to
+// software where OpenGL is missing).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -13,22 +17,71 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/PlatformInternal.h"
 #include "platform/device/SdlDevice.h"
 
 namespace {
 
-std::unique_ptr<SdlDevice> OpenWindow(benchmark::State& state) {
-    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
+struct Path {
+    const char* name;
+    const char* video;
+    const char* renderer;
+    const char* framebufferAcceleration;  // nullptr: the device's choice
+};
+constexpr Path kPaths[] = {
+    {"x11_software", "x11", "software", nullptr},
+    {"x11_software_glframebuffer", "x11", "software", "1"},
+    {"x11_opengl", "x11", "opengl", nullptr},
+    {"dummy_software", "dummy", "software", nullptr},
+};
+
+// One window per path, kept open for all the benchmarks of that path (the
+// benchmarks are registered path by path): opening and closing a window for
+// every run costs a connection to the X server each time.
+std::unique_ptr<SdlDevice> gWindow;
+std::string gWindowPath;
+
+SdlDevice* OpenWindow(benchmark::State& state, const Path& path) {
+    if (std::string(path.video) == "x11" && std::getenv("DISPLAY") == nullptr) {
+        state.SkipWithError("no X display (make bench runs this under Xvfb)");
+        return nullptr;
+    }
+    if (gWindowPath == path.name && gWindow) return gWindow.get();
+    if (gWindow) {
+        StopPlatform();
+        gWindow.reset();
+    }
+    gWindowPath = path.name;
+    setenv("SDL_VIDEODRIVER", path.video, 1);
+    setenv("SDL_RENDER_DRIVER", path.renderer, 1);
+    if (path.framebufferAcceleration != nullptr)
+        setenv("SDL_FRAMEBUFFER_ACCELERATION", path.framebufferAcceleration, 1);
+    else
+        unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
     try {
-        return std::make_unique<SdlDevice>();
+        gWindow = std::make_unique<SdlDevice>();
     } catch (const std::runtime_error& error) {
         state.SkipWithError(error.what());
         return nullptr;
     }
+    StartPlatform(*gWindow);
+    return gWindow.get();
+}
+
+std::string Label(const SdlDevice& device, const Path& path) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    std::string label = std::string("video ") + (driver != nullptr ? driver : "?") + ", renderer " +
+                        device.RendererName();
+    if (path.framebufferAcceleration != nullptr) label += " on an OpenGL framebuffer";
+    int width = 0, height = 0;
+    for (Uint32 id = 1; id < 16 && width == 0; ++id)
+        if (SDL_Window* window = SDL_GetWindowFromID(id); window != nullptr)
+            SDL_GetWindowSize(window, &width, &height);
+    return label + ", window " + std::to_string(width) + "x" + std::to_string(height);
 }
 
 // A picture with every colour and many changes along each row, so that the
@@ -44,45 +97,54 @@ void DrawTestPicture() {
     FillBox(100, 100, 539, 379);
 }
 
-// The video driver and the renderer of the device's window, for the label.
-std::string VideoPath() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    std::string path = std::string("video ") + (driver != nullptr ? driver : "?");
-    // The device opens exactly one window; SDL numbers windows from 1.
-    for (Uint32 id = 1; id < 16; ++id) {
-        SDL_Window* window = SDL_GetWindowFromID(id);
-        SDL_Renderer* renderer = window != nullptr ? SDL_GetRenderer(window) : nullptr;
-        SDL_RendererInfo info;
-        if (renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0)
-            return path + ", renderer " + info.name;
+// Every pixel changed: the whole screen converted, uploaded and presented.
+void BM_PresentFullFrame(benchmark::State& state, const Path& path) {
+    SdlDevice* device = OpenWindow(state, path);
+    if (device == nullptr) return;
+    DrawTestPicture();
+    for (auto _ : state) {
+        MarkScreenDirty();
+        device->Present();
     }
-    return path;
+    state.SetLabel("whole screen, " + Label(*device, path));
 }
 
-void BM_PresentFrame(benchmark::State& state) {
-    std::unique_ptr<SdlDevice> device = OpenWindow(state);
-    if (!device) return;
-    StartPlatform(*device);
+// What a frame of a sweep changes: three plot steps, each a short curve
+// piece in two panels and a moving marker, then one present.
+void BM_PresentSweepFrame(benchmark::State& state, const Path& path) {
+    SdlDevice* device = OpenWindow(state, path);
+    if (device == nullptr) return;
     DrawTestPicture();
-    for (auto _ : state) device->Present();
-    state.SetLabel("convert+upload+copy+present, " + VideoPath());
-    StopPlatform();
-    state.SetItemsProcessed(int64_t(state.iterations()));
+    device->Present();
+    int column = 0;
+    for (auto _ : state) {
+        for (int step = 0; step < 3; ++step) {
+            const int x = 8 + column % 620;
+            SetColours(4, 0);
+            DrawLine(x, 150 + (column * 7) % 60, x + 1, 150 + (column * 7 + 7) % 60);
+            SetColours(1, 0);
+            DrawLine(x, 380 + (column * 5) % 40, x + 1, 380 + (column * 5 + 5) % 40);
+            SetColours(15, 3);
+            DrawText(500, 250, column % 2 ? "f = 0.159 Hz" : "f = 0.160 Hz");
+            ++column;
+        }
+        device->Present();
+    }
+    state.SetLabel("three plot steps, " + Label(*device, path));
 }
-BENCHMARK(BM_PresentFrame)->Unit(benchmark::kMicrosecond);
 
 // The same way to the window without the device: an already converted
-// picture uploaded, copied and presented with SDL alone, on the same video
-// driver and renderer choice. The difference to BM_PresentFrame is what the
-// device itself adds (mostly the colour conversion).
-void BM_PresentTransportOnly(benchmark::State& state) {
-    std::unique_ptr<SdlDevice> device = OpenWindow(state);
-    if (!device) return;
+// 640x480 picture uploaded in full, copied and presented with SDL alone.
+// The difference to BM_PresentFullFrame is what the device itself adds
+// (mostly the colour conversion).
+void BM_PresentTransportOnly(benchmark::State& state, const Path& path) {
+    SdlDevice* device = OpenWindow(state, path);
+    if (device == nullptr) return;
     SDL_Window* window = nullptr;
     for (Uint32 id = 1; id < 16 && window == nullptr; ++id) window = SDL_GetWindowFromID(id);
     SDL_Renderer* renderer = window != nullptr ? SDL_GetRenderer(window) : nullptr;
     SDL_Texture* texture = renderer != nullptr
-                               ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                               ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888,
                                                    SDL_TEXTUREACCESS_STREAMING, 640, 480)
                                : nullptr;
     if (texture == nullptr) {
@@ -90,7 +152,7 @@ void BM_PresentTransportOnly(benchmark::State& state) {
         return;
     }
     std::vector<uint32_t> picture(640 * 480);
-    for (size_t i = 0; i < picture.size(); ++i) picture[i] = 0xFF000000u | uint32_t(i * 2654435761u);
+    for (size_t i = 0; i < picture.size(); ++i) picture[i] = uint32_t(i * 2654435761u) & 0xFFFFFF;
     const SDL_Rect target{0, 0, 640, 480};
     for (auto _ : state) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -99,9 +161,23 @@ void BM_PresentTransportOnly(benchmark::State& state) {
         SDL_RenderCopy(renderer, texture, nullptr, &target);
         SDL_RenderPresent(renderer);
     }
-    state.SetLabel("upload+copy+present, " + VideoPath());
+    state.SetLabel("upload+copy+present, " + Label(*device, path));
     SDL_DestroyTexture(texture);
 }
-BENCHMARK(BM_PresentTransportOnly)->Unit(benchmark::kMicrosecond);
+
+// Path by path, so that each window opens once.
+const bool kRegistered = [] {
+    for (const Path& path : kPaths) {
+        const std::string suffix = std::string("/") + path.name;
+        for (auto [name, run] : {std::pair{"BM_PresentFullFrame", &BM_PresentFullFrame},
+                                 std::pair{"BM_PresentSweepFrame", &BM_PresentSweepFrame},
+                                 std::pair{"BM_PresentTransportOnly", &BM_PresentTransportOnly}})
+            benchmark::RegisterBenchmark((name + suffix).c_str(), run, path)
+                ->MeasureProcessCPUTime()
+                ->UseRealTime()
+                ->Unit(benchmark::kMicrosecond);
+    }
+    return true;
+}();
 
 }  // namespace
