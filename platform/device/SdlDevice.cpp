@@ -280,7 +280,20 @@ void SdlDevice::HandleEvent(const SDL_Event& event) {
             break;
         }
         case SDL_WINDOWEVENT:
-            mustPresent_ = true;
+            // What the window system may have lost or resized; focus and
+            // pointer crossings change nothing in the picture.
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_RESIZED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_RESTORED:
+                    mustPresent_ = true;
+                    break;
+                default:
+                    break;
+            }
             break;
         default:
             break;
