@@ -26,15 +26,12 @@ constexpr double kSecondsPerMenuPoll = 4.0 / 624.0;
 // Further behind than this, the pace starts afresh instead of racing to
 // catch up (after a dialog, say).
 constexpr double kPaceSlack = 0.1;
-constexpr double kFrameInterval = 1.0 / 60.0;
 constexpr int kWaitMilliseconds = 50;
 constexpr double kNoticeSeconds = 4.0;
 // The picture's shape on a monitor of the time.
 constexpr int kAspectWidth = 4, kAspectHeight = 3;
 constexpr int kBaseWidth = 640, kBaseHeight = 480;
 
-const auto kFrame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-    Seconds(kFrameInterval));
 
 // The X window system takes a title through the C library's character
 // locale, which the program leaves at "C": a title with anything beyond ASCII
@@ -127,7 +124,7 @@ SdlDevice::SdlDevice() {
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
     start_ = Clock::now();
-    nextFrame_ = start_;
+    frames_.next = start_;
     if (const char* path = std::getenv("RESONANZ_PRESENT_LOG"); path != nullptr && *path != '\0') {
         presentLog_ = std::fopen(path, "w");
         if (presentLog_ != nullptr) std::setvbuf(presentLog_, nullptr, _IOLBF, 0);
@@ -346,8 +343,8 @@ void SdlDevice::SleepUntil(Clock::time_point until) {
         PresentIfDue();
         const Clock::time_point now = Clock::now();
         if (now >= until) return;
-        Clock::time_point wake = std::min(until, now + kFrame);
-        if (PictureChanged()) wake = std::min(wake, std::max(nextFrame_, now));
+        Clock::time_point wake = std::min(until, now + FrameClock::kInterval);
+        if (PictureChanged()) wake = std::min(wake, std::max(frames_.next, now));
         std::this_thread::sleep_until(wake);
     }
 }
@@ -363,7 +360,7 @@ void SdlDevice::WaitForEvent(bool modal) {
         int timeout = kWaitMilliseconds;
         if (PictureChanged()) {
             const double untilDue =
-                std::chrono::duration_cast<Seconds>(nextFrame_ - Clock::now()).count();
+                std::chrono::duration_cast<Seconds>(frames_.next - Clock::now()).count();
             timeout = std::clamp(static_cast<int>(untilDue * 1000) + 1, 1, kWaitMilliseconds);
         }
         SDL_Event event;
@@ -470,15 +467,11 @@ bool SdlDevice::PictureChanged() const {
            PictureOutdated(picture_, *screen_, Cursor(), place.width, place.height);
 }
 
-// Frames follow a 60 Hz clock: a frame presented a little late leaves the
-// next one at its time, so that frames do not drift to the pace of the
-// polls; one presented much later than its time starts the clock afresh.
 void SdlDevice::PresentIfDue() {
     const Clock::time_point now = Clock::now();
-    if (now < nextFrame_ || !PictureChanged()) return;
+    if (!frames_.Due(now) || !PictureChanged()) return;
     Present();
-    nextFrame_ += kFrame;
-    if (nextFrame_ < now + kFrame / 2) nextFrame_ = now + kFrame;
+    frames_.Presented(now);
 }
 
 void SdlDevice::LogPresent() {

@@ -41,6 +41,7 @@
 #include <vector>
 
 #include "platform/device/Device.h"
+#include "platform/device/SdlFrameClock.h"
 #include "platform/device/SdlPicture.h"
 
 struct SDL_Window;
@@ -107,7 +108,7 @@ private:
     int pointerX_ = 0, pointerY_ = 0;  // screen pixel
 
     Clock::time_point start_;
-    Clock::time_point nextFrame_;  // when the next frame may be presented
+    FrameClock frames_;
     Clock::time_point paceTarget_;
     bool paceStarted_ = false;
     // Everything must be shown again (a new screen, a resize, an expose).
