@@ -6,7 +6,10 @@
 #include "entry/NumberEntry.h"
 
 #include <charconv>
+#include <cerrno>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 
 #include "numbers/NumberText.h"
@@ -122,9 +125,20 @@ double ReadDecimal(std::string_view text) {
     const long scale = exponent - pointShift;
     std::string normalised = mantissa + "e" + std::to_string(scale);
     double value = 0;
+#if defined(__cpp_lib_to_chars)
     const auto result =
         std::from_chars(normalised.data(), normalised.data() + normalised.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
+    const bool outOfRange = result.ec == std::errc::result_out_of_range;
+#else
+    // A C++ library without floating-point from_chars (the browser build's):
+    // strtod on the same text, out of range where from_chars would be (no
+    // double at all, neither infinity nor zero for a number that is not 0).
+    errno = 0;
+    const double parsed = std::strtod(normalised.c_str(), nullptr);
+    const bool outOfRange = errno == ERANGE && (std::isinf(parsed) || parsed == 0.0);
+    if (!outOfRange) value = parsed;
+#endif
+    if (outOfRange) {
         // The decimal place of the first digit tells overflow from underflow.
         const long magnitude = static_cast<long>(mantissa.size()) + scale;
         value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;

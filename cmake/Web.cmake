@@ -1,0 +1,70 @@
+# The browser build: the whole program compiled to WebAssembly with the web
+# device below the platform, written as one self-contained page,
+# resonanz.html. Configured with emcmake; nothing here downloads anything.
+#
+# Whatever runs at build time (the font generator) is built with the host's
+# own compiler; the cross build then compiles the source it generates.
+
+find_program(RESONANZ_HOST_CXX NAMES c++ g++ clang++ REQUIRED)
+set(RESONANZ_FONT_DIR "/usr/share/consolefonts" CACHE PATH "Folder of the console fonts")
+set(font_files
+    ${RESONANZ_FONT_DIR}/Uni2-VGA8.psf.gz
+    ${RESONANZ_FONT_DIR}/Uni2-VGA14.psf.gz
+    ${RESONANZ_FONT_DIR}/Uni2-VGA16.psf.gz)
+foreach(f ${font_files})
+  if(NOT EXISTS ${f})
+    message(FATAL_ERROR "Missing console font ${f}: install the Debian package console-setup-linux")
+  endif()
+endforeach()
+set(host_fontgen ${CMAKE_BINARY_DIR}/host/fontgen)
+add_custom_command(
+  OUTPUT ${host_fontgen}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/host
+  COMMAND ${RESONANZ_HOST_CXX} -std=c++20 -O2 -o ${host_fontgen}
+          ${CMAKE_SOURCE_DIR}/tools/fontgen/FontGen.cpp -lz
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/fontgen/FontGen.cpp ${CMAKE_SOURCE_DIR}/platform/Cp437Table.h
+  COMMENT "Building the font generator with the host compiler")
+set(RESONANZ_FONT_SOURCE ${CMAKE_BINARY_DIR}/generated/ConsoleFonts.cpp)
+add_custom_command(
+  OUTPUT ${RESONANZ_FONT_SOURCE}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
+  COMMAND ${host_fontgen} ${RESONANZ_FONT_SOURCE} ${font_files}
+  DEPENDS ${host_fontgen} ${font_files}
+  COMMENT "Converting the VGA console fonts to code page 437 glyph tables")
+
+# C++ exceptions carry Quit and the printer's failures through the program.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+# The platform without the window, the headless device and libpng: the web
+# device, its printer and the browser's PNG encoder take their places.
+file(GLOB web_platform_sources CONFIGURE_DEPENDS
+     ${CMAKE_SOURCE_DIR}/platform/*.cpp ${CMAKE_SOURCE_DIR}/platform/device/Web*.cpp)
+list(FILTER web_platform_sources EXCLUDE REGEX ".*/PngWriter\\.cpp$")
+add_library(platform STATIC ${web_platform_sources}
+            ${CMAKE_SOURCE_DIR}/platform/printerport/VirtualPrinter.cpp ${RESONANZ_FONT_SOURCE})
+target_include_directories(platform PUBLIC ${CMAKE_SOURCE_DIR})
+
+set(web_program_libraries app simulation graphs entry printer)
+foreach(lib ${web_program_libraries})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${lib}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX ".*Main\\.cpp$")
+  add_library(${lib} STATIC ${sources})
+  target_include_directories(${lib} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${lib} PUBLIC platform)
+endforeach()
+
+set(web_shell ${CMAKE_SOURCE_DIR}/web/shell.html)
+add_executable(resonanz ${CMAKE_SOURCE_DIR}/app/WebMain.cpp)
+# The program libraries call each other: link them as one group.
+target_link_libraries(resonanz PRIVATE
+  "-Wl,--start-group" ${web_program_libraries} platform "-Wl,--end-group")
+set_target_properties(resonanz PROPERTIES SUFFIX ".html" LINK_DEPENDS ${web_shell})
+target_link_options(resonanz PRIVATE
+  # Waits in the device give the browser its turn and come back.
+  -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536
+  # One file: the WebAssembly inside the script, the script inside the page.
+  -sSINGLE_FILE=1 --shell-file ${web_shell} -sMINIFY_HTML=0
+  -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+  -sABORTING_MALLOC=0)

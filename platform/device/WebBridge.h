@@ -1,0 +1,44 @@
+// The web device's calls into its page: the page's clock, waits that give
+// the browser its turn, the picture, title and cursor, PNG encoding by the
+// browser, downloads, and the message that ends the program on the page.
+//
+// The page's script (web/shell.html) keeps the other end: it paints the
+// latest picture in an animation frame and wakes a wait when input arrives.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Milliseconds on the page's monotonic clock.
+double WebNow();
+// Gives the browser its turn for at most `milliseconds` (0: just one turn);
+// input arriving meanwhile ends the wait early (WebWake).
+void WebWait(double milliseconds);
+// Ends a wait in progress; called when input arrives.
+void WebWake();
+
+// Hands a picture of RGBA bytes to the page, which paints it in its next
+// animation frame. The bytes must stay in place until the next call.
+void WebShowPicture(const uint8_t* rgba, int width, int height);
+void WebSetTitle(const std::string& title);
+void WebShowCursor(bool visible);
+// The canvas's place in the page: left, top, width and height in CSS pixels.
+struct WebRect {
+    double x = 0, y = 0, width = 0, height = 0;
+};
+WebRect WebCanvasRect();
+
+// The browser's PNG encoder: RGBA pixels in, the bytes of a PNG file out;
+// empty if the browser could not encode.
+std::vector<uint8_t> WebEncodePng(const uint8_t* rgba, int width, int height);
+// Offers bytes to the user as a download named `name`.
+void WebOfferDownload(const std::string& name, const std::vector<uint8_t>& bytes,
+                      const std::string& mimeType);
+
+// The program has ended (normally: `failure` false) or cannot go on; the page
+// shows the message instead of the canvas.
+void WebShowEnd(const std::string& message, bool failure);
+
+// A URL parameter of the page; empty when it is not given.
+std::string WebUrlParameter(const std::string& name);

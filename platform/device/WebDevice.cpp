@@ -1,0 +1,271 @@
+// The web device; what it supports is listed in WebDevice.h.
+#include "platform/device/WebDevice.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "platform/PlatformInternal.h"
+#include "platform/device/WebBridge.h"
+#include "platform/device/WebGate.h"
+
+namespace {
+
+constexpr const char* kTitle = "Resonanz";
+constexpr double kTicksPerSecond = 18.2;
+constexpr double kMillisecondsPerTick = 1000.0 / kTicksPerSecond;
+// A full-width sweep (624 plot steps, one menu poll each) takes 4 s.
+constexpr double kMillisecondsPerMenuPoll = 4000.0 / 624.0;
+// Further behind than this, the pace starts afresh instead of racing to
+// catch up (after a dialog, say).
+constexpr double kPaceSlack = 100;
+constexpr double kFrameInterval = 1000.0 / 60.0;
+constexpr double kWaitMilliseconds = 50;
+// Running longer than this without giving the browser a turn would freeze
+// the page: input, painting and the page's buttons all wait for it.
+constexpr double kLongestStretch = 30;
+constexpr double kNoticeMilliseconds = 4000;
+
+constexpr uint32_t Packed(Rgb c) {
+    return (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | uint32_t{c.b};
+}
+
+}  // namespace
+
+WebDevice::WebDevice(AdapterClass adapter, bool paced) : adapter_(adapter), paced_(paced) {
+    start_ = WebNow();
+    lastYield_ = start_;
+    shownTitle_ = kTitle;
+    WebSetTitle(kTitle);
+}
+
+WebDevice::~WebDevice() = default;
+
+void WebDevice::AttachScreen(const Screen* screen) {
+    screen_ = screen;
+    mustPresent_ = true;
+}
+
+// ---------------------------------------------------------------- events
+
+void WebDevice::QueueKey(std::string key) {
+    DeviceEvent event;
+    event.type = DeviceEvent::Type::Key;
+    event.key = std::move(key);
+    events_.push_back(std::move(event));
+    WakeUp();
+}
+
+// The canvas fills its box at 4:3; CSS pixels map straight onto the screen.
+void WebDevice::PointerAt(double cssX, double cssY, double cssWidth, double cssHeight) {
+    if (screen_ == nullptr || screen_->width <= 0 || screen_->height <= 0) return;
+    if (cssWidth <= 0 || cssHeight <= 0) return;
+    const int x = std::clamp(static_cast<int>(std::floor(cssX * screen_->width / cssWidth)), 0,
+                             screen_->width - 1);
+    const int y = std::clamp(static_cast<int>(std::floor(cssY * screen_->height / cssHeight)), 0,
+                             screen_->height - 1);
+    if (x == pointerX_ && y == pointerY_) return;
+    pointerX_ = x;
+    pointerY_ = y;
+    DeviceEvent event;
+    event.type = DeviceEvent::Type::MouseMove;
+    event.x = x;
+    event.y = y;
+    events_.push_back(event);
+    WakeUp();
+}
+
+void WebDevice::QueueButtons() {
+    const int buttons = mouseButtons_ | holdButtons_;
+    if (buttons == reportedButtons_) return;
+    reportedButtons_ = buttons;
+    DeviceEvent change;
+    change.type = DeviceEvent::Type::MouseButtons;
+    change.buttons = buttons;
+    events_.push_back(change);
+    WakeUp();
+}
+
+void WebDevice::SetMouseButton(int bit, bool down) {
+    mouseButtons_ = down ? (mouseButtons_ | bit) : (mouseButtons_ & ~bit);
+    QueueButtons();
+}
+
+void WebDevice::SetHoldButtons(int bits) {
+    holdButtons_ = bits;
+    QueueButtons();
+}
+
+void WebDevice::WakeUp() {
+    WebWake();
+}
+
+bool WebDevice::NextEvent(DeviceEvent& event) {
+    if (events_.empty()) GateCheck(*this);
+    if (events_.empty()) return false;
+    event = std::move(events_.front());
+    events_.pop_front();
+    return true;
+}
+
+void WebDevice::OnInputRead(bool drewSince) {
+    ++inputReads_;
+    readsWithoutDrawing_ = drewSince ? 0 : readsWithoutDrawing_ + 1;
+    UpdateTitle();
+    GateCheck(*this);
+    YieldIfBusy();
+}
+
+// ---------------------------------------------------------------- time
+
+double WebDevice::NowTicks() {
+    return (WebNow() - start_) / kMillisecondsPerTick;
+}
+
+void WebDevice::Sleep(double milliseconds) {
+    WebWait(milliseconds);
+    lastYield_ = WebNow();
+}
+
+void WebDevice::YieldIfBusy() {
+    if (WebNow() - lastYield_ < kLongestStretch) return;
+    PresentIfDue();
+    Sleep(0);
+}
+
+void WebDevice::SleepUntil(double until) {
+    for (;;) {
+        PresentIfDue();
+        const double now = WebNow();
+        if (now >= until) return;
+        Sleep(std::min(until - now, kFrameInterval));
+    }
+}
+
+void WebDevice::WaitForEvent(bool modal) {
+    virtualTicks_ += 1;
+    if (modal) ++modalWaits_;
+    UpdateTitle();
+    GateCheck(*this);
+    if (!events_.empty()) return;
+    PresentIfDue();
+    if (!paced_) {
+        YieldIfBusy();
+        return;
+    }
+    // A picture drawn but not shown yet (the prompt at the end of a sweep,
+    // say) goes out as soon as a frame is due, not after the whole wait.
+    double timeout = kWaitMilliseconds;
+    if (mustPresent_ || (screen_ != nullptr && screen_->drawCounter != shownDrawCounter_))
+        timeout = std::clamp(kFrameInterval - (WebNow() - lastPresent_) + 1, 1.0, timeout);
+    Sleep(timeout);
+    PresentIfDue();
+}
+
+void WebDevice::OnMenuPoll() {
+    ++menuPolls_;
+    GateCheck(*this);
+    if (!paced_) {
+        YieldIfBusy();
+        return;
+    }
+    const double now = WebNow();
+    if (!paceStarted_ || now > paceTarget_ + kPaceSlack) {
+        paceStarted_ = true;
+        paceTarget_ = now;
+    }
+    paceTarget_ += kMillisecondsPerMenuPoll;
+    if (paceTarget_ > now) SleepUntil(paceTarget_);
+    PresentIfDue();
+}
+
+void WebDevice::Pause(int ticks) {
+    if (ticks > 0) virtualTicks_ += ticks;
+    GateCheck(*this);
+    if (ticks <= 0) return;
+    if (!paced_) {
+        YieldIfBusy();
+        return;
+    }
+    SleepUntil(WebNow() + ticks * kMillisecondsPerTick);
+}
+
+// ---------------------------------------------------------------- title
+
+void WebDevice::Notify(const std::string& text) {
+    notice_ = text;
+    noticeUntil_ = WebNow() + kNoticeMilliseconds;
+    titleHasNotice_ = true;
+    ShowTitle();
+}
+
+void WebDevice::SetStatusLine(const std::string& text) {
+    statusLine_ = text;
+    ShowTitle();
+}
+
+void WebDevice::UpdateTitle() {
+    if (titleHasNotice_ && WebNow() >= noticeUntil_) {
+        titleHasNotice_ = false;
+        ShowTitle();
+    }
+}
+
+// A notice stands in the title for a few seconds; otherwise the status line
+// does, if the program has set one.
+void WebDevice::ShowTitle() {
+    std::string title = kTitle;
+    const std::string& extra = titleHasNotice_ ? notice_ : statusLine_;
+    if (!extra.empty()) title += " \u2013 " + extra;
+    if (title == shownTitle_) return;
+    WebSetTitle(title);
+    shownTitle_ = std::move(title);
+}
+
+// ---------------------------------------------------------------- picture
+
+void WebDevice::PresentIfDue() {
+    const double now = WebNow();
+    if (now - lastPresent_ < kFrameInterval) return;
+    lastPresent_ = now;
+    if (screen_ == nullptr) return;
+    std::vector<uint32_t> colours(static_cast<size_t>(std::clamp(screen_->colourCount, 1, 256)));
+    for (size_t c = 0; c < colours.size(); ++c)
+        colours[c] = Packed(screen_->ColourOf(static_cast<int>(c)));
+    const bool cursor = MouseCursorVisible();
+    if (cursor != shownCursor_) {
+        shownCursor_ = cursor;
+        WebShowCursor(cursor);
+    }
+    const bool same = !mustPresent_ && screen_->drawCounter == shownDrawCounter_ &&
+                      screen_->width == shownWidth_ && screen_->height == shownHeight_ &&
+                      colours == shownColours_;
+    if (same) return;
+    shownColours_ = std::move(colours);
+    Present();
+}
+
+void WebDevice::Present() {
+    mustPresent_ = false;
+    if (screen_ == nullptr || screen_->width <= 0 || screen_->height <= 0) return;
+    const int width = screen_->width, height = screen_->height;
+    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    if (screen_->pixels.size() < count) return;
+    std::array<Rgb, 256> lookup{};
+    const int colours = std::clamp(screen_->colourCount, 1, 256);
+    for (int c = 0; c < colours; ++c) lookup[static_cast<size_t>(c)] = screen_->ColourOf(c);
+    // The canvas takes red, green, blue and alpha bytes.
+    rgba_.resize(count * 4);
+    for (size_t i = 0; i < count; ++i) {
+        const Rgb colour = lookup[screen_->pixels[i]];
+        rgba_[i * 4 + 0] = colour.r;
+        rgba_[i * 4 + 1] = colour.g;
+        rgba_[i * 4 + 2] = colour.b;
+        rgba_[i * 4 + 3] = 0xFF;
+    }
+    shownDrawCounter_ = screen_->drawCounter;
+    shownWidth_ = width;
+    shownHeight_ = height;
+    WebShowPicture(rgba_.data(), width, height);
+}

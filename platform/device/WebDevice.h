@@ -1,0 +1,117 @@
+// WebDevice: the program in a browser page, on the page's canvas.
+//
+// Supports:
+// - every video mode of the platform: the canvas `#screen` gets the mode's
+//   pixel size; the page shows it at 4:3 with crisp pixels;
+// - keys on the focused canvas: typed characters in code page 437, Enter,
+//   Esc, Backspace, Tab, F1-F10, the arrows, Home, End and Delete as the
+//   platform encodes them; the browser's own use of these keys is stopped;
+//   Alt+Enter is left to the page (full screen);
+// - both mouse buttons and the middle one on the canvas, the pointer mapped
+//   back to screen pixels; the browser's own cursor, hidden while the
+//   program hides its cursor (never drawn into the canvas);
+// - touch: a finger on the canvas is the left button there; three hold
+//   buttons beside it act as the left button, the right button, and both;
+// - pacing as in the window: each menu poll holds the program to 4 s per 624
+//   polls, pauses last n/18.2 s, waits give the browser the time until the
+//   next event or a short while; a long stretch without any wait yields to
+//   the browser briefly, so the page never freezes;
+// - the picture: converted at most about 60 times a second and only when it
+//   changed, painted by the page in its next animation frame;
+// - the window title's texts (status line, notices) as the page title.
+//
+// Test builds of the page may switch the pace off and hold the program in
+// lock step with a test driver (WebGate.h).
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/device/Device.h"
+
+class WebDevice : public Device {
+public:
+    // `adapter` is what the page asks for (a URL parameter); `paced` false
+    // lets the program run as fast as it can.
+    WebDevice(AdapterClass adapter, bool paced);
+    ~WebDevice() override;
+    WebDevice(const WebDevice&) = delete;
+    WebDevice& operator=(const WebDevice&) = delete;
+
+    AdapterClass Adapter() const override { return adapter_; }
+    void AttachScreen(const Screen* screen) override;
+    bool NextEvent(DeviceEvent& event) override;
+    void OnInputRead(bool drewSince) override;
+    void WaitForEvent(bool modal) override;
+    void OnMenuPoll() override;
+    void Pause(int ticks) override;
+    double NowTicks() override;
+    void PresentIfDue() override;
+    void Notify(const std::string& text) override;
+    void SetStatusLine(const std::string& text) override;
+
+    // Converts the screen for the page now, whether due or not.
+    void Present();
+
+    // Called from the browser's event handlers.
+    void QueueKey(std::string key);
+    void PointerAt(double cssX, double cssY, double cssWidth, double cssHeight);
+    void SetMouseButton(int bit, bool down);
+    void SetHoldButtons(int bits);
+    void WakeUp();
+
+    // What a test driver may look at.
+    bool EventsPending() const { return !events_.empty(); }
+    long InputReads() const { return inputReads_; }
+    long MenuPolls() const { return menuPolls_; }
+    long ModalWaits() const { return modalWaits_; }
+    long ReadsWithoutDrawing() const { return readsWithoutDrawing_; }
+    double VirtualTicks() const { return virtualTicks_; }
+
+private:
+    void QueueButtons();
+    void Sleep(double milliseconds);
+    void YieldIfBusy();
+    void SleepUntil(double until);
+    void ShowTitle();
+    void UpdateTitle();
+
+    AdapterClass adapter_;
+    bool paced_;
+    const Screen* screen_ = nullptr;
+    std::vector<uint8_t> rgba_;
+
+    std::deque<DeviceEvent> events_;
+    int mouseButtons_ = 0;
+    int holdButtons_ = 0;
+    int reportedButtons_ = 0;
+    int pointerX_ = 0, pointerY_ = 0;
+
+    double start_ = 0;          // milliseconds, the page's clock
+    double lastPresent_ = -1e9;
+    double lastYield_ = 0;
+    double paceTarget_ = 0;
+    bool paceStarted_ = false;
+    bool mustPresent_ = true;
+
+    uint64_t shownDrawCounter_ = ~uint64_t{0};
+    std::vector<uint32_t> shownColours_;
+    int shownWidth_ = 0, shownHeight_ = 0;
+    bool shownCursor_ = true;
+
+    std::string notice_;
+    double noticeUntil_ = 0;
+    bool titleHasNotice_ = false;
+    std::string statusLine_;
+    std::string shownTitle_;
+
+    // Counts a test driver synchronises on, kept as the headless device
+    // keeps them.
+    long inputReads_ = 0;
+    long menuPolls_ = 0;
+    long modalWaits_ = 0;
+    long readsWithoutDrawing_ = 0;
+    double virtualTicks_ = 0;
+};

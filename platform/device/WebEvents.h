@@ -1,0 +1,10 @@
+// The browser's input events for the web device: keys on the canvas, the
+// mouse on the canvas (and its buttons let go anywhere), touches on the
+// canvas, and the page's three hold buttons.
+#pragma once
+
+class WebDevice;
+
+// Registers the handlers; the device must outlive them (the page never
+// removes them: the program runs as long as the page is open).
+void InstallWebEvents(WebDevice& device);

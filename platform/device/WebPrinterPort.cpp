@@ -1,0 +1,64 @@
+// The virtual printer's page as a download (see WebPrinterPort.h).
+#include "platform/device/WebPrinterPort.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "platform/Platform.h"
+#include "platform/PlatformInternal.h"
+#include "platform/device/WebBridge.h"
+#include "platform/printerport/PrintedPage.h"
+
+namespace {
+
+// The page as PNG bytes; empty if it could not be made.
+std::vector<uint8_t> PagePng(const std::vector<uint8_t>& printerBytes) {
+    char* buffer = nullptr;
+    size_t size = 0;
+    std::FILE* memory = open_memstream(&buffer, &size);
+    if (memory == nullptr) return {};
+    bool written = false;
+    try {
+        written = WritePagePng(PrintOnPage(printerBytes), memory);
+    } catch (const std::bad_alloc&) {
+        written = false;
+    }
+    written = std::fclose(memory) == 0 && written;
+    std::vector<uint8_t> png;
+    if (written && buffer != nullptr) png.assign(buffer, buffer + size);
+    std::free(buffer);
+    return png;
+}
+
+}  // namespace
+
+uint8_t WebPrinterPort::ReadStatus() {
+    return kPrinterNotBusy | kPrinterSelected;
+}
+
+bool WebPrinterPort::Write(uint8_t byte) {
+    bytes_.push_back(byte);
+    return true;
+}
+
+void WebPrinterPort::BeginJob() {
+    bytes_.clear();
+}
+
+void WebPrinterPort::EndJob(bool ok) {
+    (void)ok;
+    if (bytes_.empty()) return;
+    char name[32];
+    std::snprintf(name, sizeof name, "hardcopy-%03d.png", pages_ + 1);
+    const std::vector<uint8_t> png = PagePng(bytes_);
+    bytes_.clear();
+    if (png.empty()) {
+        PlatformDevice().Notify(std::string("Hardcopy nicht gespeichert: ") + name);
+        return;
+    }
+    ++pages_;
+    WebOfferDownload(name, png, "image/png");
+    PlatformDevice().Notify(std::string("Hardcopy gespeichert: ") + name);
+}
