@@ -1,0 +1,180 @@
+// Browser tests of resonanz.html in headless Chromium.
+//
+//   RESONANZ_WEB_HTML     the page (build-web/resonanz.html)
+//   RESONANZ_REPLAY_TOOL  the native replay tool (build/resonanz-replay)
+//
+// The page is driven with real keys, mouse and touch events. Where a replay
+// script says what happens, the native replay tool runs the same script and
+// every snapshot it takes must equal the canvas at that point, pixel for
+// pixel.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+import {
+  GatedPage, launchBrowser, openPage, parseScript, pictureDifference, replayInPage,
+  runNativeReplay,
+} from './driver.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const html = process.env.RESONANZ_WEB_HTML && path.resolve(process.env.RESONANZ_WEB_HTML);
+const replayTool = process.env.RESONANZ_REPLAY_TOOL && path.resolve(process.env.RESONANZ_REPLAY_TOOL);
+assert.ok(html && fs.existsSync(html), 'RESONANZ_WEB_HTML must name the built page');
+assert.ok(replayTool && fs.existsSync(replayTool), 'RESONANZ_REPLAY_TOOL must name resonanz-replay');
+
+const kPngSignature = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+
+let browser;
+before(async () => { browser = await launchBrowser(); });
+after(async () => { await browser?.close(); });
+
+function readScript(name) {
+  return fs.readFileSync(path.join(here, 'scripts', name), 'utf8');
+}
+
+async function waitForFile(file, timeout = 10000) {
+  const until = Date.now() + timeout;
+  while (Date.now() < until) {
+    if (fs.existsSync(file) && fs.statSync(file).size > 0) return;
+    await new Promise(resolve => setTimeout(resolve, 50));
+  }
+  throw new Error(`${path.basename(file)} did not arrive`);
+}
+
+// Runs a session script in the page and in the replay tool and compares
+// every snapshot; a printout is compared with the page's download.
+async function compareSession(scriptName, adapter, options = {}) {
+  const text = readScript(scriptName);
+  const expected = runNativeReplay(replayTool, text, path.basename(scriptName, '.replay'));
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'resonanz-downloads-'));
+  const page = await openPage(browser, html, {
+    params: `gate=1&pace=off&adapter=${adapter}`, downloads, viewport: options.viewport,
+  });
+  const gated = new GatedPage(page);
+  await gated.started();
+  const compared = [];
+  let printouts = 0;
+  await replayInPage(gated, parseScript(text), async (kind, name) => {
+    if (kind === 'snapshot') {
+      await gated.painted();
+      const difference = await pictureDifference(page, null, path.join(expected, name));
+      assert.equal(difference, null, `${scriptName}: ${name} in the browser`);
+    } else {
+      printouts += 1;
+      const download = path.join(downloads, `hardcopy-${String(printouts).padStart(3, '0')}.png`);
+      await waitForFile(download);
+      assert.deepEqual(fs.readFileSync(download).subarray(0, 8), kPngSignature,
+                       `${path.basename(download)} is a PNG file`);
+      const difference = await pictureDifference(page, download, path.join(expected, name));
+      assert.equal(difference, null, `${scriptName}: the downloaded page against ${name}`);
+    }
+    compared.push(name);
+  });
+  assert.deepEqual(page.errors, [], 'no script errors on the page');
+  await page.close();
+  return { compared, page };
+}
+
+test('a VGA session in the browser shows what the replay tool shows, and its hardcopy ' +
+     'arrives as the same PNG page', async () => {
+  const { compared } = await compareSession('vga-session.replay', 'ega-vga');
+  assert.deepEqual(compared, ['first-sweep.png', 'data-box.png', 'mass-dialog.png',
+                              'mass-changed.png', 'after-hardcopy.png', 'hardcopy.png']);
+});
+
+test('a 320x200 CGA session in the browser shows what the replay tool shows', async () => {
+  const { compared } = await compareSession('cga320-session.replay', 'cga');
+  assert.deepEqual(compared, ['first-sweep.png', 'info.png']);
+});
+
+// The exciter frequency as the page title shows it during a sweep.
+async function titleFrequency(page) {
+  const title = await page.title();
+  const match = /f err = ([0-9.]+) Hz/.exec(title);
+  assert.ok(match, `the title shows f err: "${title}"`);
+  return Number(match[1]);
+}
+
+test('F1 opens the menu, not the browser\'s help; the hold buttons raise and lower f err ' +
+     'and measure a point; a tap is a left click', async () => {
+  const text = readScript('touch-session.replay');
+  const expected = runNativeReplay(replayTool, text, 'touch-session');
+  const page = await openPage(browser, html, {
+    params: 'gate=1&pace=off', viewport: { width: 1000, height: 640, hasTouch: true },
+  });
+  await page.evaluate(() => {
+    window.browserKeptF1 = [];
+    window.addEventListener('keydown', event => {
+      if (event.key === 'F1') window.browserKeptF1.push(!event.defaultPrevented);
+    });
+  });
+  const gated = new GatedPage(page);
+  await gated.started();
+
+  // The replay script's buttons are pressed with the page's hold buttons,
+  // the click with a tap on the canvas.
+  const holdButton = { left: '#ferr-up', right: '#ferr-down', 'left+right': '#messpunkt' };
+  const centre = async selector => page.$eval(selector, e => {
+    const r = e.getBoundingClientRect();
+    return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+  });
+  const titles = {};
+  const commands = parseScript(text).map(command => {
+    if (command.name === 'press') return { name: 'touch-hold', selector: holdButton[command.args[0]] };
+    if (command.name === 'release') return { name: 'touch-release' };
+    if (command.name === 'click') return { name: 'tap', x: +command.args[0], y: +command.args[1] };
+    return command;
+  });
+  for (const command of commands) {
+    if (command.name === 'touch-hold') {
+      const p = await centre(command.selector);
+      await page.touchscreen.touchStart(p.x, p.y);
+    } else if (command.name === 'touch-release') {
+      await page.touchscreen.touchEnd();
+    } else if (command.name === 'tap') {
+      const p = await gated.pagePoint(command.x, command.y);
+      await page.touchscreen.tap(p.x, p.y);
+      await gated.run('reads');
+      await gated.run('reads');
+    } else {
+      await replayInPage(gated, [command], async (kind, name) => {
+        await gated.painted();
+        const difference = await pictureDifference(page, null, path.join(expected, name));
+        assert.equal(difference, null, `${name} in the browser`);
+        if (name.startsWith('ferr-') || name === 'messpunkt.png') titles[name] = await titleFrequency(page);
+      }, { finalIdle: false });
+    }
+  }
+  assert.deepEqual(await page.evaluate(() => window.browserKeptF1), [false],
+                   'the page stopped the browser\'s own use of F1');
+  assert.ok(titles['ferr-up.png'] > 0.12, `f err ↑ raised f err to ${titles['ferr-up.png']}`);
+  assert.ok(titles['ferr-down.png'] < titles['ferr-up.png'], 'f err ↓ lowered it');
+  // Measuring a point restarts the sweep: the screen after it is another.
+  const sameAsBefore = await pictureDifference(page, path.join(expected, 'messpunkt.png'),
+                                               path.join(expected, 'ferr-down.png'));
+  assert.notEqual(sameAsBefore, null, 'Messpunkt changed the screen');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('a full-width sweep takes 4 s at the window\'s pace', async () => {
+  const text = readScript('vga-session.replay');
+  // The start-up up to the key that closes the information window.
+  const commands = parseScript(text);
+  const last = commands.findIndex(c => c.name === 'snapshot');
+  const page = await openPage(browser, html, { params: 'gate=1' });
+  const gated = new GatedPage(page);
+  await gated.started();
+  await replayInPage(gated, commands.slice(0, last - 1), async () => {}, { finalIdle: false });
+  // From the first menu poll of the sweep to its 624th.
+  await gated.run('polls', 1);
+  const start = await page.evaluate(() => performance.now());
+  await gated.run('polls', 623);
+  const end = await page.evaluate(() => performance.now());
+  const seconds = (end - start) / 1000 * 624 / 623;
+  console.log(`# one full-width sweep: ${seconds.toFixed(3)} s`);
+  assert.ok(Math.abs(seconds - 4.0) <= 0.2, `a sweep took ${seconds.toFixed(3)} s`);
+  await page.close();
+});

@@ -1,0 +1,235 @@
+// Driving resonanz.html in headless Chromium with real input events, in lock
+// step with the program (the page's `gate` parameter), from the same replay
+// scripts the native replay tool runs.
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+export const chromiumPath = process.env.RESONANZ_CHROMIUM || '/usr/bin/chromium';
+
+// Headless Chromium; as root (CI) it cannot use its sandbox.
+export async function launchBrowser() {
+  const asRoot = typeof process.getuid === 'function' && process.getuid() === 0;
+  return puppeteer.launch({
+    executablePath: chromiumPath,
+    headless: true,
+    args: asRoot ? ['--no-sandbox', '--headless=new'] : [],
+  });
+}
+
+// Opens the page from disk; `downloads` names a folder for its downloads.
+export async function openPage(browser, htmlPath, { params = '', viewport, downloads } = {}) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport || { width: 1000, height: 640 });
+  const errors = [];
+  page.on('pageerror', error => errors.push(error.message));
+  page.errors = errors;
+  if (downloads) {
+    const session = await page.createCDPSession();
+    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  }
+  const url = pathToFileURL(path.resolve(htmlPath)).href + (params ? '?' + params : '');
+  await page.goto(url);
+  return page;
+}
+
+// ---------------------------------------------------------------- scripts
+
+// The replay format's commands, as far as the browser tests use them.
+export function parseScript(text) {
+  const commands = [];
+  text.split('\n').forEach((raw, index) => {
+    const line = raw.trim();
+    if (line === '' || line.startsWith('#')) return;
+    const space = line.indexOf(' ');
+    const name = space < 0 ? line : line.slice(0, space);
+    if (name === 'type') {
+      commands.push({ name, text: raw.slice(raw.indexOf('type') + 5), line: index + 1 });
+      return;
+    }
+    const args = (space < 0 ? '' : line.slice(space + 1)).split(/\s+/).filter(a => a !== '');
+    const comment = args.findIndex(a => a.startsWith('#'));
+    if (comment >= 0) args.length = comment;
+    commands.push({ name, args, line: index + 1 });
+  });
+  return commands;
+}
+
+const kRunKinds = { idle: 0, polls: 1, ticks: 2, reads: 3 };
+
+const kKeyNames = {
+  enter: 'Enter', esc: 'Escape', backspace: 'Backspace', tab: 'Tab', up: 'ArrowUp',
+  down: 'ArrowDown', left: 'ArrowLeft', right: 'ArrowRight', home: 'Home', end: 'End',
+  delete: 'Delete', space: 'Space',
+};
+
+function puppeteerKey(name) {
+  const lower = name.toLowerCase();
+  if (kKeyNames[lower]) return kKeyNames[lower];
+  if (/^f([1-9]|10)$/.test(lower)) return 'F' + lower.slice(1);
+  if (name.length === 1 && name >= ' ' && name <= '~') return name;
+  throw new Error(`key '${name}' cannot be typed on the test keyboard`);
+}
+
+function buttonNames(spec) {
+  return spec.toLowerCase().split('+');
+}
+
+// The program at its gate: every run command it has satisfied is counted.
+export class GatedPage {
+  constructor(page) {
+    this.page = page;
+    this.finished = 0;
+  }
+
+  // The program holds at its first read, wait or poll.
+  async started() {
+    await this.page.waitForFunction(() => window.Module && Module.resonanzGate.finished >= 0,
+                                    { timeout: 20000 });
+    this.finished = await this.page.evaluate(() => Module.resonanzGate.finished);
+  }
+
+  async run(kind, count = 0, timeout = 60000) {
+    const target = this.finished + 1;
+    await this.page.evaluate((k, c) => Module.resonanzGate.run(k, c), kRunKinds[kind], count);
+    await this.page.waitForFunction(n => Module.resonanzGate.finished >= n, { timeout, polling: 2 },
+                                    target);
+    this.finished = target;
+  }
+
+  // Screen pixel (x, y) to the middle of that pixel on the page.
+  async pagePoint(x, y) {
+    return this.page.evaluate((sx, sy) => {
+      const c = document.getElementById('screen');
+      const r = c.getBoundingClientRect();
+      return { x: r.left + (sx + 0.5) * r.width / c.width, y: r.top + (sy + 0.5) * r.height / c.height };
+    }, x, y);
+  }
+
+  async move(x, y) {
+    const p = await this.pagePoint(x, y);
+    await this.page.mouse.move(p.x, p.y);
+  }
+
+  // Waits until the latest frame the program handed over is on the canvas.
+  async painted() {
+    await this.page.waitForFunction(
+      () => Module.resonanzPage.framesPainted === Module.resonanzPage.framesShown, { timeout: 5000 });
+  }
+}
+
+// Carries out a script in the page; `onFile(kind, name)` is called for the
+// commands that write files in the replay tool (snapshot, printout). Input
+// left at the end is taken as the replay tool takes it, unless `finalIdle`
+// is false (the caller goes on with run commands of its own).
+export async function replayInPage(gated, commands, onFile, { finalIdle = true } = {}) {
+  const { page } = gated;
+  let inputSinceRun = false;
+  for (const command of commands) {
+    const a = command.args || [];
+    switch (command.name) {
+      case 'adapter':
+        break;  // given to the page as its URL parameter
+      case 'key':
+        await page.keyboard.press(puppeteerKey(a[0]));
+        inputSinceRun = true;
+        break;
+      case 'type':
+        for (const ch of command.text) await page.keyboard.press(puppeteerKey(ch));
+        inputSinceRun = true;
+        break;
+      case 'move':
+        await gated.move(Number(a[0]), Number(a[1]));
+        inputSinceRun = true;
+        break;
+      case 'press':
+        for (const b of buttonNames(a[0])) await page.mouse.down({ button: b });
+        inputSinceRun = true;
+        break;
+      case 'release':
+        for (const b of buttonNames(a[0])) await page.mouse.up({ button: b });
+        inputSinceRun = true;
+        break;
+      case 'click': {
+        const button = a[2] || 'left';
+        await gated.move(Number(a[0]), Number(a[1]));
+        await page.mouse.down({ button });
+        await gated.run('reads');
+        await page.mouse.up({ button });
+        await gated.run('reads');
+        inputSinceRun = false;
+        break;
+      }
+      case 'idle':
+        await gated.run('idle');
+        inputSinceRun = false;
+        break;
+      case 'polls':
+      case 'ticks':
+        await gated.run(command.name, Number(a[0]));
+        inputSinceRun = false;
+        break;
+      case 'snapshot':
+      case 'printout':
+        await onFile(command.name, a[0], command.line);
+        break;
+      default:
+        throw new Error(`line ${command.line}: '${command.name}' is not used in browser tests`);
+    }
+  }
+  // As the replay tool does: input at the very end is taken before stopping.
+  if (inputSinceRun && finalIdle) await gated.run('idle');
+}
+
+// Runs the native replay tool on a script in a fresh folder; returns it.
+export function runNativeReplay(replayTool, scriptText, label) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), `resonanz-${label}-`));
+  const scriptPath = path.join(folder, 'script.replay');
+  fs.writeFileSync(scriptPath, scriptText);
+  execFileSync(replayTool, [scriptPath], { cwd: folder, stdio: ['ignore', 'ignore', 'inherit'] });
+  return folder;
+}
+
+// Compares pictures inside the page: the canvas (null) or a PNG file
+// against a PNG file. Returns null when they are the same, pixel for pixel,
+// else a description of the difference.
+export async function pictureDifference(page, actualFile, expectedFile) {
+  const read = file => (file === null ? null : fs.readFileSync(file).toString('base64'));
+  return page.evaluate(async (actualData, expectedData) => {
+    async function pixels(data) {
+      if (data === null) {
+        const c = document.getElementById('screen');
+        return c.getContext('2d').getImageData(0, 0, c.width, c.height);
+      }
+      const bytes = Uint8Array.from(atob(data), ch => ch.charCodeAt(0));
+      const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
+                                             { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+      const c = document.createElement('canvas');
+      c.width = bitmap.width;
+      c.height = bitmap.height;
+      const context = c.getContext('2d');
+      context.drawImage(bitmap, 0, 0);
+      return context.getImageData(0, 0, c.width, c.height);
+    }
+    const actual = await pixels(actualData);
+    const expected = await pixels(expectedData);
+    if (actual.width !== expected.width || actual.height !== expected.height)
+      return `size ${actual.width}x${actual.height}, expected ${expected.width}x${expected.height}`;
+    let count = 0;
+    let first = null;
+    const a = actual.data, e = expected.data;
+    for (let i = 0; i < e.length; i += 4) {
+      if (a[i] === e[i] && a[i + 1] === e[i + 1] && a[i + 2] === e[i + 2]) continue;
+      if (first === null) {
+        const p = i / 4;
+        first = `(${p % expected.width}, ${Math.floor(p / expected.width)}): ` +
+                `rgb(${a.slice(i, i + 3).join(',')}) instead of rgb(${e.slice(i, i + 3).join(',')})`;
+      }
+      ++count;
+    }
+    return count === 0 ? null : `${count} pixels differ, the first at ${first}`;
+  }, read(actualFile), read(expectedFile));
+}
