@@ -4,15 +4,17 @@
 #              rate and idle CPU (Xvfb)
 # make fuzz  - the fuzz targets, each run FUZZ_SECONDS on its corpus (clang)
 # make package - the Debian package resonanz_<version>_<arch>.deb in build/
+# make web   - the program as one page, build-web/resonanz.html (emscripten)
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+WEB_BUILD  ?= build-web
 FUZZ_SECONDS ?= 60
 FUZZERS    := parse_number replay_script text_block escp
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR     := $(if $(CI),ON,OFF)
 
-.PHONY: all deps build build-asan run test test-normal test-asan bench fuzz package clean
+.PHONY: all deps build build-asan run test test-normal test-asan test-web web bench fuzz package clean
 
 all: build
 
@@ -38,7 +40,26 @@ test-asan: build-asan
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-test: test-normal test-asan
+# Debian's emcc runs its JavaScript optimiser with the first Node.js on the
+# PATH; one that is not Debian's own finds Debian's acorn only through
+# NODE_PATH.
+ACORN_PATH = $(shell dpkg -L node-acorn 2>/dev/null | sed -n 's|/acorn/package.json$$||p' | head -1)
+WEB_ENV    = NODE_PATH=$(ACORN_PATH)$(if $(NODE_PATH),:$(NODE_PATH))
+
+web:
+	@bash tools/install-deps.sh --web
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DRESONANZ_WERROR=$(WERROR)
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	@echo "$(WEB_BUILD)/resonanz.html: copy it anywhere and open it in a browser."
+
+# The browser tests compare the page with the replay tool of the normal build.
+test-web: web build
+	@bash tools/install-deps.sh --web
+	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	RESONANZ_WEB_HTML=$(WEB_BUILD)/resonanz.html RESONANZ_REPLAY_TOOL=$(BUILD)/resonanz-replay \
+	  node --test tests/web/browser.test.mjs
+
+test: test-normal test-asan test-web
 
 # The present benchmarks measure the X11 path too: without a desktop they run
 # on a virtual X server (640x480 window, one screen pixel per window pixel).
@@ -65,4 +86,4 @@ fuzz:
 	    -artifact_prefix=$(FUZZ_BUILD)/$$f- fuzz/corpus/$$f || status=1; done; exit $$status
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

@@ -2,7 +2,8 @@
 # Installs the Debian packages that building, running and testing need, if
 # any are missing: directly as root, with sudo otherwise. With --fuzz also
 # the compiler the fuzz targets need, with --bench the tools the window
-# measurement uses.
+# measurement uses, with --web the browser build's compiler and the
+# browser and Node.js its tests run in.
 set -euo pipefail
 
 packages=(make cmake g++ pkg-config libsdl2-dev console-setup-linux libpng-dev zlib1g-dev
@@ -14,6 +15,15 @@ fi
 # The window measurement grabs the screen and does its sums with these.
 if [ "${1:-}" = "--bench" ]; then
   packages+=(imagemagick bc)
+fi
+
+# The browser build: emscripten, whose JavaScript optimiser needs acorn; the
+# browser tests: Chromium and Node.js with npm (left alone when a Node.js
+# and npm are there already, from whichever source).
+if [ "${1:-}" = "--web" ]; then
+  packages+=(emscripten node-acorn chromium)
+  command -v node >/dev/null 2>&1 || packages+=(nodejs)
+  command -v npm >/dev/null 2>&1 || packages+=(npm)
 fi
 
 missing=()
