@@ -36,29 +36,30 @@ add_custom_command(
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
-# The platform without the window, the headless device and libpng: the web
-# device, its printer and the browser's PNG encoder take their places.
-file(GLOB web_platform_sources CONFIGURE_DEPENDS
-     ${CMAKE_SOURCE_DIR}/platform/*.cpp ${CMAKE_SOURCE_DIR}/platform/device/Web*.cpp)
-list(FILTER web_platform_sources EXCLUDE REGEX ".*/PngWriter\\.cpp$")
-add_library(platform STATIC ${web_platform_sources}
-            ${CMAKE_SOURCE_DIR}/platform/printerport/VirtualPrinter.cpp ${RESONANZ_FONT_SOURCE})
-target_include_directories(platform PUBLIC ${CMAKE_SOURCE_DIR})
-
-set(web_program_libraries app simulation graphs entry printer)
-foreach(lib ${web_program_libraries})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${lib}/*.cpp)
+# The same layer libraries as the native build, from the table in
+# docs/architecture.md. The platform leaves out libpng's PNG writer, the
+# window, the headless device and the printer targets: the web device, its
+# printer and the browser's PNG encoder take their places.
+include(${CMAKE_SOURCE_DIR}/cmake/Layers.cmake)
+resonanz_read_layers(${CMAKE_SOURCE_DIR}/docs/architecture.md)
+foreach(layer ${RESONANZ_LAYERS})
+  set(folder ${CMAKE_SOURCE_DIR}/${LAYER_${layer}_FOLDER})
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX ".*Main\\.cpp$")
-  add_library(${lib} STATIC ${sources})
-  target_include_directories(${lib} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${lib} PUBLIC platform)
+  if(layer STREQUAL "platform")
+    list(FILTER sources EXCLUDE REGEX ".*/PngWriter\\.cpp$")
+  endif()
+  add_library(${layer} STATIC ${sources})
+  target_include_directories(${layer} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${layer} PUBLIC ${LAYER_${layer}_USES})
 endforeach()
+file(GLOB web_device_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/device/Web*.cpp)
+target_sources(platform PRIVATE ${web_device_sources}
+               ${CMAKE_SOURCE_DIR}/platform/printerport/VirtualPrinter.cpp ${RESONANZ_FONT_SOURCE})
 
 set(web_shell ${CMAKE_SOURCE_DIR}/web/shell.html)
 add_executable(resonanz ${CMAKE_SOURCE_DIR}/app/WebMain.cpp)
-# The program libraries call each other: link them as one group.
-target_link_libraries(resonanz PRIVATE
-  "-Wl,--start-group" ${web_program_libraries} platform "-Wl,--end-group")
+target_link_libraries(resonanz PRIVATE app)
 set_target_properties(resonanz PROPERTIES SUFFIX ".html" LINK_DEPENDS ${web_shell})
 target_link_options(resonanz PRIVATE
   # Waits in the device give the browser its turn and come back.
@@ -67,4 +68,5 @@ target_link_options(resonanz PRIVATE
   -sSINGLE_FILE=1 --shell-file ${web_shell} -sMINIFY_HTML=0
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+  # A failed allocation is a bad_alloc the page reports, not an abort.
   -sABORTING_MALLOC=0)

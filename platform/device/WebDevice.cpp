@@ -26,6 +26,11 @@ constexpr double kWaitMilliseconds = 50;
 // the page: input, painting and the page's buttons all wait for it.
 constexpr double kLongestStretch = 30;
 constexpr double kNoticeMilliseconds = 4000;
+// Reading the page's clock costs a call out to the browser; the platform
+// asks at every input read whether a frame is due, so only every so many
+// asks look at the clock (a few microseconds apart when the program runs
+// flat out).
+constexpr int kAsksPerClockRead = 16;
 
 constexpr uint32_t Packed(Rgb c) {
     return (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | uint32_t{c.b};
@@ -129,14 +134,16 @@ void WebDevice::Sleep(double milliseconds) {
 }
 
 void WebDevice::YieldIfBusy() {
+    if (++yieldAsks_ < kAsksPerClockRead) return;
+    yieldAsks_ = 0;
     if (WebNow() - lastYield_ < kLongestStretch) return;
-    PresentIfDue();
+    PresentWhenDue();
     Sleep(0);
 }
 
 void WebDevice::SleepUntil(double until) {
     for (;;) {
-        PresentIfDue();
+        PresentWhenDue();
         const double now = WebNow();
         if (now >= until) return;
         Sleep(std::min(until - now, kFrameInterval));
@@ -149,18 +156,18 @@ void WebDevice::WaitForEvent(bool modal) {
     UpdateTitle();
     GateCheck(*this);
     if (!events_.empty()) return;
-    PresentIfDue();
     if (!paced_) {
         YieldIfBusy();
         return;
     }
     // A picture drawn but not shown yet (the prompt at the end of a sweep,
     // say) goes out as soon as a frame is due, not after the whole wait.
+    PresentWhenDue();
     double timeout = kWaitMilliseconds;
     if (mustPresent_ || (screen_ != nullptr && screen_->drawCounter != shownDrawCounter_))
         timeout = std::clamp(kFrameInterval - (WebNow() - lastPresent_) + 1, 1.0, timeout);
     Sleep(timeout);
-    PresentIfDue();
+    PresentWhenDue();
 }
 
 void WebDevice::OnMenuPoll() {
@@ -177,7 +184,7 @@ void WebDevice::OnMenuPoll() {
     }
     paceTarget_ += kMillisecondsPerMenuPoll;
     if (paceTarget_ > now) SleepUntil(paceTarget_);
-    PresentIfDue();
+    PresentWhenDue();
 }
 
 void WebDevice::Pause(int ticks) {
@@ -226,6 +233,12 @@ void WebDevice::ShowTitle() {
 // ---------------------------------------------------------------- picture
 
 void WebDevice::PresentIfDue() {
+    if (++presentAsks_ < kAsksPerClockRead && !mustPresent_) return;
+    presentAsks_ = 0;
+    PresentWhenDue();
+}
+
+void WebDevice::PresentWhenDue() {
     const double now = WebNow();
     if (now - lastPresent_ < kFrameInterval) return;
     lastPresent_ = now;
@@ -252,20 +265,20 @@ void WebDevice::Present() {
     const int width = screen_->width, height = screen_->height;
     const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
     if (screen_->pixels.size() < count) return;
-    std::array<Rgb, 256> lookup{};
+    // The canvas takes red, green, blue and alpha bytes, which is a
+    // little-endian word of alpha, blue, green, red (WebAssembly is
+    // little-endian).
+    std::array<uint32_t, 256> lookup{};
     const int colours = std::clamp(screen_->colourCount, 1, 256);
-    for (int c = 0; c < colours; ++c) lookup[static_cast<size_t>(c)] = screen_->ColourOf(c);
-    // The canvas takes red, green, blue and alpha bytes.
-    rgba_.resize(count * 4);
-    for (size_t i = 0; i < count; ++i) {
-        const Rgb colour = lookup[screen_->pixels[i]];
-        rgba_[i * 4 + 0] = colour.r;
-        rgba_[i * 4 + 1] = colour.g;
-        rgba_[i * 4 + 2] = colour.b;
-        rgba_[i * 4 + 3] = 0xFF;
+    for (int c = 0; c < colours; ++c) {
+        const Rgb colour = screen_->ColourOf(c);
+        lookup[static_cast<size_t>(c)] = 0xFF000000u | (uint32_t{colour.b} << 16) |
+                                         (uint32_t{colour.g} << 8) | uint32_t{colour.r};
     }
+    picture_.resize(count);
+    for (size_t i = 0; i < count; ++i) picture_[i] = lookup[screen_->pixels[i]];
     shownDrawCounter_ = screen_->drawCounter;
     shownWidth_ = width;
     shownHeight_ = height;
-    WebShowPicture(rgba_.data(), width, height);
+    WebShowPicture(reinterpret_cast<const uint8_t*>(picture_.data()), width, height);
 }

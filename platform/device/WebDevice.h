@@ -72,6 +72,8 @@ public:
 
 private:
     void QueueButtons();
+    // Presents the screen if a frame is due and the screen changed.
+    void PresentWhenDue();
     void Sleep(double milliseconds);
     void YieldIfBusy();
     void SleepUntil(double until);
@@ -81,7 +83,7 @@ private:
     AdapterClass adapter_;
     bool paced_;
     const Screen* screen_ = nullptr;
-    std::vector<uint8_t> rgba_;
+    std::vector<uint32_t> picture_;  // RGBA bytes for the canvas
 
     std::deque<DeviceEvent> events_;
     int mouseButtons_ = 0;
@@ -95,6 +97,8 @@ private:
     double paceTarget_ = 0;
     bool paceStarted_ = false;
     bool mustPresent_ = true;
+    int presentAsks_ = 0;
+    int yieldAsks_ = 0;
 
     uint64_t shownDrawCounter_ = ~uint64_t{0};
     std::vector<uint32_t> shownColours_;

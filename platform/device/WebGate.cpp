@@ -32,8 +32,8 @@ struct GateState {
 GateState gGate;
 
 // clang-format off
-EM_JS(void, resonanz_gate_held, (int finished), {
-    Module.resonanzGate.held(finished);
+EM_JS(void, resonanz_gate_held, (int finished, double satisfiedAt), {
+    Module.resonanzGate.held(finished, satisfiedAt);
 });
 // clang-format on
 
@@ -82,8 +82,9 @@ void GateCheck(WebDevice& device) {
             ++gGate.finished;
         }
         // Held: the driver sees the screen as it stands now.
+        const double satisfiedAt = WebNow();
         device.Present();
-        resonanz_gate_held(gGate.finished);
+        resonanz_gate_held(gGate.finished, satisfiedAt);
         while (!gGate.pending) WebWait(kHeldWaitMilliseconds);
         Start(device);
     }

@@ -1,0 +1,145 @@
+// Figures of the browser build, measured in headless Chromium (reported,
+// never pass/fail):
+//   - the size of resonanz.html;
+//   - the time from opening the file to the first frame on the canvas;
+//   - a full-width sweep with the pace off, against the native replay tool;
+//   - the CPU the page takes while it waits at " Weiter ?".
+//
+//   node figures.mjs PAGE REPLAY_TOOL
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { GatedPage, launchBrowser, openPage, parseScript, replayInPage } from './driver.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const [html, replayTool] = process.argv.slice(2).map(p => path.resolve(p));
+const kRepeats = 5;
+const kCpuSeconds = 10;
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+}
+
+// The start-up of the VGA session, up to the key that closes the
+// information window (the first sweep starts at the next run command).
+const session = parseScript(fs.readFileSync(path.join(here, 'scripts', 'vga-session.replay'), 'utf8'));
+const startup = session.slice(0, session.findIndex(c => c.name === 'snapshot') - 1);
+
+async function gatedStartup(browser, params) {
+  const page = await openPage(browser, html, { params });
+  const gated = new GatedPage(page);
+  await gated.started();
+  await replayInPage(gated, startup, async () => {}, { finalIdle: false });
+  return { page, gated };
+}
+
+// CPU seconds of a process and all its descendants, from /proc.
+function cpuSeconds(rootPid) {
+  const ticks = Number(execFileSync('getconf', ['CLK_TCK']).toString());
+  const stats = new Map();
+  for (const entry of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const text = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
+      const fields = text.slice(text.lastIndexOf(')') + 2).split(' ');
+      stats.set(Number(entry), { ppid: Number(fields[1]), cpu: Number(fields[11]) + Number(fields[12]) });
+    } catch { /* gone meanwhile */ }
+  }
+  let total = 0;
+  for (const [pid, stat] of stats) {
+    let p = pid;
+    while (p > 1 && p !== rootPid) p = stats.get(p)?.ppid ?? 0;
+    if (p === rootPid) total += stat.cpu;
+  }
+  return total / ticks;
+}
+
+async function cpuShare(browser, seconds) {
+  const pid = browser.process().pid;
+  const before = cpuSeconds(pid);
+  await new Promise(resolve => setTimeout(resolve, seconds * 1000));
+  return (cpuSeconds(pid) - before) / seconds;
+}
+
+const browser = await launchBrowser();
+const figures = {};
+figures.sizeBytes = fs.statSync(html).size;
+
+// Opening the file: navigation start to the first painted frame.
+const firstFrames = [];
+for (let i = 0; i < kRepeats; ++i) {
+  const page = await openPage(browser, html);
+  await page.waitForFunction(() => window.Module && Module.resonanzPage.firstPaint !== null);
+  firstFrames.push(await page.evaluate(() => Module.resonanzPage.firstPaint));
+  await page.close();
+}
+figures.firstFrameMs = median(firstFrames);
+
+// Full-width sweeps as fast as the program runs them: each sweep to its
+// prompt, answered with Space. In the page only the time the program ran
+// counts (from naming a run command to being held again), not the test
+// driver's round trips.
+const kSweeps = 20;
+const sweepCommands = [];
+for (let i = 0; i < kSweeps; ++i) sweepCommands.push('idle', 'key Space');
+const browserSweeps = [];
+for (let r = 0; r < 3; ++r) {
+  const { page, gated } = await gatedStartup(browser, 'gate=1&pace=off');
+  let ran = 0;
+  for (const command of sweepCommands) {
+    if (command === 'idle') {
+      await gated.run('idle');
+      ran += await page.evaluate(() => Module.resonanzGate.heldAt - Module.resonanzGate.runAt);
+    } else {
+      await page.keyboard.press('Space');
+    }
+  }
+  browserSweeps.push(ran / kSweeps);
+  await page.close();
+}
+figures.browserSweepMs = median(browserSweeps);
+
+// The same in the native replay tool: the start-up and one sweep against
+// the start-up and kSweeps of them, in one process each.
+function nativeRun(sweeps) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'resonanz-figures-'));
+  const lines = fs.readFileSync(path.join(here, 'scripts', 'vga-session.replay'), 'utf8').split('\n');
+  const cut = lines.findIndex(l => l.startsWith('snapshot first-sweep.png')) - 1;
+  const script = path.join(folder, 'run.replay');
+  fs.writeFileSync(script, lines.slice(0, cut).join('\n') + '\n' + 'idle\nkey Space\n'.repeat(sweeps) + 'idle\n');
+  const start = process.hrtime.bigint();
+  execFileSync(replayTool, [script], { cwd: folder });
+  return Number(process.hrtime.bigint() - start) / 1e6;
+}
+const native = [];
+for (let i = 0; i < kRepeats; ++i) native.push((nativeRun(kSweeps + 1) - nativeRun(1)) / kSweeps);
+figures.nativeSweepMs = median(native);
+
+// Waiting at " Weiter ?" after the first sweep, at the window's pace; the
+// same browser with an empty page for comparison.
+{
+  const { page, gated } = await gatedStartup(browser, 'gate=1');
+  await gated.run('idle');
+  // A run command the prompt never satisfies (a billion ticks): the program
+  // waits on its own as it does without a test driver.
+  await page.evaluate(() => Module.resonanzGate.run(2, 1e9));
+  figures.cpuAtPrompt = await cpuShare(browser, kCpuSeconds);
+  await page.close();
+  const blank = await browser.newPage();
+  await blank.goto('about:blank');
+  figures.cpuBlankPage = await cpuShare(browser, kCpuSeconds);
+  await blank.close();
+}
+await browser.close();
+
+const mb = figures.sizeBytes / 1e6;
+console.log(`resonanz.html:                 ${figures.sizeBytes} bytes (${mb.toFixed(2)} MB; goal <= 1.5 MB)`);
+console.log(`first frame after opening:     ${figures.firstFrameMs.toFixed(0)} ms (median of ${kRepeats}; goal <= 1000 ms)`);
+console.log(`full-width sweep, pace off:    ${figures.browserSweepMs.toFixed(1)} ms in the browser, ` +
+            `${figures.nativeSweepMs.toFixed(1)} ms native replay ` +
+            `(${(figures.browserSweepMs / figures.nativeSweepMs).toFixed(2)}x; goal <= 3x)`);
+console.log(`CPU waiting at " Weiter ?":    ${(figures.cpuAtPrompt * 100).toFixed(1)} % of a core ` +
+            `(whole browser; an empty page: ${(figures.cpuBlankPage * 100).toFixed(1)} %)`);
