@@ -5,6 +5,7 @@
 # make fuzz  - the fuzz targets, each run FUZZ_SECONDS on its corpus (clang)
 # make package - the Debian package resonanz_<version>_<arch>.deb in build/
 # make web   - the program as one page, build-web/resonanz.html (emscripten)
+# make bench-web - the browser build's figures (size, first frame, speed, CPU)
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
@@ -14,7 +15,7 @@ FUZZERS    := parse_number replay_script text_block escp
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR     := $(if $(CI),ON,OFF)
 
-.PHONY: all deps build build-asan run test test-normal test-asan test-web web bench fuzz package clean
+.PHONY: all deps build build-asan run test test-normal test-asan test-web web bench bench-web fuzz package clean
 
 all: build
 
@@ -54,12 +55,15 @@ web:
 
 # The browser tests compare the page with the replay tool of the normal build.
 test-web: web build
-	@bash tools/install-deps.sh --web
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	RESONANZ_WEB_HTML=$(WEB_BUILD)/resonanz.html RESONANZ_REPLAY_TOOL=$(BUILD)/resonanz-replay \
 	  node --test tests/web/browser.test.mjs
 
 test: test-normal test-asan test-web
+
+bench-web: web build
+	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	node tests/web/figures.mjs $(WEB_BUILD)/resonanz.html $(BUILD)/resonanz-replay
 
 # The present benchmarks measure the X11 path too: without a desktop they run
 # on a virtual X server (640x480 window, one screen pixel per window pixel).
