@@ -1,5 +1,6 @@
 # make run   - install missing Debian packages, build, open the window
-# make test  - the same set-up, then every test in a normal and a sanitizer build
+# make test  - the same set-up, then every test in a normal and a sanitizer build,
+#              and the browser tests of the web build
 # make bench - the benchmarks, then the window's sweep pace, sweep CPU, frame
 #              rate and idle CPU (Xvfb)
 # make fuzz  - the fuzz targets, each run FUZZ_SECONDS on its corpus (clang)

@@ -8,6 +8,7 @@
 #include "model/GraphKind.h"
 #include "model/MeasuredData.h"
 #include "model/Oscillator.h"
+#include "numbers/ShortestDouble.h"
 
 namespace {
 
@@ -90,10 +91,14 @@ void WriteResonanceCurve(CsvText& csv) {
 
 std::string SpreadsheetNumber(double value) {
     if (!std::isfinite(value)) return "";
+#if defined(__cpp_lib_to_chars)
     char digits[64];
     const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
     if (error != std::errc{}) return "";
     std::string text(digits, end);
+#else
+    std::string text = ShortestDoubleText(value);
+#endif
     for (char& c : text) {
         if (c == '.') c = ',';
         if (c == 'e') c = 'E';

@@ -8,6 +8,7 @@
 
 #include "platform/PlatformInternal.h"
 #include "platform/device/WebBridge.h"
+#include "platform/device/WebDownloads.h"
 #include "platform/device/WebGate.h"
 
 namespace {
@@ -106,7 +107,21 @@ void WebDevice::WakeUp() {
     WebWake();
 }
 
+void WebDevice::RequestSave(int requests) {
+    saveRequests_ |= requests;
+    WakeUp();
+}
+
+void WebDevice::ServeSaveRequests() {
+    if (saveRequests_ == 0) return;
+    const int requests = saveRequests_;
+    saveRequests_ = 0;
+    if ((requests & kSaveData) != 0) OfferMeasuredData();
+    if ((requests & kSaveScreen) != 0) OfferScreenPicture();
+}
+
 bool WebDevice::NextEvent(DeviceEvent& event) {
+    ServeSaveRequests();
     if (events_.empty()) GateCheck(*this);
     if (events_.empty()) return false;
     event = std::move(events_.front());
@@ -131,6 +146,7 @@ double WebDevice::NowTicks() {
 void WebDevice::Sleep(double milliseconds) {
     WebWait(milliseconds);
     lastYield_ = WebNow();
+    ServeSaveRequests();
 }
 
 void WebDevice::YieldIfBusy() {

@@ -6,7 +6,9 @@
 // - keys on the focused canvas: typed characters in code page 437, Enter,
 //   Esc, Backspace, Tab, F1-F10, the arrows, Home, End and Delete as the
 //   platform encodes them; the browser's own use of these keys is stopped;
-//   Alt+Enter is left to the page (full screen);
+//   Alt+Enter is left to the page (full screen); Ctrl+S and F12 save the
+//   measured data and the screen as downloads (WebDownloads.h), as the
+//   page's buttons do, and the program never sees them;
 // - both mouse buttons and the middle one on the canvas, the pointer mapped
 //   back to screen pixels; the browser's own cursor, hidden while the
 //   program hides its cursor (never drawn into the canvas);
@@ -61,6 +63,12 @@ public:
     void SetMouseButton(int bit, bool down);
     void SetHoldButtons(int bits);
     void WakeUp();
+    // Ctrl+S, F12 and the page's save buttons: carried out at the device's
+    // next call from the program, in the program's own course (saving a
+    // picture waits for the browser's encoder).
+    enum SaveRequest { kSaveData = 1, kSaveScreen = 2 };
+    void RequestSave(int requests);
+    void ServeSaveRequests();
 
     // What a test driver may look at.
     bool EventsPending() const { return !events_.empty(); }
@@ -89,6 +97,7 @@ private:
     int mouseButtons_ = 0;
     int holdButtons_ = 0;
     int reportedButtons_ = 0;
+    int saveRequests_ = 0;
     int pointerX_ = 0, pointerY_ = 0;
 
     double start_ = 0;          // milliseconds, the page's clock

@@ -75,6 +75,16 @@ EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* event, void*) {
     const std::string_view key(event->key);
     // Alt+Enter belongs to the page: it switches full screen.
     if (event->altKey && key == "Enter") return EM_FALSE;
+    // The saving keys belong to the page too; the program never sees them.
+    const bool ctrlOnly = event->ctrlKey && !event->altKey && !event->metaKey;
+    if (ctrlOnly && (key == "s" || key == "S")) {
+        if (!event->repeat) gDevice->RequestSave(WebDevice::kSaveData);
+        return EM_TRUE;
+    }
+    if (key == "F12") {
+        if (!event->repeat) gDevice->RequestSave(WebDevice::kSaveScreen);
+        return EM_TRUE;
+    }
     const std::string named = NamedKey(key);
     if (!named.empty()) {
         gDevice->QueueKey(named);
@@ -156,12 +166,13 @@ void ApplyHeld() {
     gDevice->SetHoldButtons(buttons);
 }
 
-int HoldIndex(void* userData) {
+// The number handed to a callback as its user data.
+int UserNumber(void* userData) {
     return static_cast<int>(reinterpret_cast<intptr_t>(userData));
 }
 
 EM_BOOL OnHoldTouch(int type, const EmscriptenTouchEvent*, void* userData) {
-    const int bit = 1 << HoldIndex(userData);
+    const int bit = 1 << UserNumber(userData);
     gHeld = type == EMSCRIPTEN_EVENT_TOUCHSTART ? (gHeld | bit) : (gHeld & ~bit);
     ApplyHeld();
     return EM_TRUE;
@@ -171,8 +182,13 @@ EM_BOOL OnHoldTouch(int type, const EmscriptenTouchEvent*, void* userData) {
 // handling keeps the focus (and so the keys) on the canvas.
 EM_BOOL OnHoldMouseDown(int, const EmscriptenMouseEvent* event, void* userData) {
     if (event->button != 0) return EM_FALSE;
-    gHeld |= 1 << HoldIndex(userData);
+    gHeld |= 1 << UserNumber(userData);
     ApplyHeld();
+    return EM_TRUE;
+}
+
+EM_BOOL OnSaveButton(int, const EmscriptenMouseEvent*, void* userData) {
+    gDevice->RequestSave(UserNumber(userData));
     return EM_TRUE;
 }
 
@@ -197,4 +213,9 @@ void InstallWebEvents(WebDevice& device) {
         emscripten_set_touchcancel_callback(selector, index, EM_TRUE, OnHoldTouch);
         emscripten_set_mousedown_callback(selector, index, EM_TRUE, OnHoldMouseDown);
     }
+    auto request = [](int what) { return reinterpret_cast<void*>(static_cast<intptr_t>(what)); };
+    emscripten_set_click_callback("#save-data", request(WebDevice::kSaveData), EM_TRUE,
+                                  OnSaveButton);
+    emscripten_set_click_callback("#save-screen", request(WebDevice::kSaveScreen), EM_TRUE,
+                                  OnSaveButton);
 }

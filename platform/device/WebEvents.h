@@ -1,6 +1,6 @@
 // The browser's input events for the web device: keys on the canvas, the
 // mouse on the canvas (and its buttons let go anywhere), touches on the
-// canvas, and the page's three hold buttons.
+// canvas, the page's three hold buttons and its two save buttons.
 #pragma once
 
 class WebDevice;

@@ -85,7 +85,10 @@ void GateCheck(WebDevice& device) {
         const double satisfiedAt = WebNow();
         device.Present();
         resonanz_gate_held(gGate.finished, satisfiedAt);
-        while (!gGate.pending) WebWait(kHeldWaitMilliseconds);
+        while (!gGate.pending) {
+            WebWait(kHeldWaitMilliseconds);
+            device.ServeSaveRequests();
+        }
         Start(device);
     }
     gGate.inside = false;

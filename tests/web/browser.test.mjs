@@ -43,6 +43,34 @@ async function waitForFile(file, timeout = 10000) {
   throw new Error(`${path.basename(file)} did not arrive`);
 }
 
+// Where a data file differs from the replay tool's: null when every line has
+// the same fields, the texts alike and the numbers within 1e-12 of each
+// other. The browser's C library computes the sine of some arguments one
+// bit away from the native one; the curves are the same to the pixel, but
+// a number written with all its digits can differ in the last of them.
+function csvDifference(actualBytes, expectedBytes) {
+  if (actualBytes.subarray(0, 3).toString('hex') !== expectedBytes.subarray(0, 3).toString('hex'))
+    return 'the files do not begin alike (byte order mark)';
+  const actual = actualBytes.toString('utf8').split('\r\n');
+  const expected = expectedBytes.toString('utf8').split('\r\n');
+  if (actual.length !== expected.length) return `${actual.length} lines, expected ${expected.length}`;
+  const number = /^-?[0-9]+(,[0-9]+)?(E[-+]?[0-9]+)?$/;
+  for (let i = 0; i < expected.length; ++i) {
+    const a = actual[i].split(';');
+    const e = expected[i].split(';');
+    if (a.length !== e.length) return `line ${i + 1}: ${a.length} fields, expected ${e.length}`;
+    for (let f = 0; f < e.length; ++f) {
+      if (a[f] === e[f]) continue;
+      if (number.test(a[f]) && number.test(e[f])) {
+        const x = Number(a[f].replace(',', '.')), y = Number(e[f].replace(',', '.'));
+        if (Math.abs(x - y) <= 1e-12 * Math.max(Math.abs(x), Math.abs(y))) continue;
+      }
+      return `line ${i + 1}, field ${f + 1}: "${a[f]}" instead of "${e[f]}"`;
+    }
+  }
+  return null;
+}
+
 // Runs a session script in the page and in the replay tool and compares
 // every snapshot; a printout is compared with the page's download.
 async function compareSession(scriptName, adapter, options = {}) {
@@ -56,14 +84,44 @@ async function compareSession(scriptName, adapter, options = {}) {
   await gated.started();
   const compared = [];
   let printouts = 0;
+  let dataFiles = 0;
+  let screenFiles = 0;
+  const numbered = (stem, n, extension) => path.join(downloads, `${stem}-${String(n).padStart(3, '0')}.${extension}`);
   await replayInPage(gated, parseScript(text), async (kind, name) => {
     if (kind === 'snapshot') {
       await gated.painted();
       const difference = await pictureDifference(page, null, path.join(expected, name));
       assert.equal(difference, null, `${scriptName}: ${name} in the browser`);
+      if (options.screenKey) {
+        // F12 offers the same picture as a download.
+        await page.keyboard.press('F12');
+        const download = numbered('bildschirm', ++screenFiles, 'png');
+        await waitForFile(download);
+        const saved = await pictureDifference(page, download, path.join(expected, name));
+        assert.equal(saved, null, `${scriptName}: ${path.basename(download)} against ${name}`);
+      }
+    } else if (kind === 'data') {
+      // The first with the page's button, then with Ctrl+S: the same bytes
+      // as the replay tool's data file.
+      dataFiles += 1;
+      if (dataFiles === 1) {
+        const button = await page.$eval('#save-data', e => {
+          const r = e.getBoundingClientRect();
+          return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+        });
+        await page.mouse.click(button.x, button.y);
+      } else {
+        await page.keyboard.down('Control');
+        await page.keyboard.press('s');
+        await page.keyboard.up('Control');
+      }
+      const download = numbered('messdaten', dataFiles, 'csv');
+      await waitForFile(download);
+      const difference = csvDifference(fs.readFileSync(download), fs.readFileSync(path.join(expected, name)));
+      assert.equal(difference, null, `${scriptName}: ${path.basename(download)} against ${name}`);
     } else {
       printouts += 1;
-      const download = path.join(downloads, `hardcopy-${String(printouts).padStart(3, '0')}.png`);
+      const download = numbered('hardcopy', printouts, 'png');
       await waitForFile(download);
       assert.deepEqual(fs.readFileSync(download).subarray(0, 8), kPngSignature,
                        `${path.basename(download)} is a PNG file`);
@@ -77,11 +135,12 @@ async function compareSession(scriptName, adapter, options = {}) {
   return { compared, page };
 }
 
-test('a VGA session in the browser shows what the replay tool shows, and its hardcopy ' +
-     'arrives as the same PNG page', async () => {
-  const { compared } = await compareSession('vga-session.replay', 'ega-vga');
-  assert.deepEqual(compared, ['first-sweep.png', 'data-box.png', 'mass-dialog.png',
-                              'mass-changed.png', 'after-hardcopy.png', 'hardcopy.png']);
+test('a VGA session in the browser shows what the replay tool shows; its hardcopy, ' +
+     'screen pictures and measured data arrive as the same files', async () => {
+  const { compared } = await compareSession('vga-session.replay', 'ega-vga', { screenKey: true });
+  assert.deepEqual(compared, ['first-sweep.png', 'first-sweep.csv', 'data-box.png',
+                              'mass-dialog.png', 'mass-changed.png', 'after-hardcopy.png',
+                              'hardcopy.png', 'after-hardcopy.csv']);
 });
 
 test('a 320x200 CGA session in the browser shows what the replay tool shows', async () => {

@@ -100,12 +100,19 @@ export class GatedPage {
     this.finished = target;
   }
 
-  // Screen pixel (x, y) to the middle of that pixel on the page.
+  // Screen pixel (x, y) to a point of the page inside that pixel. Mouse
+  // events carry whole CSS pixels: the first whole one inside the pixel's
+  // span, where there is one.
   async pagePoint(x, y) {
     return this.page.evaluate((sx, sy) => {
       const c = document.getElementById('screen');
       const r = c.getBoundingClientRect();
-      return { x: r.left + (sx + 0.5) * r.width / c.width, y: r.top + (sy + 0.5) * r.height / c.height };
+      const inside = (start, size, pixels, p) => {
+        const from = start + p * size / pixels, to = start + (p + 1) * size / pixels;
+        const whole = Math.ceil(from);
+        return whole < to ? whole : (from + to) / 2;
+      };
+      return { x: inside(r.left, r.width, c.width, sx), y: inside(r.top, r.height, c.height, sy) };
     }, x, y);
   }
 
@@ -122,7 +129,7 @@ export class GatedPage {
 }
 
 // Carries out a script in the page; `onFile(kind, name)` is called for the
-// commands that write files in the replay tool (snapshot, printout). Input
+// commands that write files in the replay tool (snapshot, printout, data). Input
 // left at the end is taken as the replay tool takes it, unless `finalIdle`
 // is false (the caller goes on with run commands of its own).
 export async function replayInPage(gated, commands, onFile, { finalIdle = true } = {}) {
@@ -174,6 +181,7 @@ export async function replayInPage(gated, commands, onFile, { finalIdle = true }
         break;
       case 'snapshot':
       case 'printout':
+      case 'data':
         await onFile(command.name, a[0], command.line);
         break;
       default:
