@@ -237,3 +237,32 @@ test('a full-width sweep takes 4 s at the window\'s pace', async () => {
   assert.ok(Math.abs(seconds - 4.0) <= 0.2, `a sweep took ${seconds.toFixed(3)} s`);
   await page.close();
 });
+
+test('the page says why the program stopped instead of leaving a frozen canvas', async () => {
+  // A card without graphics: the program ends at once and says why.
+  let page = await openPage(browser, html, { params: 'adapter=mono-text' });
+  await page.waitForFunction(() => window.Module && Module.resonanzPage.ended, { timeout: 20000 });
+  let shown = await page.evaluate(() => ({
+    ...Module.resonanzPage.ended, text: document.getElementById('end').innerText,
+    canvas: getComputedStyle(document.getElementById('screen')).visibility,
+  }));
+  assert.equal(shown.failure, false);
+  assert.match(shown.text, /Resonanz ist beendet/);
+  assert.match(shown.text, /Grafik/i, 'the program\'s own reason stands on the page');
+  assert.equal(shown.canvas, 'hidden');
+  await page.close();
+
+  // An error the page cannot go on from, in the middle of a run (its text
+  // reaches a page opened from disk only as "Script error.").
+  page = await openPage(browser, html, { params: 'gate=1&pace=off' });
+  const gated = new GatedPage(page);
+  await gated.started();
+  await page.evaluate(() => setTimeout(() => { throw new Error('Testfehler'); }, 0));
+  await page.waitForFunction(() => Module.resonanzPage.ended, { timeout: 5000 });
+  shown = await page.evaluate(() => ({
+    ...Module.resonanzPage.ended, text: document.getElementById('end').innerText,
+  }));
+  assert.equal(shown.failure, true);
+  assert.match(shown.text, /kann nicht weiterlaufen/);
+  await page.close();
+});
