@@ -35,8 +35,9 @@ EM_JS(void, resonanz_wake, (), {
     if (Module.resonanzWake) Module.resonanzWake();
 });
 
-EM_JS(void, resonanz_show_picture, (const uint8_t* rgba, int width, int height), {
-    Module.resonanzPage.showPicture(rgba, width, height);
+EM_JS(void, resonanz_show_picture, (const uint8_t* rgba, int width, int height, int x, int y,
+                                    int w, int h), {
+    Module.resonanzPage.showPicture(rgba, width, height, x, y, w, h);
 });
 
 EM_JS(void, resonanz_set_title, (const char* title), {
@@ -101,8 +102,10 @@ void WebWake() {
     resonanz_wake();
 }
 
-void WebShowPicture(const uint8_t* rgba, int width, int height) {
-    resonanz_show_picture(rgba, width, height);
+void WebShowPicture(const uint8_t* rgba, int width, int height, const WebRect& changed) {
+    resonanz_show_picture(rgba, width, height, static_cast<int>(changed.x),
+                          static_cast<int>(changed.y), static_cast<int>(changed.width),
+                          static_cast<int>(changed.height));
 }
 
 void WebSetTitle(const std::string& title) {

@@ -18,15 +18,18 @@ void WebWait(double milliseconds);
 // Ends a wait in progress; called when input arrives.
 void WebWake();
 
-// Hands a picture of RGBA bytes to the page, which paints it in its next
-// animation frame. The bytes must stay in place until the next call.
-void WebShowPicture(const uint8_t* rgba, int width, int height);
-void WebSetTitle(const std::string& title);
-void WebShowCursor(bool visible);
-// The canvas's place in the page: left, top, width and height in CSS pixels.
+// A rectangle: left, top, width and height.
 struct WebRect {
     double x = 0, y = 0, width = 0, height = 0;
 };
+
+// Hands a picture of RGBA bytes to the page, of which `changed` (screen
+// pixels) differs from the picture handed before; the page paints it in its
+// next animation frame. The bytes must stay in place until the next call.
+void WebShowPicture(const uint8_t* rgba, int width, int height, const WebRect& changed);
+void WebSetTitle(const std::string& title);
+void WebShowCursor(bool visible);
+// The canvas's place in the page, in CSS pixels.
 WebRect WebCanvasRect();
 
 // The browser's PNG encoder: RGBA pixels in, the bytes of a PNG file out;

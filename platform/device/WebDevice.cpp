@@ -33,9 +33,6 @@ constexpr double kNoticeMilliseconds = 4000;
 // flat out).
 constexpr int kAsksPerClockRead = 16;
 
-constexpr uint32_t Packed(Rgb c) {
-    return (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | uint32_t{c.b};
-}
 
 }  // namespace
 
@@ -259,31 +256,22 @@ void WebDevice::PresentWhenDue() {
     if (now - lastPresent_ < kFrameInterval) return;
     lastPresent_ = now;
     if (screen_ == nullptr) return;
-    std::vector<uint32_t> colours(static_cast<size_t>(std::clamp(screen_->colourCount, 1, 256)));
-    for (size_t c = 0; c < colours.size(); ++c)
-        colours[c] = Packed(screen_->ColourOf(static_cast<int>(c)));
     const bool cursor = MouseCursorVisible();
     if (cursor != shownCursor_) {
         shownCursor_ = cursor;
         WebShowCursor(cursor);
     }
-    const bool same = !mustPresent_ && screen_->drawCounter == shownDrawCounter_ &&
+    const bool same = !mustPresent_ && screen_->dirty.Empty() &&
+                      screen_->drawCounter == shownDrawCounter_ &&
                       screen_->width == shownWidth_ && screen_->height == shownHeight_ &&
-                      colours == shownColours_;
+                      CanvasColours() == shownColours_;
     if (same) return;
-    shownColours_ = std::move(colours);
     Present();
 }
 
-void WebDevice::Present() {
-    mustPresent_ = false;
-    if (screen_ == nullptr || screen_->width <= 0 || screen_->height <= 0) return;
-    const int width = screen_->width, height = screen_->height;
-    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
-    if (screen_->pixels.size() < count) return;
-    // The canvas takes red, green, blue and alpha bytes, which is a
-    // little-endian word of alpha, blue, green, red (WebAssembly is
-    // little-endian).
+// The canvas takes red, green, blue and alpha bytes: a little-endian word
+// of alpha, blue, green, red (WebAssembly is little-endian).
+std::array<uint32_t, 256> WebDevice::CanvasColours() const {
     std::array<uint32_t, 256> lookup{};
     const int colours = std::clamp(screen_->colourCount, 1, 256);
     for (int c = 0; c < colours; ++c) {
@@ -291,10 +279,50 @@ void WebDevice::Present() {
         lookup[static_cast<size_t>(c)] = 0xFF000000u | (uint32_t{colour.b} << 16) |
                                          (uint32_t{colour.g} << 8) | uint32_t{colour.r};
     }
-    picture_.resize(count);
-    for (size_t i = 0; i < count; ++i) picture_[i] = lookup[screen_->pixels[i]];
+    return lookup;
+}
+
+// Only what was drawn since the last picture is converted and painted,
+// unless the whole picture is out of date (another mode, other colours).
+void WebDevice::Present() {
+    if (screen_ == nullptr || screen_->width <= 0 || screen_->height <= 0) return;
+    const int width = screen_->width, height = screen_->height;
+    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    if (screen_->pixels.size() < count) return;
+    const std::array<uint32_t, 256> lookup = CanvasColours();
+    const DirtyRegion drawn = TakeDirtyRegion();
+    const bool everything = mustPresent_ || width != shownWidth_ || height != shownHeight_ ||
+                            lookup != shownColours_ || picture_.size() != count;
+    mustPresent_ = false;
+    DirtyRect changed;
+    if (everything) {
+        picture_.resize(count);
+        changed = DirtyRect{0, 0, width - 1, height - 1};
+        for (size_t i = 0; i < count; ++i) picture_[i] = lookup[screen_->pixels[i]];
+    } else {
+        for (int r = 0; r < drawn.count; ++r) {
+            DirtyRect rect = drawn.rects[static_cast<size_t>(r)];
+            rect.x1 = std::max(rect.x1, 0);
+            rect.y1 = std::max(rect.y1, 0);
+            rect.x2 = std::min(rect.x2, width - 1);
+            rect.y2 = std::min(rect.y2, height - 1);
+            if (rect.Empty()) continue;
+            changed = changed.Empty() ? rect : Bounds(changed, rect);
+            for (int y = rect.y1; y <= rect.y2; ++y) {
+                const size_t row = static_cast<size_t>(y) * static_cast<size_t>(width);
+                for (int x = rect.x1; x <= rect.x2; ++x)
+                    picture_[row + static_cast<size_t>(x)] =
+                        lookup[screen_->pixels[row + static_cast<size_t>(x)]];
+            }
+        }
+    }
     shownDrawCounter_ = screen_->drawCounter;
     shownWidth_ = width;
     shownHeight_ = height;
-    WebShowPicture(reinterpret_cast<const uint8_t*>(picture_.data()), width, height);
+    shownColours_ = lookup;
+    if (changed.Empty()) return;
+    WebShowPicture(reinterpret_cast<const uint8_t*>(picture_.data()), width, height,
+                   WebRect{static_cast<double>(changed.x1), static_cast<double>(changed.y1),
+                           static_cast<double>(changed.x2 - changed.x1 + 1),
+                           static_cast<double>(changed.y2 - changed.y1 + 1)});
 }

@@ -18,14 +18,15 @@
 //   polls, pauses last n/18.2 s, waits give the browser the time until the
 //   next event or a short while; a long stretch without any wait yields to
 //   the browser briefly, so the page never freezes;
-// - the picture: converted at most about 60 times a second and only when it
-//   changed, painted by the page in its next animation frame;
+// - the picture: converted at most about 60 times a second, only when and
+//   only where it changed, painted by the page in its next animation frame;
 // - the window title's texts (status line, notices) as the page title.
 //
 // Test builds of the page may switch the pace off and hold the program in
 // lock step with a test driver (WebGate.h).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -82,6 +83,7 @@ private:
     void QueueButtons();
     // Presents the screen if a frame is due and the screen changed.
     void PresentWhenDue();
+    std::array<uint32_t, 256> CanvasColours() const;
     void Sleep(double milliseconds);
     void YieldIfBusy();
     void SleepUntil(double until);
@@ -110,7 +112,7 @@ private:
     int yieldAsks_ = 0;
 
     uint64_t shownDrawCounter_ = ~uint64_t{0};
-    std::vector<uint32_t> shownColours_;
+    std::array<uint32_t, 256> shownColours_{};
     int shownWidth_ = 0, shownHeight_ = 0;
     bool shownCursor_ = true;
 

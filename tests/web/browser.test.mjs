@@ -157,7 +157,8 @@ async function titleFrequency(page) {
 }
 
 test('F1 opens the menu, not the browser\'s help; the hold buttons raise and lower f err ' +
-     'and measure a point; a tap is a left click', async () => {
+     'and measure a point; a tap is a left click; Alt+Enter is full screen, the right button ' +
+     'no context menu', async () => {
   const text = readScript('touch-session.replay');
   const expected = runNativeReplay(replayTool, text, 'touch-session');
   const page = await openPage(browser, html, {
@@ -208,6 +209,27 @@ test('F1 opens the menu, not the browser\'s help; the hold buttons raise and low
   }
   assert.deepEqual(await page.evaluate(() => window.browserKeptF1), [false],
                    'the page stopped the browser\'s own use of F1');
+
+  // Alt+Enter switches the page's stage to full screen and back; the right
+  // button on the canvas opens no context menu.
+  const fullScreenElement = () => page.evaluate(() => document.fullscreenElement?.id ?? null);
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('Enter');
+  await page.keyboard.up('Alt');
+  await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 5000 });
+  assert.equal(await fullScreenElement(), 'stage');
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('Enter');
+  await page.keyboard.up('Alt');
+  await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 5000 });
+  await page.evaluate(() => {
+    window.contextMenus = [];
+    window.addEventListener('contextmenu', event => window.contextMenus.push(event.defaultPrevented));
+  });
+  const middle = await gated.pagePoint(320, 240);
+  await page.mouse.click(middle.x, middle.y, { button: 'right' });
+  assert.deepEqual(await page.evaluate(() => window.contextMenus), [true],
+                   'the canvas keeps the right button from the browser');
   assert.ok(titles['ferr-up.png'] > 0.12, `f err ↑ raised f err to ${titles['ferr-up.png']}`);
   assert.ok(titles['ferr-down.png'] < titles['ferr-up.png'], 'f err ↓ lowered it');
   // Measuring a point restarts the sweep: the screen after it is another.

@@ -3,7 +3,8 @@
 //   - the size of resonanz.html;
 //   - the time from opening the file to the first frame on the canvas;
 //   - a full-width sweep with the pace off, against the native replay tool;
-//   - the CPU the page takes while it waits at " Weiter ?".
+//   - the CPU the page takes during a sweep at the window's pace and while
+//     it waits at " Weiter ?".
 //
 //   node figures.mjs PAGE REPLAY_TOOL
 import { execFileSync } from 'node:child_process';
@@ -118,6 +119,15 @@ const native = [];
 for (let i = 0; i < kRepeats; ++i) native.push((nativeRun(kSweeps + 1) - nativeRun(1)) / kSweeps);
 figures.nativeSweepMs = median(native);
 
+// A sweep at the window's pace: the CPU over 3.5 s of its 4 s.
+{
+  const { page, gated } = await gatedStartup(browser, 'gate=1');
+  await gated.run('polls', 1);
+  await page.evaluate(() => Module.resonanzGate.run(1, 623));
+  figures.cpuDuringSweep = await cpuShare(browser, 3.5);
+  await page.close();
+}
+
 // Waiting at " Weiter ?" after the first sweep, at the window's pace; the
 // same browser with an empty page for comparison.
 {
@@ -141,5 +151,6 @@ console.log(`first frame after opening:     ${figures.firstFrameMs.toFixed(0)} m
 console.log(`full-width sweep, pace off:    ${figures.browserSweepMs.toFixed(1)} ms in the browser, ` +
             `${figures.nativeSweepMs.toFixed(1)} ms native replay ` +
             `(${(figures.browserSweepMs / figures.nativeSweepMs).toFixed(2)}x; goal <= 3x)`);
+console.log(`CPU during a paced sweep:      ${(figures.cpuDuringSweep * 100).toFixed(1)} % of a core (whole browser)`);
 console.log(`CPU waiting at " Weiter ?":    ${(figures.cpuAtPrompt * 100).toFixed(1)} % of a core ` +
             `(whole browser; an empty page: ${(figures.cpuBlankPage * 100).toFixed(1)} %)`);
