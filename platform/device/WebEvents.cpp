@@ -187,6 +187,15 @@ EM_BOOL OnHoldMouseDown(int, const EmscriptenMouseEvent* event, void* userData) 
     return EM_TRUE;
 }
 
+// The page loses the focus (another window, another tab): buttons let go
+// meanwhile never arrive, so none stays down.
+EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void*) {
+    gDevice->SetMouseButton(kButtonLeft | kButtonRight | kButtonMiddle, false);
+    gHeld = 0;
+    gDevice->SetHoldButtons(0);
+    return EM_FALSE;
+}
+
 EM_BOOL OnSaveButton(int, const EmscriptenMouseEvent*, void* userData) {
     gDevice->RequestSave(UserNumber(userData));
     return EM_TRUE;
@@ -201,6 +210,7 @@ void InstallWebEvents(WebDevice& device) {
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, OnMouseUp);
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE,
                                       OnMouseMove);
+    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, OnBlur);
     emscripten_set_touchstart_callback(kCanvas, nullptr, EM_TRUE, OnCanvasTouch);
     emscripten_set_touchmove_callback(kCanvas, nullptr, EM_TRUE, OnCanvasTouch);
     emscripten_set_touchend_callback(kCanvas, nullptr, EM_TRUE, OnCanvasTouch);
