@@ -70,6 +70,9 @@ public:
     enum SaveRequest { kSaveData = 1, kSaveScreen = 2 };
     void RequestSave(int requests);
     void ServeSaveRequests();
+    // Gives the browser its turn for this long (or one turn of its event
+    // loop), then serves the save requests that came in meanwhile.
+    void Sleep(double milliseconds);
 
     // What a test driver may look at.
     bool EventsPending() const { return !events_.empty(); }
@@ -84,7 +87,6 @@ private:
     // Presents the screen if a frame is due and the screen changed.
     void PresentWhenDue();
     std::array<uint32_t, 256> CanvasColours() const;
-    void Sleep(double milliseconds);
     void YieldIfBusy();
     void SleepUntil(double until);
     void ShowTitle();

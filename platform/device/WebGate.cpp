@@ -85,10 +85,9 @@ void GateCheck(WebDevice& device) {
         const double satisfiedAt = WebNow();
         device.Present();
         resonanz_gate_held(gGate.finished, satisfiedAt);
-        while (!gGate.pending) {
-            WebWait(kHeldWaitMilliseconds);
-            device.ServeSaveRequests();
-        }
+        // Held is the browser's turn too: the run that follows starts a
+        // fresh stretch.
+        while (!gGate.pending) device.Sleep(kHeldWaitMilliseconds);
         Start(device);
     }
     gGate.inside = false;
