@@ -29,3 +29,23 @@ function(resonanz_read_layers table)
   endif()
   set(RESONANZ_LAYERS ${names} PARENT_SCOPE)
 endfunction()
+
+# One static library per layer read by resonanz_read_layers, from the .cpp
+# files of its folder, linked to exactly the layers its row of the table
+# names. The programs' main files are left out, and so is every source whose
+# path matches one of the EXCLUDE patterns (regular expressions). Everything
+# sees the project root as include root.
+#   resonanz_add_layer_libraries([EXCLUDE pattern...])
+function(resonanz_add_layer_libraries)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "" "EXCLUDE")
+  foreach(layer ${RESONANZ_LAYERS})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${LAYER_${layer}_FOLDER}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX ".*Main\\.cpp$")
+    foreach(pattern ${arg_EXCLUDE})
+      list(FILTER sources EXCLUDE REGEX "${pattern}")
+    endforeach()
+    add_library(${layer} STATIC ${sources})
+    target_include_directories(${layer} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${layer} PUBLIC ${LAYER_${layer}_USES})
+  endforeach()
+endfunction()
