@@ -26,6 +26,11 @@ struct InputState {
     // The pointer shows from the start: the menus are worked with the mouse.
     bool cursorVisible = true;
     uint64_t lastDrawCounter = 0;
+    // The event being taken from the device. It lives here rather than in
+    // the read, so that a read has nothing to clean up should the device
+    // throw: the device is called directly at every read, not through the
+    // unwinding path a local with a destructor would need.
+    DeviceEvent event;
 };
 
 InputState gInput;
@@ -42,7 +47,7 @@ void DrainEvents(Device& device, ReadKind kind) {
         gInput.buttonsUnseen = false;
         return;
     }
-    DeviceEvent event;
+    DeviceEvent& event = gInput.event;
     while (device.NextEvent(event)) {
         switch (event.type) {
             case DeviceEvent::Type::Key:
