@@ -27,11 +27,13 @@ constexpr double kWaitMilliseconds = 50;
 // the page: input, painting and the page's buttons all wait for it.
 constexpr double kLongestStretch = 30;
 constexpr double kNoticeMilliseconds = 4000;
-// Reading the page's clock costs a call out to the browser; the platform
-// asks at every input read whether a frame is due, so only every so many
-// asks look at the clock (a few microseconds apart when the program runs
-// flat out).
-constexpr int kAsksPerClockRead = 16;
+// Reading the page's clock costs a call out to the browser (a few tenths of
+// a microsecond, as much as a plot step's own work); the platform asks at
+// every input read whether a frame is due, and a sweep run flat out reads
+// thousands of times, well under a microsecond apart. So only every so many
+// asks look at the clock: a small part of a frame even when the reads are
+// tens of microseconds apart.
+constexpr int kAsksPerClockRead = 64;
 
 
 }  // namespace
