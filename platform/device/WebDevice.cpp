@@ -258,11 +258,7 @@ void WebDevice::PresentWhenDue() {
     if (now - lastPresent_ < kFrameInterval) return;
     lastPresent_ = now;
     if (screen_ == nullptr) return;
-    const bool cursor = MouseCursorVisible();
-    if (cursor != shownCursor_) {
-        shownCursor_ = cursor;
-        WebShowCursor(cursor);
-    }
+    ShowCursorState();
     const bool same = !mustPresent_ && screen_->dirty.Empty() &&
                       screen_->drawCounter == shownDrawCounter_ &&
                       screen_->width == shownWidth_ && screen_->height == shownHeight_ &&
@@ -286,7 +282,16 @@ std::array<uint32_t, 256> WebDevice::CanvasColours() const {
 
 // Only what was drawn since the last picture is converted and painted,
 // unless the whole picture is out of date (another mode, other colours).
+void WebDevice::ShowCursorState() {
+    const bool cursor = MouseCursorVisible();
+    if (cursor == shownCursor_) return;
+    shownCursor_ = cursor;
+    WebShowCursor(cursor);
+}
+
 void WebDevice::Present() {
+    lastPresent_ = WebNow();
+    ShowCursorState();
     if (screen_ == nullptr || screen_->width <= 0 || screen_->height <= 0) return;
     const int width = screen_->width, height = screen_->height;
     const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);

@@ -55,7 +55,8 @@ public:
     void Notify(const std::string& text) override;
     void SetStatusLine(const std::string& text) override;
 
-    // Converts the screen for the page now, whether due or not.
+    // Converts the screen for the page now, whether due or not; the next
+    // frame is due a frame's time later.
     void Present();
 
     // Called from the browser's event handlers.
@@ -86,6 +87,8 @@ private:
     void QueueButtons();
     // Presents the screen if a frame is due and the screen changed.
     void PresentWhenDue();
+    // The page's pointer shown or hidden as the program wants it.
+    void ShowCursorState();
     std::array<uint32_t, 256> CanvasColours() const;
     void YieldIfBusy();
     void SleepUntil(double until);
