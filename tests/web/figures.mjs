@@ -82,29 +82,39 @@ figures.firstFrameMs = median(firstFrames);
 // Full-width sweeps as fast as the program runs them: each sweep to its
 // prompt, answered with Space. In the page only the time the program ran
 // counts (from naming a run command to being held again), not the test
-// driver's round trips.
+// driver's round trips. The first sweep of a page is timed on its own: the
+// browser runs new WebAssembly code first from a quick translation and
+// optimises what turns out hot meanwhile. The native figure below leaves
+// out the first sweep too (it goes with the start-up).
 const kSweeps = 20;
-const sweepCommands = [];
-for (let i = 0; i < kSweeps; ++i) sweepCommands.push('idle', 'key Space');
+const kPageRuns = 3;
+// Then kSettledSweeps more, once the hot code has long been optimised.
+const kSettledSweeps = 40;
 const browserSweeps = [];
-for (let r = 0; r < 3; ++r) {
+const settledSweeps = [];
+const firstSweeps = [];
+for (let r = 0; r < kPageRuns; ++r) {
   const { page, gated } = await gatedStartup(browser, 'gate=1&pace=off');
+  const timedRun = async () => {
+    await gated.run('idle');
+    const ran = await page.evaluate(() => Module.resonanzGate.heldAt - Module.resonanzGate.runAt);
+    await page.keyboard.press('Space');
+    return ran;
+  };
+  firstSweeps.push(await timedRun());
   let ran = 0;
-  for (const command of sweepCommands) {
-    if (command === 'idle') {
-      await gated.run('idle');
-      ran += await page.evaluate(() => Module.resonanzGate.heldAt - Module.resonanzGate.runAt);
-    } else {
-      await page.keyboard.press('Space');
-    }
-  }
+  for (let i = 0; i < kSweeps; ++i) ran += await timedRun();
   browserSweeps.push(ran / kSweeps);
+  ran = 0;
+  for (let i = 0; i < kSettledSweeps; ++i) ran += await timedRun();
+  settledSweeps.push(ran / kSettledSweeps);
   await page.close();
 }
 figures.browserSweepMs = median(browserSweeps);
 
 // The same in the native replay tool: the start-up and one sweep against
-// the start-up and kSweeps of them, in one process each.
+// the start-up and kNativeSweeps more, in one process each (so many that the
+// start of a process, a few milliseconds that vary, hardly counts).
 function nativeRun(sweeps) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'resonanz-figures-'));
   const lines = fs.readFileSync(path.join(here, 'scripts', 'vga-session.replay'), 'utf8').split('\n');
@@ -116,8 +126,11 @@ function nativeRun(sweeps) {
   return Number(process.hrtime.bigint() - start) / 1e6;
 }
 const native = [];
-for (let i = 0; i < kRepeats; ++i) native.push((nativeRun(kSweeps + 1) - nativeRun(1)) / kSweeps);
+const kNativeSweeps = 200;
+for (let i = 0; i < kRepeats; ++i)
+  native.push((nativeRun(kNativeSweeps + 1) - nativeRun(1)) / kNativeSweeps);
 figures.nativeSweepMs = median(native);
+const range = values => `${Math.min(...values).toFixed(2)}-${Math.max(...values).toFixed(2)}`;
 
 // A sweep at the window's pace: the CPU over 3.5 s of its 4 s.
 {
@@ -148,9 +161,16 @@ await browser.close();
 const mb = figures.sizeBytes / 1e6;
 console.log(`resonanz.html:                 ${figures.sizeBytes} bytes (${mb.toFixed(2)} MB; goal <= 1.5 MB)`);
 console.log(`first frame after opening:     ${figures.firstFrameMs.toFixed(0)} ms (median of ${kRepeats}; goal <= 1000 ms)`);
-console.log(`full-width sweep, pace off:    ${figures.browserSweepMs.toFixed(1)} ms in the browser, ` +
-            `${figures.nativeSweepMs.toFixed(1)} ms native replay ` +
-            `(${(figures.browserSweepMs / figures.nativeSweepMs).toFixed(2)}x; goal <= 3x)`);
+console.log(`full-width sweep, pace off:    ${figures.browserSweepMs.toFixed(2)} ms in the browser ` +
+            `(means of the ${kSweeps} after the first, ${kPageRuns} pages: ${range(browserSweeps)} ms), ` +
+            `${figures.nativeSweepMs.toFixed(2)} ms native replay (${kRepeats} runs: ${range(native)} ms); ` +
+            `${(figures.browserSweepMs / figures.nativeSweepMs).toFixed(2)}x ` +
+            `(${(Math.min(...browserSweeps) / Math.max(...native)).toFixed(2)}-` +
+            `${(Math.max(...browserSweeps) / Math.min(...native)).toFixed(2)}x); goal <= 3x`);
+console.log(`the next ${kSettledSweeps} sweeps:           ${range(settledSweeps)} ms ` +
+            `(${(Math.min(...settledSweeps) / Math.max(...native)).toFixed(2)}-` +
+            `${(Math.max(...settledSweeps) / Math.min(...native)).toFixed(2)}x)`);
+console.log(`the page's first sweep:        ${range(firstSweeps)} ms (${kPageRuns} pages)`);
 console.log(`CPU during a paced sweep:      ${(figures.cpuDuringSweep * 100).toFixed(1)} % of a core (whole browser)`);
 console.log(`CPU waiting at " Weiter ?":    ${(figures.cpuAtPrompt * 100).toFixed(1)} % of a core ` +
             `(whole browser; an empty page: ${(figures.cpuBlankPage * 100).toFixed(1)} %)`);
