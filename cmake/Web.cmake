@@ -48,15 +48,50 @@ target_sources(platform PRIVATE ${web_device_sources}
                ${CMAKE_SOURCE_DIR}/platform/printerport/VirtualPrinter.cpp ${RESONANZ_FONT_SOURCE})
 
 set(web_shell ${CMAKE_SOURCE_DIR}/web/shell.html)
-add_executable(resonanz ${CMAKE_SOURCE_DIR}/app/WebMain.cpp)
-target_link_libraries(resonanz PRIVATE app)
-set_target_properties(resonanz PROPERTIES SUFFIX ".html" LINK_DEPENDS ${web_shell})
-target_link_options(resonanz PRIVATE
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_program(RESONANZ_WASM_DIS wasm-dis REQUIRED)
+
+# What the page and the probe below link alike.
+set(web_link_options
   # Waits in the device give the browser its turn and come back.
   -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536
-  # One file: the WebAssembly inside the script, the script inside the page.
-  -sSINGLE_FILE=1 --shell-file ${web_shell} -sMINIFY_HTML=0
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   # A failed allocation is a bad_alloc the page reports, not an abort.
   -sABORTING_MALLOC=0)
+
+add_library(webmain OBJECT ${CMAKE_SOURCE_DIR}/app/WebMain.cpp)
+target_link_libraries(webmain PUBLIC app)
+
+# The probe: the same program with its function names, from which
+# tools/web/wait_paths.py reads the functions that can be on the stack while
+# the page waits for the browser. Only those are instrumented for the waits
+# in the page; instrumenting everything that might call something unknown
+# made the whole program slower.
+add_executable(resonanz-probe $<TARGET_OBJECTS:webmain>)
+target_link_libraries(resonanz-probe PRIVATE app)
+set_target_properties(resonanz-probe PROPERTIES SUFFIX ".js")
+target_link_options(resonanz-probe PRIVATE ${web_link_options} --profiling-funcs)
+set(own_code $<TARGET_OBJECTS:webmain>)
+foreach(layer ${RESONANZ_LAYERS})
+  list(APPEND own_code $<TARGET_FILE:${layer}>)
+endforeach()
+set(wait_paths ${CMAKE_BINARY_DIR}/wait-paths.txt)
+add_custom_command(
+  OUTPUT ${wait_paths}
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/web/wait_paths.py
+          ${RESONANZ_WASM_DIS} ${CMAKE_NM} ${CMAKE_BINARY_DIR}/resonanz-probe.wasm ${wait_paths}
+          ${own_code}
+  DEPENDS resonanz-probe ${CMAKE_SOURCE_DIR}/tools/web/wait_paths.py
+  COMMENT "Finding the functions that can be on the stack while the page waits"
+  VERBATIM COMMAND_EXPAND_LISTS)
+add_custom_target(wait_paths DEPENDS ${wait_paths})
+
+add_executable(resonanz $<TARGET_OBJECTS:webmain>)
+target_link_libraries(resonanz PRIVATE app)
+add_dependencies(resonanz wait_paths)
+set_target_properties(resonanz PROPERTIES SUFFIX ".html" LINK_DEPENDS "${web_shell};${wait_paths}")
+target_link_options(resonanz PRIVATE ${web_link_options}
+  -sASYNCIFY_ONLY=@${wait_paths}
+  # One file: the WebAssembly inside the script, the script inside the page.
+  -sSINGLE_FILE=1 --shell-file ${web_shell} -sMINIFY_HTML=0)

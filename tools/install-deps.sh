@@ -17,11 +17,12 @@ if [ "${1:-}" = "--bench" ]; then
   packages+=(imagemagick bc)
 fi
 
-# The browser build: emscripten, whose JavaScript optimiser needs acorn; the
-# browser tests: Chromium and Node.js with npm (left alone when a Node.js
+# The browser build: emscripten, whose JavaScript optimiser needs acorn, and
+# binaryen's wasm-dis and Python for the build's look at the linked program;
+# the browser tests: Chromium and Node.js with npm (left alone when a Node.js
 # and npm are there already, from whichever source).
 if [ "${1:-}" = "--web" ]; then
-  packages+=(emscripten node-acorn chromium)
+  packages+=(emscripten node-acorn binaryen python3 chromium)
   command -v node >/dev/null 2>&1 || packages+=(nodejs)
   command -v npm >/dev/null 2>&1 || packages+=(npm)
 fi
