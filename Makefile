@@ -56,6 +56,7 @@ web:
 
 # The browser tests compare the page with the replay tool of the normal build.
 test-web: web build
+	python3 tests/web/wait_paths_test.py
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	RESONANZ_WEB_HTML=$(WEB_BUILD)/resonanz.html RESONANZ_REPLAY_TOOL=$(BUILD)/resonanz-replay \
 	  node --test tests/web/browser.test.mjs

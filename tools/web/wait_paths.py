@@ -57,9 +57,15 @@ def invoke_signature(callee):
 
 def read_module(wat):
     sig, imports, direct, through, invokes, table = {}, set(), {}, {}, {}, []
+    types = {}
     current = None
     lines = wat.split('\n')
     for i, line in enumerate(lines):
+        if line.startswith(' (type '):
+            m = re.match(r' \(type \$(\S+) \(func(.*)', line)
+            if m:
+                types[m.group(1)] = signature(m.group(2))
+            continue
         if line.startswith(' (import '):
             m = re.match(r' \(import "[^"]*" "[^"]*" \(func \$(\S+)(.*)', line)
             if m:
@@ -72,7 +78,11 @@ def read_module(wat):
             direct[current], through[current], invokes[current] = set(), set(), []
             continue
         if line.startswith(' (elem'):
-            table += re.findall(r'\$(\S+)', line.split(')', 1)[1])
+            m = re.match(r' \(elem (?:\$\S+ )?\(i32\.const (\d+)\)(.*)', line)
+            offset = int(m.group(1))
+            entries = re.findall(r'\$(\S+)', m.group(2))
+            table += [None] * (offset + len(entries) - len(table))
+            table[offset:offset + len(entries)] = entries
             continue
         if current is None:
             continue
@@ -84,7 +94,7 @@ def read_module(wat):
                 index = re.search(r'\(call \$' + re.escape(callee) + r'\s*\(i32\.const (\d+)\)', text)
                 invokes[current].append((callee, int(index.group(1)) if index else None))
         for m in re.finditer(r'\(call_indirect (?:\$\S+ )?\(type \$(\S+)\)', line):
-            through[current].add(m.group(1))
+            through[current].add(types.get(m.group(1), m.group(1)))
     return sig, imports, direct, through, invokes, table
 
 
@@ -99,14 +109,14 @@ def own_functions(nm, files):
     return names
 
 
-def main():
-    wasm_dis, nm, wasm, out, *own_files = sys.argv[1:]
-    wat = subprocess.run([wasm_dis, wasm], check=True, capture_output=True, text=True).stdout
+def find_wait_paths(wat, own):
+    """The functions of the disassembled module `wat` that can reach a wait;
+    `own` holds the program's own function names."""
     sig, imports, direct, through, invokes, table = read_module(wat)
-    own = own_functions(nm, own_files)
     by_signature = collections.defaultdict(set)
     for f in table:
-        by_signature[sig.get(f)].add(f)
+        if f is not None:
+            by_signature[sig.get(f)].add(f)
 
     def follows_pointers(f):
         name = unescape(f)
@@ -120,10 +130,10 @@ def main():
             for t in through[f]:
                 reach |= by_signature[t]
             for callee, index in invokes[f]:
-                if index is not None and 0 < index <= len(table):
-                    reach.add(table[index - 1])
+                if index is not None and index < len(table) and table[index] is not None:
+                    reach.add(table[index])
                 elif 'legalimport' in callee:
-                    reach |= set(table)
+                    reach |= {t for t in table if t is not None}
                 else:
                     reach |= by_signature[invoke_signature(callee)]
         for c in reach:
@@ -131,7 +141,7 @@ def main():
 
     waits = [w for w in WAITS if w in imports]
     if len(waits) != len(WAITS):
-        sys.exit(f'wait_paths.py: the waits {WAITS} are not all imports of {wasm}')
+        sys.exit(f'wait_paths.py: the waits {WAITS} are not all imports of the program')
     found, todo = set(), list(waits)
     while todo:
         for caller in callers[todo.pop()]:
@@ -140,11 +150,22 @@ def main():
                 todo.append(caller)
     if 'main' not in found:
         sys.exit('wait_paths.py: main does not reach a wait; the call graph was not read')
+    return {unescape(f) for f in found}
+
+
+def list_entries(found):
     covered = [re.compile(re.escape(p).replace(r'\*', '.*') + '$') for p in ALWAYS]
-    names = sorted(unescape(f).replace(',', '?').replace('.', '*') for f in found
-                   if not any(c.match(unescape(f)) for c in covered))
+    names = sorted(f.replace(',', '?').replace('.', '*') for f in found
+                   if not any(c.match(f) for c in covered))
+    return [*names, *ALWAYS]
+
+
+def main():
+    wasm_dis, nm, wasm, out, *own_files = sys.argv[1:]
+    wat = subprocess.run([wasm_dis, wasm], check=True, capture_output=True, text=True).stdout
+    found = find_wait_paths(wat, own_functions(nm, own_files))
     with open(out, 'w') as f:
-        f.write('\n'.join([*names, *ALWAYS]) + '\n')
+        f.write('\n'.join(list_entries(found)) + '\n')
 
 
 if __name__ == '__main__':
