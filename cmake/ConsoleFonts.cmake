@@ -1,15 +1,6 @@
 # The 8x8, 8x14 and 8x16 VGA console fonts are turned into C++ data at build
 # time, so the program opens no font file at run time.
-set(RESONANZ_FONT_DIR "/usr/share/consolefonts" CACHE PATH "Folder of the console fonts")
-set(font_files
-    ${RESONANZ_FONT_DIR}/Uni2-VGA8.psf.gz
-    ${RESONANZ_FONT_DIR}/Uni2-VGA14.psf.gz
-    ${RESONANZ_FONT_DIR}/Uni2-VGA16.psf.gz)
-foreach(f ${font_files})
-  if(NOT EXISTS ${f})
-    message(FATAL_ERROR "Missing console font ${f}: install the Debian package console-setup-linux")
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/ConsoleFontFiles.cmake)
 
 add_executable(fontgen ${CMAKE_SOURCE_DIR}/tools/fontgen/FontGen.cpp)
 target_link_libraries(fontgen PRIVATE ZLIB::ZLIB)

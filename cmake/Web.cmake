@@ -6,16 +6,7 @@
 # own compiler; the cross build then compiles the source it generates.
 
 find_program(RESONANZ_HOST_CXX NAMES c++ g++ clang++ REQUIRED)
-set(RESONANZ_FONT_DIR "/usr/share/consolefonts" CACHE PATH "Folder of the console fonts")
-set(font_files
-    ${RESONANZ_FONT_DIR}/Uni2-VGA8.psf.gz
-    ${RESONANZ_FONT_DIR}/Uni2-VGA14.psf.gz
-    ${RESONANZ_FONT_DIR}/Uni2-VGA16.psf.gz)
-foreach(f ${font_files})
-  if(NOT EXISTS ${f})
-    message(FATAL_ERROR "Missing console font ${f}: install the Debian package console-setup-linux")
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/ConsoleFontFiles.cmake)
 set(host_fontgen ${CMAKE_BINARY_DIR}/host/fontgen)
 add_custom_command(
   OUTPUT ${host_fontgen}

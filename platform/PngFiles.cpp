@@ -3,7 +3,9 @@
 // web build.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <new>
 
 #include "platform/PngWriter.h"
 
@@ -54,4 +56,22 @@ bool WriteScreenPngTo(std::FILE* file, const Screen& screen) {
         const uint8_t* from = screen.pixels.data() + static_cast<size_t>(y) * rowBytes;
         std::copy(from, from + rowBytes, row);
     });
+}
+
+std::vector<uint8_t> PngBytes(const std::function<bool(std::FILE*)>& write) {
+    char* buffer = nullptr;
+    size_t size = 0;
+    std::FILE* memory = open_memstream(&buffer, &size);
+    if (memory == nullptr) return {};
+    bool written = false;
+    try {
+        written = write(memory);
+    } catch (const std::bad_alloc&) {
+        written = false;
+    }
+    written = std::fclose(memory) == 0 && written;
+    std::vector<uint8_t> png;
+    if (written && buffer != nullptr) png.assign(buffer, buffer + size);
+    std::free(buffer);
+    return png;
 }

@@ -28,3 +28,7 @@ bool WriteIndexedPng(const std::string& path, int width, int height,
 bool WriteScreenPng(const std::string& path, const Screen& screen);
 // The same picture, byte for byte, into an open file (left open).
 bool WriteScreenPngTo(std::FILE* file, const Screen& screen);
+
+// What `write` puts into a file, as bytes in memory (a download has no file);
+// empty if it could not be written or memory ran out.
+std::vector<uint8_t> PngBytes(const std::function<bool(std::FILE*)>& write);

@@ -2,8 +2,6 @@
 #include "platform/device/WebDownloads.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -26,21 +24,7 @@ std::string Numbered(const char* stem, int number, const char* extension) {
 // The screen as the replay tool's snapshot has it: an indexed PNG of the
 // framebuffer, without the pointer.
 std::vector<uint8_t> ScreenPng() {
-    char* buffer = nullptr;
-    size_t size = 0;
-    std::FILE* memory = open_memstream(&buffer, &size);
-    if (memory == nullptr) return {};
-    bool written = false;
-    try {
-        written = WriteScreenPngTo(memory, PlatformScreen());
-    } catch (const std::bad_alloc&) {
-        written = false;
-    }
-    written = std::fclose(memory) == 0 && written;
-    std::vector<uint8_t> png;
-    if (written && buffer != nullptr) png.assign(buffer, buffer + size);
-    std::free(buffer);
-    return png;
+    return PngBytes([](std::FILE* file) { return WriteScreenPngTo(file, PlatformScreen()); });
 }
 
 }  // namespace

@@ -2,12 +2,11 @@
 #include "platform/device/WebPrinterPort.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include "platform/Platform.h"
 #include "platform/PlatformInternal.h"
+#include "platform/PngWriter.h"
 #include "platform/device/WebBridge.h"
 #include "platform/printerport/PrintedPage.h"
 
@@ -15,21 +14,8 @@ namespace {
 
 // The page as PNG bytes; empty if it could not be made.
 std::vector<uint8_t> PagePng(const std::vector<uint8_t>& printerBytes) {
-    char* buffer = nullptr;
-    size_t size = 0;
-    std::FILE* memory = open_memstream(&buffer, &size);
-    if (memory == nullptr) return {};
-    bool written = false;
-    try {
-        written = WritePagePng(PrintOnPage(printerBytes), memory);
-    } catch (const std::bad_alloc&) {
-        written = false;
-    }
-    written = std::fclose(memory) == 0 && written;
-    std::vector<uint8_t> png;
-    if (written && buffer != nullptr) png.assign(buffer, buffer + size);
-    std::free(buffer);
-    return png;
+    return PngBytes(
+        [&](std::FILE* file) { return WritePagePng(PrintOnPage(printerBytes), file); });
 }
 
 }  // namespace
