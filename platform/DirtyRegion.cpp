@@ -30,7 +30,8 @@ void JoinNeighbours(DirtyRegion& region, int index) {
             if (j == index) continue;
             DirtyRect& grown = region.rects[size_t(index)];
             const DirtyRect& other = region.rects[size_t(j)];
-            if (!grown.Contains(other) && Waste(grown, other) > kJoinSlack) continue;
+            // A rectangle inside the grown one wastes less than nothing.
+            if (Waste(grown, other) > kJoinSlack) continue;
             grown = Bounds(grown, other);
             if (index == region.count - 1) index = j;  // RemoveAt moves the last one into j
             RemoveAt(region, j);
@@ -54,9 +55,7 @@ void JoinDirtyRect(DirtyRegion& region, DirtyRect rect) {
     int best = -1;
     int64_t bestWaste = 0;
     for (int i = 0; i < region.count; ++i) {
-        const DirtyRect& r = region.rects[size_t(i)];
-        if (r.Contains(rect)) return;
-        const int64_t waste = Waste(r, rect);
+        const int64_t waste = Waste(region.rects[size_t(i)], rect);
         if (best < 0 || waste < bestWaste) {
             best = i;
             bestWaste = waste;

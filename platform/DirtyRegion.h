@@ -34,11 +34,13 @@ struct DirtyRegion {
     bool Empty() const { return count == 0; }
 };
 
-// Adds a rectangle (empty ones are ignored). Rectangles that lie close
-// together are joined; once the region holds its most rectangles, the new
-// one is joined to the one that grows least.
+// Adds a rectangle that no rectangle of the region contains (empty ones are
+// ignored). Rectangles that lie close together are joined; once the region
+// holds its most rectangles, the new one is joined to the one that grows
+// least.
 void JoinDirtyRect(DirtyRegion& region, DirtyRect rect);
-// Inline for the common case of drawing where the region already covers.
+// Adds any rectangle. Inline for the common case of drawing where the
+// region already covers.
 inline void AddDirtyRect(DirtyRegion& region, DirtyRect rect) {
     for (int i = 0; i < region.count; ++i)
         if (region.rects[size_t(i)].Contains(rect)) return;
