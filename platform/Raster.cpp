@@ -129,8 +129,8 @@ uint8_t PatternRow(int pattern, int64_t y) {
 
 void FillRect(const PixelRect& r, int pattern, uint8_t foreground, uint8_t background) {
     if (r.Empty()) return;
+    MarkDirty(r);
     Screen& s = PlatformScreen();
-    AddDirtyRect(s.dirty, DirtyRect{int(r.x1), int(r.y1), int(r.x2), int(r.y2)});
     if (r.x1 == r.x2) {  // a column: vertical lines and box sides
         const int shift = 7 - int(r.x1 & 7);
         uint8_t* p = s.pixels.data() + size_t(r.y1) * size_t(s.width) + size_t(r.x1);

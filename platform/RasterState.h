@@ -67,7 +67,12 @@ uint8_t PatternRow(int pattern, int64_t y);
 inline int64_t AbsoluteX(int64_t x) { return x + CurrentWindowRecord().work.x1; }
 inline int64_t AbsoluteY(int64_t y) { return y + CurrentWindowRecord().work.y1; }
 
-inline void MarkDirty(const PixelRect& r) { MarkDirty(r.x1, r.y1, r.x2, r.y2); }
+// Marks a rectangle that lies inside the screen, as everything cut to the
+// clip does (empty ones are ignored).
+inline void MarkDirty(const PixelRect& r) {
+    if (r.Empty()) return;
+    AddDirtyRect(PlatformScreen().dirty, DirtyRect{int(r.x1), int(r.y1), int(r.x2), int(r.y2)});
+}
 
 // Fills the rectangle (already inside the screen) with a fill pattern in the
 // given foreground and background colour numbers (masked).
