@@ -86,6 +86,12 @@ bool Valid(const Screen& screen, int width, int height) {
            screen.pixels.size() >= size_t(screen.width) * size_t(screen.height);
 }
 
+// Whether the picture must be drawn in full for this size and screen.
+bool Reshaped(const WindowPicture& picture, const Screen& screen, int width, int height) {
+    return !picture.drawn || picture.width != width || picture.height != height ||
+           picture.screenWidth != screen.width || picture.screenHeight != screen.height;
+}
+
 }  // namespace
 
 std::array<uint32_t, 256> PictureColours(const Screen& screen) {
@@ -99,9 +105,7 @@ std::array<uint32_t, 256> PictureColours(const Screen& screen) {
 bool PictureOutdated(const WindowPicture& picture, const Screen& screen, PictureCursor cursor,
                      int width, int height) {
     if (!Valid(screen, width, height)) return false;
-    return !picture.drawn || picture.width != width || picture.height != height ||
-           picture.screenWidth != screen.width || picture.screenHeight != screen.height ||
-           !(picture.cursor == cursor);
+    return Reshaped(picture, screen, width, height) || !(picture.cursor == cursor);
 }
 
 DirtyRegion UpdatePicture(WindowPicture& picture, const Screen& screen, const DirtyRegion& changed,
@@ -109,9 +113,7 @@ DirtyRegion UpdatePicture(WindowPicture& picture, const Screen& screen, const Di
     DirtyRegion redrawn;
     if (!Valid(screen, width, height)) return redrawn;
     const std::array<uint32_t, 256> colours = PictureColours(screen);
-    const bool anew = !picture.drawn || picture.width != width || picture.height != height ||
-                      picture.screenWidth != screen.width ||
-                      picture.screenHeight != screen.height || picture.colours != colours;
+    const bool anew = Reshaped(picture, screen, width, height) || picture.colours != colours;
     DirtyRegion parts = changed;
     if (!(picture.cursor == cursor)) {
         AddDirtyRect(parts, CursorRect(picture.cursor));
