@@ -130,21 +130,25 @@ ModalRect PanelFootprint(const ModalRect& rect) {
 }
 
 void ModalGlyph(int x, int top, uint8_t code, uint8_t ink, uint8_t paper) {
+    const char cell = static_cast<char>(code);
+    ModalText(x, top, std::string_view(&cell, 1), ink, paper);
+}
+
+// The cells are marked as changed once for the whole text.
+void ModalText(int x, int top, std::string_view cp437, uint8_t ink, uint8_t paper) {
+    if (cp437.empty()) return;
     const int height = CharHeight();
-    const uint8_t* rows = GlyphRows(height, code);
-    MarkDirty(x, top, int64_t(x) + 7, int64_t(top) + height - 1);
-    for (int r = 0; r < height; ++r) {
-        for (int c = 0; c < 8; ++c) {
-            PutPixel(x + c, top + r, (rows[r] & (0x80 >> c)) ? ink : paper);
+    MarkDirty(x, top, int64_t(x) + 8 * int64_t(cp437.size()) - 1, int64_t(top) + height - 1);
+    for (size_t i = 0; i < cp437.size(); ++i) {
+        const int left = x + 8 * static_cast<int>(i);
+        const uint8_t* rows = GlyphRows(height, static_cast<uint8_t>(cp437[i]));
+        for (int r = 0; r < height; ++r) {
+            for (int c = 0; c < 8; ++c) {
+                PutPixel(left + c, top + r, (rows[r] & (0x80 >> c)) ? ink : paper);
+            }
         }
     }
     NoteDrawing();
-}
-
-void ModalText(int x, int top, std::string_view cp437, uint8_t ink, uint8_t paper) {
-    for (size_t i = 0; i < cp437.size(); ++i) {
-        ModalGlyph(x + 8 * static_cast<int>(i), top, static_cast<uint8_t>(cp437[i]), ink, paper);
-    }
 }
 
 HotKeyLabel ParseHotKeyLabel(std::string_view utf8) {
