@@ -38,10 +38,7 @@ HeadlessDevice::HeadlessDevice(AdapterClass adapter) : adapter_(adapter) {}
 HeadlessDevice::~HeadlessDevice() = default;
 
 void HeadlessDevice::QueueKey(std::string key) {
-    DeviceEvent event;
-    event.type = DeviceEvent::Type::Key;
-    event.key = std::move(key);
-    events_.push_back(std::move(event));
+    PushKey(queue_, std::move(key));
 }
 
 void HeadlessDevice::QueueText(std::string_view utf8) {
@@ -49,18 +46,11 @@ void HeadlessDevice::QueueText(std::string_view utf8) {
 }
 
 void HeadlessDevice::QueueMove(int x, int y) {
-    DeviceEvent event;
-    event.type = DeviceEvent::Type::MouseMove;
-    event.x = x;
-    event.y = y;
-    events_.push_back(event);
+    PushMove(queue_, x, y);
 }
 
 void HeadlessDevice::QueueButtons(int buttons) {
-    DeviceEvent event;
-    event.type = DeviceEvent::Type::MouseButtons;
-    event.buttons = buttons;
-    events_.push_back(event);
+    PushButtons(queue_, buttons);
 }
 
 void HeadlessDevice::QueueClick(int x, int y, int buttons) {
@@ -78,10 +68,8 @@ void HeadlessDevice::GiveScriptAChance() {
 }
 
 bool HeadlessDevice::NextEvent(DeviceEvent& event) {
-    if (events_.empty()) GiveScriptAChance();
-    if (events_.empty()) return false;
-    event = std::move(events_.front());
-    events_.pop_front();
+    if (queue_.events.empty()) GiveScriptAChance();
+    if (!PopEvent(queue_, event)) return false;
     readsWithoutEvent_ = 0;
     return true;
 }
@@ -90,9 +78,9 @@ void HeadlessDevice::OnInputRead(bool drewSince) {
     ++inputReads_;
     ++interactions_;
     readsWithoutDrawing_ = drewSince ? 0 : readsWithoutDrawing_ + 1;
-    if (events_.empty()) ++readsWithoutEvent_;
+    if (queue_.events.empty()) ++readsWithoutEvent_;
     GiveScriptAChance();
-    if (script_ == nullptr && events_.empty() && readsWithoutEvent_ >= kReadsBeforeExhausted)
+    if (script_ == nullptr && queue_.events.empty() && readsWithoutEvent_ >= kReadsBeforeExhausted)
         throw InputExhausted{};
 }
 
@@ -102,7 +90,7 @@ void HeadlessDevice::WaitForEvent(bool modal) {
     waitingModal_ = modal;
     if (modal) ++modalWaits_;
     GiveScriptAChance();
-    if (script_ == nullptr && events_.empty()) throw InputExhausted{};
+    if (script_ == nullptr && queue_.events.empty()) throw InputExhausted{};
 }
 
 void HeadlessDevice::OnMenuPoll() {

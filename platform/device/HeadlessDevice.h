@@ -12,7 +12,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +19,7 @@
 
 #include "platform/PrinterPort.h"
 #include "platform/device/Device.h"
+#include "platform/device/EventQueue.h"
 
 class ReplayScript;
 
@@ -77,7 +77,7 @@ public:
     // Input reads, waits, menu polls and pauses so far: how often the program
     // has handed control to the device.
     long Interactions() const { return interactions_; }
-    bool EventsPending() const { return !events_.empty(); }
+    bool EventsPending() const { return !queue_.events.empty(); }
     CapturePrinterPort& Printer() { return printer_; }
     void SetAdapter(AdapterClass adapter) { adapter_ = adapter; }
     // The last status line the program set, and how often it changed.
@@ -97,14 +97,14 @@ public:
     void SetStatusLine(const std::string& text) override;
 
     // Used by the script runner.
-    void PushEvent(const DeviceEvent& event) { events_.push_back(event); }
+    void PushEvent(const DeviceEvent& event) { queue_.events.push_back(event); }
     long readsWithoutDrawing() const { return readsWithoutDrawing_; }
 
 private:
     AdapterClass adapter_;
     const Screen* screen_ = nullptr;
     ReplayScript* script_ = nullptr;
-    std::deque<DeviceEvent> events_;
+    EventQueue queue_;
     CapturePrinterPort printer_;
     double ticks_ = 0;
     long menuPolls_ = 0;

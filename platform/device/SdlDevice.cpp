@@ -146,13 +146,6 @@ void SdlDevice::AttachScreen(const Screen* screen) {
 
 // ---------------------------------------------------------------- events
 
-void SdlDevice::QueueKey(std::string key) {
-    DeviceEvent event;
-    event.type = DeviceEvent::Type::Key;
-    event.key = std::move(key);
-    events_.push_back(std::move(event));
-}
-
 void SdlDevice::QueuePointer(int windowX, int windowY) {
     if (screen_ == nullptr || screen_->width <= 0 || screen_->height <= 0) return;
     // Window coordinates may differ from the renderer's pixels on high-DPI
@@ -171,14 +164,7 @@ void SdlDevice::QueuePointer(int windowX, int windowY) {
     if (py < place.y) y = 0;
     x = std::clamp(x, 0, screen_->width - 1);
     y = std::clamp(y, 0, screen_->height - 1);
-    if (x == pointerX_ && y == pointerY_) return;
-    pointerX_ = x;
-    pointerY_ = y;
-    DeviceEvent event;
-    event.type = DeviceEvent::Type::MouseMove;
-    event.x = x;
-    event.y = y;
-    events_.push_back(event);
+    MovePointer(queue_, x, y);
 }
 
 void SdlDevice::HandleKey(const SDL_Event& event) {
@@ -204,41 +190,41 @@ void SdlDevice::HandleKey(const SDL_Event& event) {
     switch (key) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
-            QueueKey(kKeyEnter);
+            PushKey(queue_, kKeyEnter);
             break;
         case SDLK_ESCAPE:
-            QueueKey(kKeyEsc);
+            PushKey(queue_, kKeyEsc);
             break;
         case SDLK_BACKSPACE:
-            QueueKey(kKeyBackspace);
+            PushKey(queue_, kKeyBackspace);
             break;
         case SDLK_TAB:
-            QueueKey("\t");
+            PushKey(queue_, "\t");
             break;
         case SDLK_UP:
-            QueueKey(kKeyUp);
+            PushKey(queue_, kKeyUp);
             break;
         case SDLK_DOWN:
-            QueueKey(kKeyDown);
+            PushKey(queue_, kKeyDown);
             break;
         case SDLK_LEFT:
-            QueueKey(kKeyLeft);
+            PushKey(queue_, kKeyLeft);
             break;
         case SDLK_RIGHT:
-            QueueKey(kKeyRight);
+            PushKey(queue_, kKeyRight);
             break;
         case SDLK_HOME:
-            QueueKey(kKeyHome);
+            PushKey(queue_, kKeyHome);
             break;
         case SDLK_END:
-            QueueKey(kKeyEnd);
+            PushKey(queue_, kKeyEnd);
             break;
         case SDLK_DELETE:
-            QueueKey(kKeyDelete);
+            PushKey(queue_, kKeyDelete);
             break;
         default:
             if (key >= SDLK_F1 && key <= SDLK_F10)
-                QueueKey(FunctionKey(static_cast<int>(key - SDLK_F1) + 1));
+                PushKey(queue_, FunctionKey(static_cast<int>(key - SDLK_F1) + 1));
             break;
     }
 }
@@ -253,7 +239,7 @@ void SdlDevice::HandleEvent(const SDL_Event& event) {
             if (IsCtrlOnly(SDL_GetModState()) && (std::string_view(event.text.text) == "s" ||
                                                    std::string_view(event.text.text) == "S"))
                 break;
-            for (char c : Cp437FromUtf8(event.text.text)) QueueKey(std::string(1, c));
+            for (char c : Cp437FromUtf8(event.text.text)) PushKey(queue_, std::string(1, c));
             break;
         case SDL_KEYDOWN:
             HandleKey(event);
@@ -270,10 +256,7 @@ void SdlDevice::HandleEvent(const SDL_Event& event) {
             if (bit == 0) break;
             QueuePointer(event.button.x, event.button.y);
             buttons_ = event.type == SDL_MOUSEBUTTONDOWN ? (buttons_ | bit) : (buttons_ & ~bit);
-            DeviceEvent change;
-            change.type = DeviceEvent::Type::MouseButtons;
-            change.buttons = buttons_;
-            events_.push_back(change);
+            PushButtons(queue_, buttons_);
             break;
         }
         case SDL_WINDOWEVENT:
@@ -310,17 +293,14 @@ void SdlDevice::ThrowIfQuit() {
 }
 
 bool SdlDevice::NextEvent(DeviceEvent& event) {
-    if (events_.empty()) PumpEvents();
+    if (queue_.events.empty()) PumpEvents();
     if (quitPending_) {
         quitPending_ = false;
         event = DeviceEvent{};
         event.type = DeviceEvent::Type::Quit;
         return true;
     }
-    if (events_.empty()) return false;
-    event = std::move(events_.front());
-    events_.pop_front();
-    return true;
+    return PopEvent(queue_, event);
 }
 
 void SdlDevice::OnInputRead(bool drewSince) {
@@ -353,7 +333,7 @@ void SdlDevice::WaitForEvent(bool modal) {
     (void)modal;
     PumpEvents();
     ThrowIfQuit();
-    if (events_.empty()) {
+    if (queue_.events.empty()) {
         PresentIfDue();
         // A picture drawn but not shown yet (the prompt at the end of a sweep,
         // say) goes out as soon as its frame is due, not after the whole wait.
@@ -452,8 +432,8 @@ PictureCursor SdlDevice::Cursor() const {
     PictureCursor cursor;
     cursor.visible = MouseCursorVisible();
     if (cursor.visible) {
-        cursor.x = pointerX_;
-        cursor.y = pointerY_;
+        cursor.x = queue_.pointerX;
+        cursor.y = queue_.pointerY;
     }
     return cursor;
 }

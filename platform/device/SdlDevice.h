@@ -36,11 +36,11 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "platform/device/Device.h"
+#include "platform/device/EventQueue.h"
 #include "platform/device/SdlFrameClock.h"
 #include "platform/device/SdlPicture.h"
 
@@ -80,7 +80,6 @@ private:
     void PumpEvents();
     void HandleEvent(const SDL_Event& event);
     void HandleKey(const SDL_Event& event);
-    void QueueKey(std::string key);
     void QueuePointer(int windowX, int windowY);
     void ThrowIfQuit();
     void SleepUntil(Clock::time_point until);
@@ -102,10 +101,9 @@ private:
     const Screen* screen_ = nullptr;
     WindowPicture picture_;
 
-    std::deque<DeviceEvent> events_;
+    EventQueue queue_;  // its pointer: the screen pixel under the mouse
     bool quitPending_ = false;
     int buttons_ = 0;
-    int pointerX_ = 0, pointerY_ = 0;  // screen pixel
 
     Clock::time_point start_;
     FrameClock frames_;

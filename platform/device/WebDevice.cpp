@@ -55,10 +55,7 @@ void WebDevice::AttachScreen(const Screen* screen) {
 // ---------------------------------------------------------------- events
 
 void WebDevice::QueueKey(std::string key) {
-    DeviceEvent event;
-    event.type = DeviceEvent::Type::Key;
-    event.key = std::move(key);
-    events_.push_back(std::move(event));
+    PushKey(queue_, std::move(key));
     WakeUp();
 }
 
@@ -70,25 +67,14 @@ void WebDevice::PointerAt(double cssX, double cssY, double cssWidth, double cssH
                              screen_->width - 1);
     const int y = std::clamp(static_cast<int>(std::floor(cssY * screen_->height / cssHeight)), 0,
                              screen_->height - 1);
-    if (x == pointerX_ && y == pointerY_) return;
-    pointerX_ = x;
-    pointerY_ = y;
-    DeviceEvent event;
-    event.type = DeviceEvent::Type::MouseMove;
-    event.x = x;
-    event.y = y;
-    events_.push_back(event);
-    WakeUp();
+    if (MovePointer(queue_, x, y)) WakeUp();
 }
 
 void WebDevice::QueueButtons() {
     const int buttons = mouseButtons_ | holdButtons_;
     if (buttons == reportedButtons_) return;
     reportedButtons_ = buttons;
-    DeviceEvent change;
-    change.type = DeviceEvent::Type::MouseButtons;
-    change.buttons = buttons;
-    events_.push_back(change);
+    PushButtons(queue_, buttons);
     WakeUp();
 }
 
@@ -121,11 +107,8 @@ void WebDevice::ServeSaveRequests() {
 
 bool WebDevice::NextEvent(DeviceEvent& event) {
     ServeSaveRequests();
-    if (events_.empty()) GateCheck(*this);
-    if (events_.empty()) return false;
-    event = std::move(events_.front());
-    events_.pop_front();
-    return true;
+    if (queue_.events.empty()) GateCheck(*this);
+    return PopEvent(queue_, event);
 }
 
 void WebDevice::OnInputRead(bool drewSince) {
@@ -170,7 +153,7 @@ void WebDevice::WaitForEvent(bool modal) {
     if (modal) ++modalWaits_;
     UpdateTitle();
     GateCheck(*this);
-    if (!events_.empty()) return;
+    if (!queue_.events.empty()) return;
     if (!paced_) {
         YieldIfBusy();
         return;

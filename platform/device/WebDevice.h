@@ -28,11 +28,11 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "platform/device/Device.h"
+#include "platform/device/EventQueue.h"
 
 class WebDevice : public Device {
 public:
@@ -76,7 +76,7 @@ public:
     void Sleep(double milliseconds);
 
     // What a test driver may look at.
-    bool EventsPending() const { return !events_.empty(); }
+    bool EventsPending() const { return !queue_.events.empty(); }
     long InputReads() const { return inputReads_; }
     long MenuPolls() const { return menuPolls_; }
     long ModalWaits() const { return modalWaits_; }
@@ -100,12 +100,11 @@ private:
     const Screen* screen_ = nullptr;
     std::vector<uint32_t> picture_;  // RGBA bytes for the canvas
 
-    std::deque<DeviceEvent> events_;
+    EventQueue queue_;
     int mouseButtons_ = 0;
     int holdButtons_ = 0;
     int reportedButtons_ = 0;
     int saveRequests_ = 0;
-    int pointerX_ = 0, pointerY_ = 0;
 
     double start_ = 0;          // milliseconds, the page's clock
     double lastPresent_ = -1e9;
