@@ -119,11 +119,7 @@ void ReplayScript::Start(const ReplayCommand& command, HeadlessDevice& device) {
     startInteractions_ = device.Interactions();
     startTicks_ = device.VirtualTicks();
     if (command.kind == Kind::Click) {
-        DeviceEvent move;
-        move.type = DeviceEvent::Type::MouseMove;
-        move.x = command.x;
-        move.y = command.y;
-        device.PushEvent(move);
+        device.QueueMove(command.x, command.y);
         PushButtons(device, held_ | command.buttons);
         clickPhase_ = 1;
         clickReadMark_ = device.InputReads();
@@ -160,10 +156,7 @@ bool ReplayScript::Satisfied(HeadlessDevice& device) {
 
 void ReplayScript::PushButtons(HeadlessDevice& device, int buttons) {
     held_ = buttons;
-    DeviceEvent event;
-    event.type = DeviceEvent::Type::MouseButtons;
-    event.buttons = buttons;
-    device.PushEvent(event);
+    device.QueueButtons(buttons);
 }
 
 void ReplayScript::Execute(const ReplayCommand& command, HeadlessDevice& device) {
