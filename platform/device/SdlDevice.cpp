@@ -19,7 +19,6 @@ namespace {
 
 using Seconds = std::chrono::duration<double>;
 
-constexpr const char* kTitle = "Resonanz";
 constexpr double kTicksPerSecond = 18.2;
 // A full-width sweep (624 plot steps, one menu poll each) takes 4 s.
 constexpr double kSecondsPerMenuPoll = 4.0 / 624.0;
@@ -98,14 +97,13 @@ SdlDevice::SdlDevice() {
             ++scale;
     }
     window_ =
-        SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kBaseWidth * scale,
+        SDL_CreateWindow(kDeviceTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kBaseWidth * scale,
                          kBaseHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) {
         std::string error = SDL_GetError();
         SDL_Quit();
         throw std::runtime_error("cannot open the window: " + error);
     }
-    shownTitle_ = kTitle;
     SDL_SetWindowMinimumSize(window_, kBaseWidth / 2, kBaseHeight / 2);
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -310,8 +308,12 @@ void SdlDevice::OnInputRead(bool drewSince) {
 
 // ---------------------------------------------------------------- time
 
+double SdlDevice::SecondsNow() const {
+    return std::chrono::duration_cast<Seconds>(Clock::now() - start_).count();
+}
+
 double SdlDevice::NowTicks() {
-    return std::chrono::duration_cast<Seconds>(Clock::now() - start_).count() * kTicksPerSecond;
+    return SecondsNow() * kTicksPerSecond;
 }
 
 // Sleeps in slices that end when a changed picture's frame is due, so that
@@ -376,34 +378,24 @@ void SdlDevice::Pause(int ticks) {
 // ---------------------------------------------------------------- title
 
 void SdlDevice::Notify(const std::string& text) {
-    notice_ = text;
-    noticeUntil_ =
-        Clock::now() + std::chrono::duration_cast<Clock::duration>(Seconds(kNoticeSeconds));
-    titleHasNotice_ = true;
+    ShowNotice(title_, text, SecondsNow() + kNoticeSeconds);
     ShowTitle();
 }
 
 void SdlDevice::SetStatusLine(const std::string& text) {
-    statusLine_ = text;
+    title_.statusLine = text;
     ShowTitle();
 }
 
 void SdlDevice::UpdateTitle() {
-    if (titleHasNotice_ && Clock::now() >= noticeUntil_) {
-        titleHasNotice_ = false;
-        ShowTitle();
-    }
+    if (EndNoticeIfOver(title_, [this] { return SecondsNow(); })) ShowTitle();
 }
 
-// A notice stands in the title for a few seconds; otherwise the status line
-// does, if the program has set one.
 void SdlDevice::ShowTitle() {
-    std::string title = kTitle;
-    const std::string& extra = titleHasNotice_ ? notice_ : statusLine_;
-    if (!extra.empty()) title += AsciiTitle(" \u2013 " + extra);
-    if (title == shownTitle_) return;
-    SDL_SetWindowTitle(window_, title.c_str());
-    shownTitle_ = std::move(title);
+    std::string text = AsciiTitle(TitleText(title_));
+    if (text == title_.shown) return;
+    SDL_SetWindowTitle(window_, text.c_str());
+    title_.shown = std::move(text);
 }
 
 // ---------------------------------------------------------------- picture

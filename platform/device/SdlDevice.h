@@ -40,6 +40,7 @@
 #include <vector>
 
 #include "platform/device/Device.h"
+#include "platform/device/DeviceTitle.h"
 #include "platform/device/EventQueue.h"
 #include "platform/device/SdlFrameClock.h"
 #include "platform/device/SdlPicture.h"
@@ -85,6 +86,7 @@ private:
     void SleepUntil(Clock::time_point until);
     void UpdateTitle();
     void ShowTitle();
+    double SecondsNow() const;
     PictureCursor Cursor() const;
     bool PictureChanged() const;
     void LogPresent();
@@ -113,11 +115,5 @@ private:
     bool mustPresent_ = true;
     std::FILE* presentLog_ = nullptr;
 
-    std::string notice_;
-    Clock::time_point noticeUntil_;
-    bool titleHasNotice_ = false;
-    std::string statusLine_;
-    // The title as last handed to the window system: setting it costs a round
-    // trip to the desktop, so only a changed title is set.
-    std::string shownTitle_;
+    DeviceTitle title_;  // its times in seconds since start_
 };

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr const char* kTitle = "Resonanz";
 constexpr double kTicksPerSecond = 18.2;
 constexpr double kMillisecondsPerTick = 1000.0 / kTicksPerSecond;
 // A full-width sweep (624 plot steps, one menu poll each) takes 4 s.
@@ -41,8 +40,7 @@ constexpr int kAsksPerClockRead = 64;
 WebDevice::WebDevice(AdapterClass adapter, bool paced) : adapter_(adapter), paced_(paced) {
     start_ = WebNow();
     lastYield_ = start_;
-    shownTitle_ = kTitle;
-    WebSetTitle(kTitle);
+    WebSetTitle(title_.shown);
 }
 
 WebDevice::~WebDevice() = default;
@@ -199,33 +197,24 @@ void WebDevice::Pause(int ticks) {
 // ---------------------------------------------------------------- title
 
 void WebDevice::Notify(const std::string& text) {
-    notice_ = text;
-    noticeUntil_ = WebNow() + kNoticeMilliseconds;
-    titleHasNotice_ = true;
+    ShowNotice(title_, text, WebNow() + kNoticeMilliseconds);
     ShowTitle();
 }
 
 void WebDevice::SetStatusLine(const std::string& text) {
-    statusLine_ = text;
+    title_.statusLine = text;
     ShowTitle();
 }
 
 void WebDevice::UpdateTitle() {
-    if (titleHasNotice_ && WebNow() >= noticeUntil_) {
-        titleHasNotice_ = false;
-        ShowTitle();
-    }
+    if (EndNoticeIfOver(title_, WebNow)) ShowTitle();
 }
 
-// A notice stands in the title for a few seconds; otherwise the status line
-// does, if the program has set one.
 void WebDevice::ShowTitle() {
-    std::string title = kTitle;
-    const std::string& extra = titleHasNotice_ ? notice_ : statusLine_;
-    if (!extra.empty()) title += " \u2013 " + extra;
-    if (title == shownTitle_) return;
-    WebSetTitle(title);
-    shownTitle_ = std::move(title);
+    std::string text = TitleText(title_);
+    if (text == title_.shown) return;
+    WebSetTitle(text);
+    title_.shown = std::move(text);
 }
 
 // ---------------------------------------------------------------- picture

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "platform/device/Device.h"
+#include "platform/device/DeviceTitle.h"
 #include "platform/device/EventQueue.h"
 
 class WebDevice : public Device {
@@ -120,11 +121,7 @@ private:
     int shownWidth_ = 0, shownHeight_ = 0;
     bool shownCursor_ = true;
 
-    std::string notice_;
-    double noticeUntil_ = 0;
-    bool titleHasNotice_ = false;
-    std::string statusLine_;
-    std::string shownTitle_;
+    DeviceTitle title_;  // its times on the page's clock
 
     // Counts a test driver synchronises on, kept as the headless device
     // keeps them.
