@@ -6,6 +6,8 @@
 #include <string>
 
 inline constexpr const char* kDeviceTitle = "Resonanz";
+// How long a notice stands in the title.
+inline constexpr double kNoticeSeconds = 4.0;
 
 struct DeviceTitle {
     std::string notice;

@@ -14,19 +14,12 @@
 #include "platform/DataExport.h"
 #include "platform/Fonts.h"
 #include "platform/PlatformInternal.h"
+#include "platform/device/DevicePace.h"
 
 namespace {
 
 using Seconds = std::chrono::duration<double>;
 
-constexpr double kTicksPerSecond = 18.2;
-// A full-width sweep (624 plot steps, one menu poll each) takes 4 s.
-constexpr double kSecondsPerMenuPoll = 4.0 / 624.0;
-// Further behind than this, the pace starts afresh instead of racing to
-// catch up (after a dialog, say).
-constexpr double kPaceSlack = 0.1;
-constexpr int kWaitMilliseconds = 50;
-constexpr double kNoticeSeconds = 4.0;
 // The picture's shape on a monitor of the time.
 constexpr int kAspectWidth = 4, kAspectHeight = 3;
 constexpr int kBaseWidth = 640, kBaseHeight = 480;
@@ -358,7 +351,7 @@ void SdlDevice::WaitForEvent(bool modal) {
 void SdlDevice::OnMenuPoll() {
     const Clock::time_point now = Clock::now();
     const auto step = std::chrono::duration_cast<Clock::duration>(Seconds(kSecondsPerMenuPoll));
-    const auto slack = std::chrono::duration_cast<Clock::duration>(Seconds(kPaceSlack));
+    const auto slack = std::chrono::duration_cast<Clock::duration>(Seconds(kPaceSlackSeconds));
     if (!paceStarted_ || now > paceTarget_ + slack) {
         paceStarted_ = true;
         paceTarget_ = now;

@@ -7,25 +7,22 @@
 #include <utility>
 
 #include "platform/PlatformInternal.h"
+#include "platform/device/DevicePace.h"
 #include "platform/device/WebBridge.h"
 #include "platform/device/WebDownloads.h"
 #include "platform/device/WebGate.h"
 
 namespace {
 
-constexpr double kTicksPerSecond = 18.2;
+// The page's clock counts milliseconds.
 constexpr double kMillisecondsPerTick = 1000.0 / kTicksPerSecond;
-// A full-width sweep (624 plot steps, one menu poll each) takes 4 s.
-constexpr double kMillisecondsPerMenuPoll = 4000.0 / 624.0;
-// Further behind than this, the pace starts afresh instead of racing to
-// catch up (after a dialog, say).
-constexpr double kPaceSlack = 100;
+constexpr double kMillisecondsPerMenuPoll = 1000.0 * kSecondsPerMenuPoll;
+constexpr double kPaceSlack = 1000.0 * kPaceSlackSeconds;
 constexpr double kFrameInterval = 1000.0 / 60.0;
-constexpr double kWaitMilliseconds = 50;
 // Running longer than this without giving the browser a turn would freeze
 // the page: input, painting and the page's buttons all wait for it.
 constexpr double kLongestStretch = 30;
-constexpr double kNoticeMilliseconds = 4000;
+constexpr double kNoticeMilliseconds = 1000.0 * kNoticeSeconds;
 // Reading the page's clock costs a call out to the browser (a few tenths of
 // a microsecond, as much as a plot step's own work); the platform asks at
 // every input read whether a frame is due, and a sweep run flat out reads
