@@ -18,6 +18,11 @@ struct DeviceEvent {
     int buttons = 0;  // MouseButtons: bit 0 left, bit 1 right, bit 2 middle
 };
 
+// Function key Fn (1 to 10) as PollKey returns it: "\0" and its scan code.
+inline std::string FunctionKey(int n) {
+    return std::string{'\0', static_cast<char>(0x3B + n - 1)};
+}
+
 class Device {
 public:
     virtual ~Device() = default;

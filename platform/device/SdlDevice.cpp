@@ -61,10 +61,6 @@ std::string AsciiTitle(const std::string& utf8) {
 // types characters and is not a Ctrl combination.
 bool IsCtrlOnly(int mod) { return (mod & KMOD_CTRL) != 0 && (mod & KMOD_ALT) == 0; }
 
-std::string FunctionKey(int n) {
-    return std::string{'\0', static_cast<char>(0x3B + n - 1)};
-}
-
 }  // namespace
 
 SdlDevice::SdlDevice() {

@@ -35,10 +35,6 @@ constexpr std::array<HoldButton, 3> kHoldButtons{{
 WebDevice* gDevice = nullptr;
 int gHeld = 0;  // hold buttons pressed, one bit per entry of kHoldButtons
 
-std::string FunctionKey(int n) {
-    return std::string{'\0', static_cast<char>(0x3B + n - 1)};
-}
-
 // The platform's encoding of a named key; empty for keys it does not know.
 std::string NamedKey(std::string_view name) {
     static const std::array<std::pair<std::string_view, const std::string*>, 12> kNames{{
