@@ -1,7 +1,8 @@
 // The seam below the platform: presentation, input events and time.
 //
-// Two implementations exist: SdlDevice (the real window) and HeadlessDevice
-// (virtual time, scripted input). Nothing else knows SDL or a script.
+// Three implementations exist: SdlDevice (the real window), HeadlessDevice
+// (virtual time, scripted input) and WebDevice (the browser page). Nothing
+// else knows SDL, the browser or a script.
 #pragma once
 
 #include <cstdint>
