@@ -128,12 +128,10 @@ void ReplayScript::Start(const ReplayCommand& command, HeadlessDevice& device) {
 
 bool ReplayScript::Satisfied(HeadlessDevice& device) {
     switch (current_.kind) {
-        case Kind::Idle: {
-            if (device.EventsPending() || InputPending()) return false;
-            if (device.ModalWaits() > startModalWaits_) return true;
-            return device.InputReads() - startReads_ >= kIdleReads &&
-                   device.readsWithoutDrawing() >= kIdleReads;
-        }
+        case Kind::Idle:
+            return IdleReached(device.EventsPending() || InputPending(),
+                               device.ModalWaits() - startModalWaits_,
+                               device.InputReads() - startReads_, device.readsWithoutDrawing());
         case Kind::Polls:
             return device.MenuPolls() - startPolls_ >= current_.count;
         case Kind::Ticks:

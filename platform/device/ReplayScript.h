@@ -88,3 +88,15 @@ private:
     long clickReadMark_ = 0;
     int held_ = 0;                 // buttons the script holds down
 };
+
+// Whether a script's `idle` is reached: every event taken, then a wait inside
+// a modal service since the run began, or kIdleReads input reads since then
+// and as many in a row without drawing. The page's test gate holds its
+// program by the same rule.
+inline bool IdleReached(bool inputPending, long modalWaitsSinceStart, long readsSinceStart,
+                        long readsWithoutDrawing) {
+    if (inputPending) return false;
+    if (modalWaitsSinceStart > 0) return true;
+    return readsSinceStart >= ReplayScript::kIdleReads &&
+           readsWithoutDrawing >= ReplayScript::kIdleReads;
+}

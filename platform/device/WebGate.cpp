@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include "platform/PlatformInternal.h"
+#include "platform/device/ReplayScript.h"
 #include "platform/device/WebBridge.h"
 #include "platform/device/WebDevice.h"
 
@@ -11,8 +12,6 @@ namespace {
 
 enum class RunKind { Idle = 0, Polls = 1, Ticks = 2, Reads = 3 };
 
-// The replay tool's measure of a program that waits without a modal service.
-constexpr long kIdleReads = 100;
 constexpr double kHeldWaitMilliseconds = 50;
 
 struct GateState {
@@ -40,10 +39,10 @@ EM_JS(void, resonanz_gate_held, (int finished, double satisfiedAt), {
 bool Satisfied(const WebDevice& device) {
     switch (gGate.kind) {
         case RunKind::Idle:
-            if (device.EventsPending() || InputPending()) return false;
-            if (device.ModalWaits() > gGate.startModalWaits) return true;
-            return device.InputReads() - gGate.startReads >= kIdleReads &&
-                   device.ReadsWithoutDrawing() >= kIdleReads;
+            return IdleReached(device.EventsPending() || InputPending(),
+                               device.ModalWaits() - gGate.startModalWaits,
+                               device.InputReads() - gGate.startReads,
+                               device.ReadsWithoutDrawing());
         case RunKind::Polls:
             return device.MenuPolls() - gGate.startPolls >= gGate.count;
         case RunKind::Ticks:
