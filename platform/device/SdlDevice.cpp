@@ -14,7 +14,6 @@
 #include "platform/DataExport.h"
 #include "platform/Fonts.h"
 #include "platform/PlatformInternal.h"
-#include "platform/device/DevicePace.h"
 
 namespace {
 
@@ -345,15 +344,9 @@ void SdlDevice::WaitForEvent(bool modal) {
 }
 
 void SdlDevice::OnMenuPoll() {
-    const Clock::time_point now = Clock::now();
-    const auto step = std::chrono::duration_cast<Clock::duration>(Seconds(kSecondsPerMenuPoll));
-    const auto slack = std::chrono::duration_cast<Clock::duration>(Seconds(kPaceSlackSeconds));
-    if (!paceStarted_ || now > paceTarget_ + slack) {
-        paceStarted_ = true;
-        paceTarget_ = now;
-    }
-    paceTarget_ += step;
-    if (paceTarget_ > now) SleepUntil(paceTarget_);
+    const double now = SecondsNow();
+    const double due = NextMenuPoll(pace_, now);
+    if (due > now) SleepUntil(start_ + std::chrono::duration_cast<Clock::duration>(Seconds(due)));
     PresentIfDue();
 }
 

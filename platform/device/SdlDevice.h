@@ -40,6 +40,7 @@
 #include <vector>
 
 #include "platform/device/Device.h"
+#include "platform/device/DevicePace.h"
 #include "platform/device/DeviceTitle.h"
 #include "platform/device/EventQueue.h"
 #include "platform/device/SdlFrameClock.h"
@@ -109,8 +110,7 @@ private:
 
     Clock::time_point start_;
     FrameClock frames_;
-    Clock::time_point paceTarget_;
-    bool paceStarted_ = false;
+    MenuPace pace_;  // its times in seconds since start_
     // Everything must be shown again (a new screen, a resize, an expose).
     bool mustPresent_ = true;
     std::FILE* presentLog_ = nullptr;

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "platform/PlatformInternal.h"
-#include "platform/device/DevicePace.h"
 #include "platform/device/WebBridge.h"
 #include "platform/device/WebDownloads.h"
 #include "platform/device/WebGate.h"
@@ -16,8 +15,6 @@ namespace {
 
 // The page's clock counts milliseconds.
 constexpr double kMillisecondsPerTick = 1000.0 / kTicksPerSecond;
-constexpr double kMillisecondsPerMenuPoll = 1000.0 * kSecondsPerMenuPoll;
-constexpr double kPaceSlack = 1000.0 * kPaceSlackSeconds;
 constexpr double kFrameInterval = 1000.0 / 60.0;
 // Running longer than this without giving the browser a turn would freeze
 // the page: input, painting and the page's buttons all wait for it.
@@ -171,12 +168,8 @@ void WebDevice::OnMenuPoll() {
         return;
     }
     const double now = WebNow();
-    if (!paceStarted_ || now > paceTarget_ + kPaceSlack) {
-        paceStarted_ = true;
-        paceTarget_ = now;
-    }
-    paceTarget_ += kMillisecondsPerMenuPoll;
-    if (paceTarget_ > now) SleepUntil(paceTarget_);
+    const double due = NextMenuPoll(pace_, now / 1000.0) * 1000.0;
+    if (due > now) SleepUntil(due);
     PresentWhenDue();
 }
 

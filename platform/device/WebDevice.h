@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "platform/device/Device.h"
+#include "platform/device/DevicePace.h"
 #include "platform/device/DeviceTitle.h"
 #include "platform/device/EventQueue.h"
 
@@ -110,8 +111,7 @@ private:
     double start_ = 0;          // milliseconds, the page's clock
     double lastPresent_ = -1e9;
     double lastYield_ = 0;
-    double paceTarget_ = 0;
-    bool paceStarted_ = false;
+    MenuPace pace_;
     bool mustPresent_ = true;
     int presentAsks_ = 0;
     int yieldAsks_ = 0;
