@@ -12,18 +12,9 @@
 
 // C*dt^2/m of the coupling in force, taken with the current omega.
 inline double CurrentDriveCoefficient() {
-    const double omega = gMotion.omega;
-    switch (gParams.coupling) {
-    case CouplingKind::Force:
-        return gMotion.forceCoeff;
-    case CouplingKind::Suspension:
-        return gMotion.suspensionCoeff * gParams.D;
-    case CouplingKind::Acceleration:
-        return gParams.m * gMotion.suspensionCoeff * omega * omega;
-    case CouplingKind::Current:
-        return gMotion.currentCoeff * omega;
-    }
-    return 0;
+    const OscillatorState& s = gMotion;
+    return CouplingDrive(gParams.coupling, s.forceCoeff, s.suspensionCoeff, s.currentCoeff,
+                         gParams.m, gParams.D, s.omega);
 }
 
 // `steps` model steps; afterStep(x) is called after each with the new

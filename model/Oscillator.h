@@ -10,6 +10,26 @@ constexpr double kTwoPi = 6.28;
 
 enum class CouplingKind : int16_t { Force = 1, Suspension = 2, Acceleration = 3, Current = 4 };
 
+// The exciter amplitude C of a coupling at the angular frequency omega:
+// F, A*D, m*A*omega^2 or I*omega, from the force amplitude F, the
+// suspension's amplitude A and the current amplitude I. Given F0, A and I0
+// it is C itself; given them times dt^2/m, as the model's step does, it is
+// C*dt^2/m.
+inline double CouplingDrive(CouplingKind coupling, double F, double A, double I, double m,
+                            double D, double omega) {
+    switch (coupling) {
+    case CouplingKind::Force:
+        return F;
+    case CouplingKind::Suspension:
+        return A * D;
+    case CouplingKind::Acceleration:
+        return m * A * omega * omega;
+    case CouplingKind::Current:
+        return I * omega;
+    }
+    return 0;
+}
+
 struct OscillatorParams {
     double D = 1.0;      // N/m
     double m = 1.0;      // kg

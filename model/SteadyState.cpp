@@ -7,17 +7,7 @@
 #include <limits>
 
 double ExciterAmplitude(const OscillatorParams& p, double omega) {
-    switch (p.coupling) {
-        case CouplingKind::Force:
-            return p.F0;
-        case CouplingKind::Suspension:
-            return p.D * p.A;
-        case CouplingKind::Acceleration:
-            return p.m * p.A * omega * omega;
-        case CouplingKind::Current:
-            return p.I0 * omega;
-    }
-    return 0;
+    return CouplingDrive(p.coupling, p.F0, p.A, p.I0, p.m, p.D, omega);
 }
 
 double SteadyStateAmplitude(const OscillatorParams& p, double f) {
