@@ -37,6 +37,10 @@ void BlankField(int column, int row, std::size_t cells) {
 
 }  // namespace
 
+bool TimeStepStaysFinite(double baseStep, double timeFactor) {
+    return std::isfinite(baseStep * timeFactor);
+}
+
 std::string RefusalMessage(ValueRule rule, double value, double otherValue) {
     if (std::isnan(value)) return kNotANumber;
     if (std::isinf(value)) return kTooLarge;
@@ -49,7 +53,7 @@ std::string RefusalMessage(ValueRule rule, double value, double otherValue) {
         case ValueRule::TimeStep:
             if (!(value > 0)) return kTimeStep;
             if (value < kSmallestTimeStep) return kTimeStepTooSmall;
-            return std::isfinite(value * otherValue) ? "" : kTooLarge;
+            return TimeStepStaysFinite(value, otherValue) ? "" : kTooLarge;
     }
     return "";
 }

@@ -18,6 +18,10 @@ enum class ValueRule {
 // seconds. 1e-12 would make one sweep last some ten thousand years.
 constexpr double kSmallestTimeStep = 0.001;
 
+// Whether the model's step, the base step times the time factor, is still a
+// number: a huge base step stretched by a time factor may not be.
+bool TimeStepStaysFinite(double baseStep, double timeFactor);
+
 // Empty when the value is accepted, else the German message to show.
 // `otherValue` is m for SpringConstant, D for Mass and the time factor in
 // force for TimeStep (the model's step is the base step times it).

@@ -2,11 +2,10 @@
 // zero lines, the normal view and a clear screen.
 #include "sweep/GraphCommands.h"
 
-#include <cmath>
-
 #include "display/Display.h"
 #include "display/Popup.h"
 #include "entry/ParameterDialogs.h"
+#include "entry/ValueChecks.h"
 #include "graphs/GraphFrame.h"
 #include "graphs/PlotLayout.h"
 #include "model/Oscillator.h"
@@ -63,7 +62,7 @@ void ChooseTimeWindow() {
     // A huge base step stretched further would not be a number any more:
     // the time window and the step stay as they are. (The window never
     // makes a sweep longer: the columns per plot step stay.)
-    if (!std::isfinite(gParams.dt_base * factor)) {
+    if (!TimeStepStaysFinite(gParams.dt_base, factor)) {
         AlertBox(1, kTimeWindowTooLarge, 1, "OK");
         return;
     }
