@@ -23,8 +23,8 @@ constexpr int16_t kBandBelow = 39;
 PlotQuantities ReadPlotQuantities() {
     const OscillatorState& s = gMotion;
     PlotQuantities q;
-    q.forcePerMass = -s.driveTerm * s.invDt2;
-    q.v = s.dx * s.invDt;
+    q.forcePerMass = ExciterForcePerMass(s);
+    q.v = StepVelocity(s);
     q.vMid = s.vdt * s.invDt;
     q.powerPerMass = q.forcePerMass * q.v;
     q.x = s.x;

@@ -24,8 +24,8 @@ void RecordSweepRow(double column) {
     // The step has already moved t on; the exciter acted at the time before.
     row.t = s.t - gParams.dt;
     row.x = s.x;
-    row.v = s.dx * s.invDt;
-    row.F = gParams.m * (-s.driveTerm * s.invDt2);
+    row.v = StepVelocity(s);
+    row.F = gParams.m * ExciterForcePerMass(s);
     row.P = row.F * row.v;
     row.f_err = gParams.f_err;
     row.kind = gGraphKind;

@@ -66,6 +66,11 @@ struct OscillatorState {
     double invDt2 = 0;
 };
 
+// After a step: the velocity of the coming step and the exciter force per
+// mass, F/m, as the curves show them and the data export records them.
+inline double StepVelocity(const OscillatorState& s) { return s.dx * s.invDt; }
+inline double ExciterForcePerMass(const OscillatorState& s) { return -s.driveTerm * s.invDt2; }
+
 extern OscillatorParams gParams;
 extern OscillatorState gMotion;
 // The stored eigenfrequency f0 (Hz), recomputed where D or m is entered.
