@@ -15,25 +15,23 @@ struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-}  // namespace
-
-bool WriteIndexedPng(const std::string& path, int width, int height,
-                     const std::vector<uint8_t>& indices, const std::vector<Rgb>& palette) {
+// Whether `bytes` palette indices make up a whole image of that size.
+bool HoldsImage(int width, int height, size_t bytes) {
     if (width <= 0 || height <= 0) return false;
-    const size_t rowBytes = static_cast<size_t>(width);
-    if (indices.size() < rowBytes * static_cast<size_t>(height)) return false;
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-    if (!file) return false;
-    const bool written =
-        WriteIndexedPngRows(file.get(), width, height, palette, [&](int y, uint8_t* row) {
-            const uint8_t* from = indices.data() + static_cast<size_t>(y) * rowBytes;
-            std::copy(from, from + rowBytes, row);
-        });
-    if (!written) return false;
-    return std::fclose(file.release()) == 0;
+    return bytes >= static_cast<size_t>(width) * static_cast<size_t>(height);
 }
 
-namespace {
+// The image into an open file (left open).
+bool WriteIndexedPngTo(std::FILE* file, int width, int height, const std::vector<uint8_t>& indices,
+                       const std::vector<Rgb>& palette) {
+    if (!HoldsImage(width, height, indices.size())) return false;
+    const size_t rowBytes = static_cast<size_t>(width);
+    return WriteIndexedPngRows(file, width, height, palette, [&](int y, uint8_t* row) {
+        const uint8_t* from = indices.data() + static_cast<size_t>(y) * rowBytes;
+        std::copy(from, from + rowBytes, row);
+    });
+}
+
 std::vector<Rgb> ScreenPalette(const Screen& screen) {
     const int colours =
         screen.colourCount > 0 && screen.colourCount <= 256 ? screen.colourCount : 256;
@@ -41,21 +39,26 @@ std::vector<Rgb> ScreenPalette(const Screen& screen) {
     for (int c = 0; c < colours; ++c) palette[static_cast<size_t>(c)] = screen.ColourOf(c);
     return palette;
 }
+
 }  // namespace
+
+bool WriteIndexedPng(const std::string& path, int width, int height,
+                     const std::vector<uint8_t>& indices, const std::vector<Rgb>& palette) {
+    // An image of the wrong size is refused before a file is created.
+    if (!HoldsImage(width, height, indices.size())) return false;
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+    if (!file) return false;
+    if (!WriteIndexedPngTo(file.get(), width, height, indices, palette)) return false;
+    return std::fclose(file.release()) == 0;
+}
 
 bool WriteScreenPng(const std::string& path, const Screen& screen) {
     return WriteIndexedPng(path, screen.width, screen.height, screen.pixels, ScreenPalette(screen));
 }
 
 bool WriteScreenPngTo(std::FILE* file, const Screen& screen) {
-    const int width = screen.width, height = screen.height;
-    if (width <= 0 || height <= 0) return false;
-    const size_t rowBytes = static_cast<size_t>(width);
-    if (screen.pixels.size() < rowBytes * static_cast<size_t>(height)) return false;
-    return WriteIndexedPngRows(file, width, height, ScreenPalette(screen), [&](int y, uint8_t* row) {
-        const uint8_t* from = screen.pixels.data() + static_cast<size_t>(y) * rowBytes;
-        std::copy(from, from + rowBytes, row);
-    });
+    return WriteIndexedPngTo(file, screen.width, screen.height, screen.pixels,
+                             ScreenPalette(screen));
 }
 
 std::vector<uint8_t> PngBytes(const std::function<bool(std::FILE*)>& write) {
