@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <functional>
-#include <new>
 
 #include "platform/NumberedFiles.h"
 #include "platform/PlatformInternal.h"
@@ -28,14 +27,7 @@ std::string SaveNumbered(const std::string& stem, const std::string& extension,
                  " nimmt keine Datei an");
         return "";
     }
-    bool written = false;
-    try {
-        written = write(file);
-    } catch (const std::bad_alloc&) {
-        written = false;
-    }
-    written = std::fclose(file) == 0 && written;
-    if (!written) {
+    if (!WriteAndClose(file, write)) {
         std::remove(path.c_str());
         Announce(what + " nicht gespeichert: " + path);
         return "";

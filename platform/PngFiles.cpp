@@ -61,18 +61,22 @@ bool WriteScreenPngTo(std::FILE* file, const Screen& screen) {
                              ScreenPalette(screen));
 }
 
+bool WriteAndClose(std::FILE* file, const std::function<bool(std::FILE*)>& write) {
+    bool written = false;
+    try {
+        written = write(file);
+    } catch (const std::bad_alloc&) {
+        written = false;
+    }
+    return std::fclose(file) == 0 && written;
+}
+
 std::vector<uint8_t> PngBytes(const std::function<bool(std::FILE*)>& write) {
     char* buffer = nullptr;
     size_t size = 0;
     std::FILE* memory = open_memstream(&buffer, &size);
     if (memory == nullptr) return {};
-    bool written = false;
-    try {
-        written = write(memory);
-    } catch (const std::bad_alloc&) {
-        written = false;
-    }
-    written = std::fclose(memory) == 0 && written;
+    const bool written = WriteAndClose(memory, write);
     std::vector<uint8_t> png;
     if (written && buffer != nullptr) png.assign(buffer, buffer + size);
     std::free(buffer);

@@ -29,6 +29,11 @@ bool WriteScreenPng(const std::string& path, const Screen& screen);
 // The same picture, byte for byte, into an open file (left open).
 bool WriteScreenPngTo(std::FILE* file, const Screen& screen);
 
+// Lets `write` fill an open file, then closes it: true when everything was
+// written and the file closed well. Memory running out while writing counts
+// as not written.
+bool WriteAndClose(std::FILE* file, const std::function<bool(std::FILE*)>& write);
+
 // What `write` puts into a file, as bytes in memory (a download has no file);
 // empty if it could not be written or memory ran out.
 std::vector<uint8_t> PngBytes(const std::function<bool(std::FILE*)>& write);
