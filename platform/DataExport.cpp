@@ -10,11 +10,6 @@
 
 namespace {
 
-void Announce(const std::string& text) {
-    std::fprintf(stderr, "%s\n", text.c_str());
-    PlatformDevice().Notify(text);
-}
-
 // Claims the next numbered file and lets `write` fill it; a file that could
 // not be written completely is removed again.
 std::string SaveNumbered(const std::string& stem, const std::string& extension,
@@ -23,16 +18,16 @@ std::string SaveNumbered(const std::string& stem, const std::string& extension,
     std::string path;
     std::FILE* file = CreateNumberedFile(directory, stem, extension, path);
     if (file == nullptr) {
-        Announce(what + " nicht gespeichert: " + (directory.empty() ? "." : directory) +
-                 " nimmt keine Datei an");
+        AnnounceFile(what + " nicht gespeichert: " + (directory.empty() ? "." : directory) +
+                     " nimmt keine Datei an");
         return "";
     }
     if (!WriteAndClose(file, write)) {
         std::remove(path.c_str());
-        Announce(what + " nicht gespeichert: " + path);
+        AnnounceFile(what + " nicht gespeichert: " + path);
         return "";
     }
-    Announce(what + " gespeichert: " + path);
+    AnnounceFile(what + " gespeichert: " + path);
     return path;
 }
 

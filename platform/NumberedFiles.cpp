@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/PlatformInternal.h"
+
 namespace {
 constexpr int kMaxNumber = 99999;
 }  // namespace
@@ -45,4 +47,9 @@ std::FILE* CreateNumberedFile(const std::string& directory, const std::string& s
         return file;
     }
     return nullptr;
+}
+
+void AnnounceFile(const std::string& text) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+    PlatformDevice().Notify(text);
 }

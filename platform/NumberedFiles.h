@@ -15,3 +15,7 @@ std::string OutputDirectory();
 // the open file and its path, or nullptr when no file could be created.
 std::FILE* CreateNumberedFile(const std::string& directory, const std::string& stem,
                               const std::string& extension, std::string& path);
+
+// Says what was saved or could not be saved: on stderr, and for a few
+// seconds in the window's title.
+void AnnounceFile(const std::string& text);

@@ -32,11 +32,6 @@ constexpr uint8_t kReady = kPrinterNotBusy | kPrinterSelected;
 constexpr uint8_t kBusy = kPrinterSelected;
 constexpr uint8_t kBroken = kPrinterIoError | kPrinterSelected | kPrinterNotBusy;
 
-void Announce(const std::string& text) {
-    std::fprintf(stderr, "%s\n", text.c_str());
-    PlatformDevice().Notify(text);
-}
-
 // ---------------------------------------------------------------- virtual printer
 
 class VirtualPrinterPort : public PrinterPort {
@@ -80,10 +75,10 @@ public:
         written = std::fclose(file_) == 0 && written;
         file_ = nullptr;
         if (written) {
-            Announce("Hardcopy gespeichert: " + path_);
+            AnnounceFile("Hardcopy gespeichert: " + path_);
         } else {
             std::remove(path_.c_str());
-            Announce("Hardcopy nicht gespeichert: " + path_);
+            AnnounceFile("Hardcopy nicht gespeichert: " + path_);
         }
         bytes_.clear();
         Reset();
