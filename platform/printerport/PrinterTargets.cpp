@@ -17,13 +17,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "platform/NumberedFiles.h"
 #include "platform/Platform.h"
 #include "platform/PlatformInternal.h"
+#include "platform/PngWriter.h"
 #include "platform/printerport/PrintedPage.h"
 
 namespace {
@@ -66,13 +66,9 @@ public:
             Reset();
             return;
         }
-        bool written = false;
-        try {
-            written = WritePagePng(PrintOnPage(bytes_, pins_), file_);
-        } catch (const std::bad_alloc&) {
-            written = false;
-        }
-        written = std::fclose(file_) == 0 && written;
+        const bool written = WriteAndClose(file_, [this](std::FILE* file) {
+            return WritePagePng(PrintOnPage(bytes_, pins_), file);
+        });
         file_ = nullptr;
         if (written) {
             AnnounceFile("Hardcopy gespeichert: " + path_);
