@@ -15,7 +15,7 @@ import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import {
   GatedPage, launchBrowser, openPage, parseScript, pictureDifference, replayInPage,
-  runNativeReplay,
+  runNativeReplay, vgaSessionStartup,
 } from './driver.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -241,14 +241,10 @@ test('F1 opens the menu, not the browser\'s help; the hold buttons raise and low
 });
 
 test('a full-width sweep takes 4 s at the window\'s pace', async () => {
-  const text = readScript('vga-session.replay');
-  // The start-up up to the key that closes the information window.
-  const commands = parseScript(text);
-  const last = commands.findIndex(c => c.name === 'snapshot');
   const page = await openPage(browser, html, { params: 'gate=1' });
   const gated = new GatedPage(page);
   await gated.started();
-  await replayInPage(gated, commands.slice(0, last - 1), async () => {}, { finalIdle: false });
+  await replayInPage(gated, vgaSessionStartup(), async () => {}, { finalIdle: false });
   // From the first menu poll of the sweep to its 624th.
   await gated.run('polls', 1);
   const start = await page.evaluate(() => performance.now());

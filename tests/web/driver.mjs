@@ -5,7 +5,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { pathToFileURL } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 export const chromiumPath = process.env.RESONANZ_CHROMIUM || '/usr/bin/chromium';
@@ -56,6 +56,14 @@ export function parseScript(text) {
     commands.push({ name, args, line: index + 1 });
   });
   return commands;
+}
+
+// The start-up of the VGA session, up to the key that closes the
+// information window: the first sweep starts at the next run command.
+export function vgaSessionStartup() {
+  const here = path.dirname(fileURLToPath(import.meta.url));
+  const session = parseScript(fs.readFileSync(path.join(here, 'scripts', 'vga-session.replay'), 'utf8'));
+  return session.slice(0, session.findIndex(c => c.name === 'snapshot') - 1);
 }
 
 const kRunKinds = { idle: 0, polls: 1, ticks: 2, reads: 3 };

@@ -12,7 +12,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { GatedPage, launchBrowser, openPage, parseScript, replayInPage } from './driver.mjs';
+import { GatedPage, launchBrowser, openPage, replayInPage, vgaSessionStartup } from './driver.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const [html, replayTool] = process.argv.slice(2).map(p => path.resolve(p));
@@ -24,10 +24,7 @@ function median(values) {
   return sorted[Math.floor(sorted.length / 2)];
 }
 
-// The start-up of the VGA session, up to the key that closes the
-// information window (the first sweep starts at the next run command).
-const session = parseScript(fs.readFileSync(path.join(here, 'scripts', 'vga-session.replay'), 'utf8'));
-const startup = session.slice(0, session.findIndex(c => c.name === 'snapshot') - 1);
+const startup = vgaSessionStartup();
 
 async function gatedStartup(browser, params) {
   const page = await openPage(browser, html, { params });

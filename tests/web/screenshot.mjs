@@ -2,15 +2,13 @@
 // a few sweeps at the eigenfrequency, with its buttons and help.
 //
 //   node screenshot.mjs PAGE OUT.png
-import fs from 'node:fs';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { GatedPage, launchBrowser, openPage, parseScript, replayInPage } from './driver.mjs';
+import {
+  GatedPage, launchBrowser, openPage, parseScript, replayInPage, vgaSessionStartup,
+} from './driver.mjs';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
 const [html, out] = process.argv.slice(2);
-const session = parseScript(fs.readFileSync(path.join(here, 'scripts', 'vga-session.replay'), 'utf8'));
-const startup = session.slice(0, session.findIndex(c => c.name === 'snapshot') - 1);
+const startup = vgaSessionStartup();
 // The left button held for 39 plot steps raises f err from 0.12 Hz to the
 // eigenfrequency, 0.159 Hz; three more sweeps let the amplitude grow.
 const atResonance = parseScript(
