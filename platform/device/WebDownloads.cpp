@@ -15,12 +15,6 @@ namespace {
 int gDataFiles = 0;
 int gScreenFiles = 0;
 
-std::string Numbered(const char* stem, int number, const char* extension) {
-    char name[48];
-    std::snprintf(name, sizeof name, "%s-%03d.%s", stem, number, extension);
-    return name;
-}
-
 // The screen as the replay tool's snapshot has it: an indexed PNG of the
 // framebuffer, without the pointer.
 std::vector<uint8_t> ScreenPng() {
@@ -29,21 +23,29 @@ std::vector<uint8_t> ScreenPng() {
 
 }  // namespace
 
+void OfferNumberedDownload(const std::string& what, const std::string& stem, int& count,
+                           const std::string& extension, const std::vector<uint8_t>& bytes,
+                           bool made, const std::string& mimeType) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d", count + 1);
+    const std::string name = stem + "-" + number + "." + extension;
+    if (!made) {
+        PlatformDevice().Notify(what + " nicht gespeichert: " + name);
+        return;
+    }
+    ++count;
+    WebOfferDownload(name, bytes, mimeType);
+    PlatformDevice().Notify(what + " gespeichert: " + name);
+}
+
 void OfferMeasuredData() {
     const std::string text = MeasuredDataText();
-    const std::string name = Numbered("messdaten", ++gDataFiles, "csv");
-    WebOfferDownload(name, std::vector<uint8_t>(text.begin(), text.end()), "text/csv");
-    PlatformDevice().Notify("Messdaten gespeichert: " + name);
+    OfferNumberedDownload("Messdaten", "messdaten", gDataFiles, "csv",
+                          std::vector<uint8_t>(text.begin(), text.end()), true, "text/csv");
 }
 
 void OfferScreenPicture() {
     const std::vector<uint8_t> png = ScreenPng();
-    const std::string name = Numbered("bildschirm", gScreenFiles + 1, "png");
-    if (png.empty()) {
-        PlatformDevice().Notify("Bildschirm nicht gespeichert: " + name);
-        return;
-    }
-    ++gScreenFiles;
-    WebOfferDownload(name, png, "image/png");
-    PlatformDevice().Notify("Bildschirm gespeichert: " + name);
+    OfferNumberedDownload("Bildschirm", "bildschirm", gScreenFiles, "png", png, !png.empty(),
+                          "image/png");
 }

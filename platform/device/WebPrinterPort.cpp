@@ -5,9 +5,8 @@
 #include <string>
 
 #include "platform/Platform.h"
-#include "platform/PlatformInternal.h"
 #include "platform/PngWriter.h"
-#include "platform/device/WebBridge.h"
+#include "platform/device/WebDownloads.h"
 #include "platform/printerport/PrintedPage.h"
 
 namespace {
@@ -36,15 +35,7 @@ void WebPrinterPort::BeginJob() {
 void WebPrinterPort::EndJob(bool ok) {
     (void)ok;
     if (bytes_.empty()) return;
-    char name[32];
-    std::snprintf(name, sizeof name, "hardcopy-%03d.png", pages_ + 1);
     const std::vector<uint8_t> png = PagePng(bytes_);
     bytes_.clear();
-    if (png.empty()) {
-        PlatformDevice().Notify(std::string("Hardcopy nicht gespeichert: ") + name);
-        return;
-    }
-    ++pages_;
-    WebOfferDownload(name, png, "image/png");
-    PlatformDevice().Notify(std::string("Hardcopy gespeichert: ") + name);
+    OfferNumberedDownload("Hardcopy", "hardcopy", pages_, "png", png, !png.empty(), "image/png");
 }
