@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "numbers/DecimalDigits.h"
+
 namespace {
 
 constexpr int kSignificantDigits = 15;
@@ -24,22 +26,10 @@ std::string NonFiniteText(double value) {
 
 // The value rounded to 15 significant digits: its digits without trailing
 // zeros and the decimal exponent of the first one (value = d.ddd * 10^exp).
-struct Decimal {
-    std::string digits;
-    int exponent = 0;
-};
-
 Decimal ToDecimal(double magnitude) {
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "%.*e", kSignificantDigits - 1, magnitude);
-    Decimal d;
-    const char* p = buffer;
-    for (; *p != 'e'; ++p) {
-        if (*p != '.') d.digits += *p;
-    }
-    d.exponent = std::atoi(p + 1);
-    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
-    return d;
+    return SplitScientific(buffer);
 }
 
 std::string FixedForm(const Decimal& d) {

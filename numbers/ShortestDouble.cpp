@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
+
+#include "numbers/DecimalDigits.h"
 
 namespace {
 
@@ -15,13 +18,9 @@ void ShortestDigits(double value, std::string& digits, int& exponent) {
         std::snprintf(text, sizeof text, "%.*e", precision - 1, value);
         if (std::strtod(text, nullptr) == value || precision == 17) break;
     }
-    // text is "d[.ddd]e±xx".
-    digits.clear();
-    const char* p = text;
-    for (; *p != 'e'; ++p)
-        if (*p != '.') digits += *p;
-    exponent = std::atoi(p + 1);
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    Decimal d = SplitScientific(text);
+    digits = std::move(d.digits);
+    exponent = d.exponent;
 }
 
 }  // namespace
