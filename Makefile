@@ -44,14 +44,15 @@ test-asan: build-asan
 
 # Debian's emcc runs its JavaScript optimiser with the first Node.js on the
 # PATH; one that is not Debian's own finds Debian's acorn only through
-# NODE_PATH.
-ACORN_PATH = $(shell dpkg -L node-acorn 2>/dev/null | sed -n 's|/acorn/package.json$$||p' | head -1)
-WEB_ENV    = NODE_PATH=$(ACORN_PATH)$(if $(NODE_PATH),:$(NODE_PATH))
-
+# NODE_PATH. Where acorn lives is asked by the shell of the step itself:
+# make expands a whole recipe before its first line runs, so a $(shell ...)
+# here would ask before the line above has installed node-acorn.
 web:
 	@bash tools/install-deps.sh --web
-	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DRESONANZ_WERROR=$(WERROR)
-	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	acorn="$$(dpkg -L node-acorn 2>/dev/null | sed -n 's|/acorn/package.json$$||p' | head -1)"; \
+	export NODE_PATH="$$acorn$${NODE_PATH:+:$$NODE_PATH}"; \
+	emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DRESONANZ_WERROR=$(WERROR) && \
+	cmake --build $(WEB_BUILD) -j $(JOBS)
 	@echo "$(WEB_BUILD)/resonanz.html: copy it anywhere and open it in a browser."
 
 # The browser tests compare the page with the replay tool of the normal build.
