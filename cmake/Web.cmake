@@ -41,6 +41,10 @@ target_sources(platform PRIVATE ${web_device_sources}
 set(web_shell ${CMAKE_SOURCE_DIR}/web/shell.html)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_program(RESONANZ_WASM_DIS wasm-dis REQUIRED)
+# The symbol lister of emscripten's own LLVM reads WebAssembly objects. The
+# toolchain's CMAKE_NM falls back to binutils' nm, which cannot, on a machine
+# that has no unversioned llvm-nm.
+find_program(RESONANZ_WASM_NM NAMES emnm llvm-nm REQUIRED)
 
 # What the page and the probe below link alike.
 set(web_link_options
@@ -71,7 +75,7 @@ set(wait_paths ${CMAKE_BINARY_DIR}/wait-paths.txt)
 add_custom_command(
   OUTPUT ${wait_paths}
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/web/wait_paths.py
-          ${RESONANZ_WASM_DIS} ${CMAKE_NM} ${CMAKE_BINARY_DIR}/resonanz-probe.wasm ${wait_paths}
+          ${RESONANZ_WASM_DIS} ${RESONANZ_WASM_NM} ${CMAKE_BINARY_DIR}/resonanz-probe.wasm ${wait_paths}
           ${own_code}
   DEPENDS resonanz-probe ${CMAKE_SOURCE_DIR}/tools/web/wait_paths.py
   COMMENT "Finding the functions that can be on the stack while the page waits"
