@@ -21,8 +21,10 @@ fi
 # binaryen's wasm-dis and Python for the build's look at the linked program;
 # the browser tests: Chromium and Node.js with npm (left alone when a Node.js
 # and npm are there already, from whichever source).
+# A user who is not root needs Chromium's setuid sandbox where the kernel
+# refuses unprivileged user namespaces (some distributions' defaults, chroots).
 if [ "${1:-}" = "--web" ]; then
-  packages+=(emscripten node-acorn binaryen python3 chromium)
+  packages+=(emscripten node-acorn binaryen python3 chromium chromium-sandbox)
   command -v node >/dev/null 2>&1 || packages+=(nodejs)
   command -v npm >/dev/null 2>&1 || packages+=(npm)
 fi
