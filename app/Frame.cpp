@@ -19,13 +19,12 @@
 #include "printer/Hardcopy.h"
 #include "sweep/Resonance.h"
 #include "sweep/Sweep.h"
+#include "texts/Texts.h"
 
 int StartVideoMode = 0;
 
 namespace {
 
-constexpr std::string_view kNeedsGraphics =
-    "Resonanz benötigt eine Grafikkarte (EGA, VGA, CGA oder Hercules).";
 
 constexpr size_t kMenuTextRoom = 81;
 constexpr size_t kInfoTextRoom = 31;
@@ -112,13 +111,13 @@ int RunResonanz(Device& device) {
     ResetMeasuredData();
     SetMeasuredDataSource(MeasuredDataCsv);
     if (GetAdapterClass() == AdapterClass::MonochromeText) {
-        std::cerr << kNeedsGraphics << '\n';
+        std::cerr << Text(TextId::NoAdapter) << '\n';
         return 1;
     }
     try {
         StartUp();
         if (!SetupDisplay()) {
-            std::cerr << kNeedsGraphics << '\n';
+            std::cerr << Text(TextId::NoAdapter) << '\n';
             return 1;
         }
         ShowFirstScreens();

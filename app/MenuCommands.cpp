@@ -14,6 +14,7 @@
 #include "sweep/GraphCommands.h"
 #include "sweep/Resonance.h"
 #include "sweep/Sweep.h"
+#include "texts/Texts.h"
 
 std::vector<std::string> gMenuTexts;
 
@@ -159,8 +160,8 @@ std::vector<std::string> ReadTextBlockItems(std::string_view block) {
     return items;
 }
 
-std::vector<std::string> ReadMenuSet(bool shortSet) {
-    const std::vector<std::string> items = ReadTextBlockItems(kTextBlock);
+std::vector<std::string> ReadMenuSet(bool shortSet, Language language) {
+    const std::vector<std::string> items = ReadTextBlockItems(TextIn(language, TextId::TextBlock));
     std::vector<std::string> list;
     int setsToSkip = shortSet ? 1 : 0;
     for (const std::string& item : items) {

@@ -5,16 +5,14 @@
 #include <string_view>
 #include <vector>
 
-// The built-in text block: the long menu set, the short menu set and the
-// information text.
-extern const std::string_view kTextBlock;
+#include "texts/Language.h"
 
 // Splits the block into items (commas separate; quoted items; a comma at the
 // end of a line yields an empty item).
 std::vector<std::string> ReadTextBlockItems(std::string_view block);
 // The menu list of the long (short = false) or short set: "*" dropped,
-// "ende" turned into an empty text.
-std::vector<std::string> ReadMenuSet(bool shortSet);
+// "ende" turned into an empty text; from the text block of `language`.
+std::vector<std::string> ReadMenuSet(bool shortSet, Language language = CurrentLanguage());
 
 // The bar's text list as last built (room for 81 entries is reserved at start).
 extern std::vector<std::string> gMenuTexts;

@@ -11,6 +11,7 @@
 #include "display/Popup.h"
 #include "graphs/GraphFrame.h"
 #include "platform/Platform.h"
+#include "texts/Texts.h"
 
 std::vector<std::string> gInfoText;
 
@@ -18,18 +19,8 @@ namespace {
 
 // Title lines, drawn in 8-pixel cells inside the 320-pixel box on every
 // screen: from x 110 at most 26 cells fit, from x 100 27, from x 65 31.
-constexpr std::string_view kTitleLine1 = "ERZWUNGENE";
-constexpr std::string_view kTitleLine2 = "SCHWINGUNGEN";
-constexpr std::string_view kTitleLine3 = "und Energieaustausch";
-constexpr std::string_view kAuthorshipLine = "Resonanz · MIT-Lizenz · 2026";
-
-// The author area: who made the program and under which terms. From column
-// 52 at most 29 cells fit into the right box of the 640-pixel screens.
-constexpr std::string_view kAuthorLabel = "Programmautor: ";
-constexpr std::string_view kAuthorName = "Resonanz-Projekt";
-constexpr std::string_view kAuthorInstitution = "Freie Software";
-constexpr std::string_view kAuthorStreet = "MIT-Lizenz";
-constexpr std::string_view kAuthorTown = "Version 1.0, 2026";
+// The author area says who made the program and under which terms. From
+// column 52 at most 29 cells fit into the right box of the 640-pixel screens.
 
 // Box edges and text positions in plain screen pixels (text: bottom row).
 constexpr int kLeftBoxRight = 319;
@@ -64,11 +55,11 @@ void PrintAt(int referenceRow, int column, std::string_view text) {
 
 void DrawAuthorArea() {
     DrawBox(kRightBoxLeft, 0, RightBoxRight(), gDisplay.ScreenBottom);
-    PrintAt(8, 55, kAuthorLabel);
-    PrintAt(12, 55, kAuthorName);
-    PrintAt(14, 52, kAuthorInstitution);
-    PrintAt(18, 52, kAuthorTown);
-    PrintAt(16, 52, kAuthorStreet);
+    PrintAt(8, 55, Text(TextId::AuthorLabel));
+    PrintAt(12, 55, Text(TextId::AuthorName));
+    PrintAt(14, 52, Text(TextId::AuthorInstitution));
+    PrintAt(18, 52, Text(TextId::AuthorTown));
+    PrintAt(16, 52, Text(TextId::AuthorStreet));
 }
 
 }  // namespace
@@ -89,10 +80,10 @@ void ShowTitleScreen() {
     }
     ClearWindow(0);
     DrawBox(0, 0, kLeftBoxRight, gDisplay.ScreenBottom);
-    DrawText(kTitleLine1X, sy(kTitleLine1Y), kTitleLine1);
-    DrawText(kTitleLinesX, sy(kTitleLine2Y), kTitleLine2);
-    DrawText(kTitleLinesX, sy(kTitleLine3Y), kTitleLine3);
-    DrawText(kAuthorshipX, sy(kAuthorshipY), kAuthorshipLine);
+    DrawText(kTitleLine1X, sy(kTitleLine1Y), Text(TextId::TitleLine1));
+    DrawText(kTitleLinesX, sy(kTitleLine2Y), Text(TextId::TitleLine2));
+    DrawText(kTitleLinesX, sy(kTitleLine3Y), Text(TextId::TitleLine3));
+    DrawText(kAuthorshipX, sy(kAuthorshipY), Text(TextId::AuthorshipLine));
     if (wide) DrawAuthorArea();
     ContinuePrompt(kTitlePromptRow);
     ClearWindow(0);
@@ -101,7 +92,7 @@ void ShowTitleScreen() {
 
 // The information part follows the two menu sets and ends with "*".
 void ReadInfoText() {
-    const std::vector<std::string> items = ReadTextBlockItems(kTextBlock);
+    const std::vector<std::string> items = ReadTextBlockItems(Text(TextId::TextBlock));
     gInfoText.clear();
     int setsToSkip = 2;
     for (const std::string& item : items) {
@@ -136,9 +127,10 @@ void ShowInfoWindow() {
 
 void ShowAuthorBox() {
     SelectCgaPalette(2);
-    std::string text = "  Programmautor:| |";
-    for (std::string_view line : {kAuthorName, kAuthorInstitution, kAuthorTown, kAuthorStreet}) {
-        text += line;
+    std::string text = std::string(Text(TextId::AuthorBoxHeading)) + "| |";
+    for (TextId line : {TextId::AuthorName, TextId::AuthorInstitution, TextId::AuthorTown,
+                        TextId::AuthorStreet}) {
+        text += Text(line);
         text += "   |";
     }
     ShowAlert(text);

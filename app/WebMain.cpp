@@ -1,7 +1,8 @@
 // resonanz.html: the program in a browser page.
 //
 // URL parameters: `adapter` names the graphics card the program finds
-// (ega-vga, the default, cga, hercules); the browser tests add `gate`, which
+// (ega-vga, the default, cga, hercules); `lang=en` shows the English screen
+// texts, German otherwise; the browser tests add `gate`, which
 // holds the program in lock step with the test driver, and `pace=off`.
 #include <exception>
 #include <new>
@@ -14,6 +15,7 @@
 #include "platform/device/WebEvents.h"
 #include "platform/device/WebGate.h"
 #include "platform/device/WebPrinterPort.h"
+#include "texts/Language.h"
 
 namespace {
 
@@ -35,6 +37,7 @@ AdapterClass AdapterFromPage() {
 }  // namespace
 
 int main() {
+    SetLanguage(WebUrlParameter("lang") == "en" ? Language::English : Language::German);
     const bool gate = !WebUrlParameter("gate").empty();
     const bool paced = WebUrlParameter("pace") != "off";
     // The page's event handlers keep pointing at the device after the

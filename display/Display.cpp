@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "display/Popup.h"
+#include "texts/Texts.h"
 
 DisplayProfile gDisplay;
 double EntryWindowWidth = 0;
@@ -13,9 +14,6 @@ double InfoWindowWidth = 0;
 
 namespace {
 
-constexpr std::string_view kAdapterList = "SICHERER BILDSCHIRM ?| _EGA | _VGA | _CGA  ";
-constexpr std::string_view kColourList = " FARBMODUS | _Color | _Mono ";
-constexpr std::string_view kResolutionList = " AUFLÖSUNG | _640x200 | _320x200 ";
 
 // The reference grid every drawing position is given in.
 constexpr int32_t kReferenceWidth = 320;
@@ -44,7 +42,7 @@ void UseTwoColourCga() {
 
 // Returns false when the list was cancelled (nothing is changed then).
 bool ChooseCgaResolution() {
-    switch (ChoiceList(kResolutionList)) {
+    switch (ChoiceList(Text(TextId::ResolutionList))) {
     case 1:
         UseTwoColourCga();
         return true;
@@ -59,7 +57,7 @@ bool ChooseCgaResolution() {
 }
 
 void ChooseEgaOrVga() {
-    switch (ChoiceList(kAdapterList)) {
+    switch (ChoiceList(Text(TextId::AdapterList))) {
     case 1:
         SetVideoMode(kModeEga);
         gDisplay.displayKind = Ega;
@@ -144,7 +142,7 @@ bool SetupDisplay() {
     case AdapterClass::EgaOrVga:
         SetVideoMode(kModeVga);
         ChooseEgaOrVga();
-        if (gDisplay.displayKind > TwoColour) gDisplay.colourMode = ChoiceList(kColourList);
+        if (gDisplay.displayKind > TwoColour) gDisplay.colourMode = ChoiceList(Text(TextId::ColourList));
         break;
     }
 

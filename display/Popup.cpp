@@ -4,6 +4,7 @@
 
 #include "display/Display.h"
 #include "platform/Platform.h"
+#include "texts/Texts.h"
 
 namespace {
 
@@ -29,7 +30,6 @@ double PopupWidth() {
     return gDisplay.ScreenWidth - 2 * kEntryWindowX;
 }
 
-constexpr std::string_view kPromptText = " Weiter ?";
 constexpr int kPromptCells = 10;
 constexpr int kWidePromptColumn = 29;
 constexpr int kNarrowPromptColumn = 19;
@@ -68,7 +68,7 @@ int AlertBox(int icon, std::string_view text, int defaultButton, std::string_vie
     return ShowAlertBox(icon, text, defaultButton, buttons);
 }
 
-void ShowAlert(std::string_view text) { AlertBox(1, text, 1, "OK"); }
+void ShowAlert(std::string_view text) { AlertBox(1, text, 1, Text(TextId::OkButton)); }
 
 void ContinuePrompt(int row) {
     SetClip(kPromptClipOrigin, kPromptClipOrigin, gDisplay.ScreenWidth, gDisplay.ScreenHeight);
@@ -83,7 +83,7 @@ void ContinuePrompt(int row) {
     const int top = CharHeight() * (shownRow - 1);
     const SavedImage beneath =
         SaveArea(left, top, left + 8 * kPromptCells - 1, top + CharHeight() - 1);
-    PrintText(kPromptText);
+    PrintText(Text(TextId::ContinuePrompt));
     // A button ends the wait while still held: whatever reads the buttons
     // next (the menu poll below, the sweep's frequency control) sees it too.
     for (;;) {

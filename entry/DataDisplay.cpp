@@ -10,6 +10,7 @@
 #include "model/Oscillator.h"
 #include "numbers/NumberText.h"
 #include "platform/Platform.h"
+#include "texts/Texts.h"
 
 namespace {
 
@@ -29,6 +30,9 @@ std::string Rounded(double x) {
 
 // Suspension and acceleration drive through the hub A; force and current
 // coupling are shown with the force amplitude F0.
+// A text of the current language, to be joined with numbers and units.
+std::string T(TextId id) { return std::string(Text(id)); }
+
 bool ShowsHub() {
     return gParams.coupling == CouplingKind::Suspension ||
            gParams.coupling == CouplingKind::Acceleration;
@@ -39,21 +43,21 @@ bool ShowsHub() {
 std::string DataBoxText() {
     const double f0 = Eigenfrequency();
     std::string text;
-    text += "Rückstellkonstante D = " + Rounded(gParams.D) + " N/m |";
-    text += "Masse              m = " + Rounded(gParams.m) + " kg  |";
-    text += "Frequenz d. Eigenschw. f  = " + Rounded(f0) + " Hz |";
-    text += "                        °|";
-    text += "Erregerfrequenz f =   " + Rounded(gParams.f_err) + " Hz |";
-    text += "                 err|";
+    text += T(TextId::DataD) + Rounded(gParams.D) + " N/m |";
+    text += T(TextId::DataM) + Rounded(gParams.m) + " kg  |";
+    text += T(TextId::EigenLine) + Rounded(f0) + " Hz |";
+    text += T(TextId::EigenSubscript) + "|";
+    text += T(TextId::DataFErr) + Rounded(gParams.f_err) + " Hz |";
+    text += T(TextId::ExciterSubscript) + "|";
     if (ShowsHub()) {
-        text += "Erregeramplitude A  = " + Rounded(gParams.A) + " cm |";
+        text += T(TextId::DataA) + Rounded(gParams.A) + " cm |";
     } else {
-        text += "Kraftamplitude F0  = " + Rounded(gParams.F0) + " N |";
+        text += T(TextId::DataF0) + Rounded(gParams.F0) + " N |";
     }
-    text += "Dämpfungskonst. k  = " + Rounded(gParams.k) + " kg/s |";
-    text += "Anfangsgeschw. v0 = " + Rounded(gParams.v0) + " m/s |";
-    text += "Anfangsort x0 = " + Rounded(gParams.x0) + " m |";
-    text += "Zeitschritt dt = " + Rounded(gParams.dt) + "  s |";
+    text += T(TextId::DataK) + Rounded(gParams.k) + " kg/s |";
+    text += T(TextId::DataV0) + Rounded(gParams.v0) + " m/s |";
+    text += T(TextId::DataX0) + Rounded(gParams.x0) + " m |";
+    text += T(TextId::DataDt) + Rounded(gParams.dt) + "  s |";
     return text;
 }
 
@@ -74,24 +78,24 @@ void ShowDataWindow() {
     ApplyColourScheme(2);
     ClearWindow(kDataWindow);
 
-    WriteLine(2, "Rückstellkonstante D = " + StandardNumberText(gParams.D) + " N/m ");
-    WriteLine(4, "Masse              m = " + StandardNumberText(gParams.m) + " kg  ");
-    WriteLine(6, "Frequenz d. Eigenschw. f  = ");
-    WriteLine(7, "                        °");
+    WriteLine(2, T(TextId::DataD) + StandardNumberText(gParams.D) + " N/m ");
+    WriteLine(4, T(TextId::DataM) + StandardNumberText(gParams.m) + " kg  ");
+    WriteLine(6, T(TextId::EigenLine));
+    WriteLine(7, T(TextId::EigenSubscript));
     SetTextCursor(6, kEigenfrequencyColumn);
     PrintText(FormatNumber(f0, "#.###") + " Hz");
     PrintNewline();
-    WriteLine(9, "Erregerfrequenz f =   " + StandardNumberText(gParams.f_err) + " Hz ");
-    WriteLine(10, "                 err");
+    WriteLine(9, T(TextId::DataFErr) + StandardNumberText(gParams.f_err) + " Hz ");
+    WriteLine(10, T(TextId::ExciterSubscript));
     if (ShowsHub()) {
-        WriteLine(12, "Erregeramplitude A  = " + StandardNumberText(gParams.A) + " cm ");
+        WriteLine(12, T(TextId::DataA) + StandardNumberText(gParams.A) + " cm ");
     } else {
-        WriteLine(12, "Kraftamplitude F0  = " + StandardNumberText(gParams.F0) + " N ");
+        WriteLine(12, T(TextId::DataF0) + StandardNumberText(gParams.F0) + " N ");
     }
-    WriteLine(14, "Dämpfungskonst. k  = " + StandardNumberText(gParams.k) + " kg/s ");
-    WriteLine(16, "Anfangsgeschw. v0 = " + StandardNumberText(gParams.v0) + " m/s ");
-    WriteLine(18, "Anfangsort x0 = " + StandardNumberText(gParams.x0) + " m ");
-    WriteLine(20, "Zeitschritt dt = " + StandardNumberText(gParams.dt) + "  s ");
+    WriteLine(14, T(TextId::DataK) + StandardNumberText(gParams.k) + " kg/s ");
+    WriteLine(16, T(TextId::DataV0) + StandardNumberText(gParams.v0) + " m/s ");
+    WriteLine(18, T(TextId::DataX0) + StandardNumberText(gParams.x0) + " m ");
+    WriteLine(20, T(TextId::DataDt) + StandardNumberText(gParams.dt) + "  s ");
 
     Pause(kPauseTicks);
     ContinuePrompt(kPromptRow);

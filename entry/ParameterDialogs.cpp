@@ -10,29 +10,30 @@
 #include "model/Oscillator.h"
 #include "model/SweepState.h"
 #include "platform/Platform.h"
+#include "texts/Texts.h"
 
 namespace {
 
 struct DialogRow {
-    const char* prompt;
+    TextId prompt;
     double fixedDefault;  // unused where the current value is offered
 };
 
 DialogRow RowOf(Parameter which) {
     switch (which) {
-        case Parameter::D: return {"Rückstellkonstante D < N/m > ", 1};
-        case Parameter::m: return {"Masse m <  kg > ", 1};
-        case Parameter::k: return {"Dämpfungsk. k < kg/s > ", 0.1};
-        case Parameter::f_err: return {"Erregerfrequenz f =    <Hz>", 0.12};
-        case Parameter::A: return {"Erregeramplitude A  < cm >", 10};
-        case Parameter::F0: return {"Kraft-Amplitude F0  < N >", 10};
-        case Parameter::I0: return {"Strom-Amplitude I  < A >", 10};
-        case Parameter::a0: return {"Beschl.-Amplitude a0 < cm/s²>", 0};
-        case Parameter::x0: return {"Anfangsort x0 < m >", 0};
-        case Parameter::v0: return {"Anfangsgeschw. v0 < m/s >", 0};
-        case Parameter::dt: return {"Zeitschritt dt < s >", 0};
+        case Parameter::D: return {TextId::PromptD, 1};
+        case Parameter::m: return {TextId::PromptM, 1};
+        case Parameter::k: return {TextId::PromptK, 0.1};
+        case Parameter::f_err: return {TextId::PromptFErr, 0.12};
+        case Parameter::A: return {TextId::PromptA, 10};
+        case Parameter::F0: return {TextId::PromptF0, 10};
+        case Parameter::I0: return {TextId::PromptI0, 10};
+        case Parameter::a0: return {TextId::PromptA0, 0};
+        case Parameter::x0: return {TextId::PromptX0, 0};
+        case Parameter::v0: return {TextId::PromptV0, 0};
+        case Parameter::dt: return {TextId::PromptDt, 0};
     }
-    return {"", 0};
+    return {TextId::PromptDt, 0};
 }
 
 double DefaultOf(Parameter which) {
@@ -78,10 +79,7 @@ double* FieldOf(Parameter which) {
 
 // Meant as a subscript under the f of the prompt; the entry window has one
 // row, so it lands on that row and the prompt covers it.
-constexpr const char* kExciterSubscript = "                 err";
 
-constexpr const char* kCouplingList =
-    " KOPPLUNGSART | _Kraftkoppl.| _Aufhängungsk. | _Beschleunigungsk. | _Stromkoppl. ";
 
 }  // namespace
 
@@ -90,10 +88,10 @@ void ParameterDialog(Parameter which) {
     HideReadoutsBelowWindow();
     if (which == Parameter::f_err) {
         SetTextCursor(2, 1);
-        PrintText(kExciterSubscript);
+        PrintText(Text(TextId::ExciterSubscript));
     }
     const double value =
-        CheckedNumberEntry(1, 1, RowOf(which).prompt, DefaultOf(which), RuleOf(which), OtherOf(which));
+        CheckedNumberEntry(1, 1, std::string(Text(RowOf(which).prompt)), DefaultOf(which), RuleOf(which), OtherOf(which));
 
     if (which == Parameter::D || which == Parameter::m) {
         *FieldOf(which) = value;
@@ -121,7 +119,7 @@ void ParameterDialog(Parameter which) {
 }
 
 void ChooseCoupling() {
-    switch (ChoiceList(kCouplingList)) {
+    switch (ChoiceList(Text(TextId::CouplingList))) {
         case 1:
             gParams.coupling = CouplingKind::Force;
             ParameterDialog(Parameter::F0);

@@ -9,6 +9,7 @@
 #include "model/Oscillator.h"
 #include "numbers/NumberText.h"
 #include "platform/Platform.h"
+#include "texts/Texts.h"
 
 namespace {
 
@@ -18,11 +19,6 @@ constexpr int kEigenfrequencyColumn = 30;
 constexpr int kBoxRight = 319;
 
 // Subscripts stand on the row below their symbol.
-constexpr const char* kEigenLine = "Frequenz d. Eigenschw. f  = ";
-constexpr const char* kEigenSubscript = "                        °";
-constexpr const char* kExciterSubscript = "                 err";
-constexpr const char* kRaiseHint = "Frequenzerhöhung mit linker Maustaste";
-constexpr const char* kLowerHint = "Frequenzabnahme mit rechter Maustaste";
 constexpr int kRaiseHintRow = 22;
 constexpr int kLowerHintRow = 23;
 
@@ -48,7 +44,9 @@ void SelectEntryColours() {
     if (gDisplay.displayKind == TwoColour) SetColours(0, 1);
 }
 
-void WriteAt(int row, int column, const char* text) {
+std::string Prompt(TextId id) { return std::string(Text(id)); }
+
+void WriteAt(int row, int column, std::string_view text) {
     SetTextCursor(row, column);
     PrintText(text);
 }
@@ -65,28 +63,28 @@ void StartupEntryScreen() {
     // D is checked against the start mass, as the D dialog checks it against
     // the current one, and m against the D typed just before it: so Enter on
     // an empty line always gives an acceptable value.
-    gParams.D = CheckedNumberEntry(kColumn, 2, "Rückstellkonstante D < N/m > ", 1,
+    gParams.D = CheckedNumberEntry(kColumn, 2, Prompt(TextId::StartPromptD), 1,
                                    ValueRule::SpringConstant, gParams.m);
-    gParams.m = CheckedNumberEntry(kColumn, 4, "Masse              m <  kg > ", 1, ValueRule::Mass,
+    gParams.m = CheckedNumberEntry(kColumn, 4, Prompt(TextId::StartPromptM), 1, ValueRule::Mass,
                                    gParams.D);
 
-    WriteAt(6, kColumn, kEigenLine);
-    WriteAt(7, kColumn, kEigenSubscript);
+    WriteAt(6, kColumn, Text(TextId::EigenLine));
+    WriteAt(7, kColumn, Text(TextId::EigenSubscript));
     gEigenfrequency = Eigenfrequency();
     SetTextCursor(6, kEigenfrequencyColumn);
     PrintText(FormatNumber(gEigenfrequency, "#.###") + " Hz");
 
-    WriteAt(10, kColumn, kExciterSubscript);
-    gParams.f_err = CheckedNumberEntry(kColumn, 9, "Erregerfrequenz f =    <Hz>", 0.12, ValueRule::AnyFinite);
+    WriteAt(10, kColumn, Text(TextId::ExciterSubscript));
+    gParams.f_err = CheckedNumberEntry(kColumn, 9, Prompt(TextId::StartPromptFErr), 0.12, ValueRule::AnyFinite);
     // The coupling is always suspension here, so its amplitude is A.
-    gParams.A = CheckedNumberEntry(kColumn, 12, "Erregeramplitude A < cm > ", 10, ValueRule::AnyFinite);
-    gParams.k = CheckedNumberEntry(kColumn, 14, "Dämpfungskonst. k < kg/s > ", 0.1, ValueRule::AnyFinite);
-    gParams.v0 = CheckedNumberEntry(kColumn, 16, "Anfangsgeschw. v0 < m/s >", 0, ValueRule::AnyFinite);
-    gParams.x0 = CheckedNumberEntry(kColumn, 18, "Anfangsort x0 < m >", 0, ValueRule::AnyFinite);
-    gParams.dt = CheckedNumberEntry(kColumn, 20, "Zeitschritt dt < s >", gParams.dt, ValueRule::TimeStep,
+    gParams.A = CheckedNumberEntry(kColumn, 12, Prompt(TextId::StartPromptA), 10, ValueRule::AnyFinite);
+    gParams.k = CheckedNumberEntry(kColumn, 14, Prompt(TextId::StartPromptK), 0.1, ValueRule::AnyFinite);
+    gParams.v0 = CheckedNumberEntry(kColumn, 16, Prompt(TextId::StartPromptV0), 0, ValueRule::AnyFinite);
+    gParams.x0 = CheckedNumberEntry(kColumn, 18, Prompt(TextId::StartPromptX0), 0, ValueRule::AnyFinite);
+    gParams.dt = CheckedNumberEntry(kColumn, 20, Prompt(TextId::StartPromptDt), gParams.dt, ValueRule::TimeStep,
                                     gParams.timeFactor);
-    WriteAt(kRaiseHintRow, kColumn, kRaiseHint);
-    WriteAt(kLowerHintRow, kColumn, kLowerHint);
+    WriteAt(kRaiseHintRow, kColumn, Text(TextId::RaiseHint));
+    WriteAt(kLowerHintRow, kColumn, Text(TextId::LowerHint));
 
     SetTimeStep(gParams.dt);
     ResetMotion();

@@ -8,23 +8,11 @@
 #include "display/Popup.h"
 #include "entry/NumberEntry.h"
 #include "platform/Platform.h"
+#include "texts/Texts.h"
 
 namespace {
 
-// Alert texts: lines separated by "|", short enough for the narrow screen.
-constexpr const char* kTooLarge = "Die Zahl ist zu groß.|Bitte einen kleineren Wert|eingeben.";
-constexpr const char* kNotANumber = "Das ist keine Zahl.|Bitte eine Zahl eingeben.";
-constexpr const char* kMassZero = "Masse m = 0 ist nicht möglich.|Bitte einen Wert ungleich 0|eingeben.";
-constexpr const char* kMassSign =
-    "m und D mit verschiedenem|Vorzeichen geben keine|Eigenschwingung.|"
-    "Bitte m mit dem Vorzeichen|von D eingeben.";
-constexpr const char* kSpringSign =
-    "D und m mit verschiedenem|Vorzeichen geben keine|Eigenschwingung.|"
-    "Bitte D mit dem Vorzeichen|von m oder 0 eingeben.";
-constexpr const char* kTimeStep =
-    "Ein Zeitschritt dt <= 0|ist nicht möglich.|Bitte einen Wert größer 0|eingeben.";
-constexpr const char* kTimeStepTooSmall =
-    "Ein Zeitschritt dt < 0.001|macht den Durchlauf zu lang.|Bitte einen Wert ab 0.001|eingeben.";
+std::string Message(TextId id) { return std::string(Text(id)); }
 
 bool OppositeSigns(double a, double b) { return (a > 0 && b < 0) || (a < 0 && b > 0); }
 
@@ -42,18 +30,18 @@ bool TimeStepStaysFinite(double baseStep, double timeFactor) {
 }
 
 std::string RefusalMessage(ValueRule rule, double value, double otherValue) {
-    if (std::isnan(value)) return kNotANumber;
-    if (std::isinf(value)) return kTooLarge;
+    if (std::isnan(value)) return Message(TextId::NotANumber);
+    if (std::isinf(value)) return Message(TextId::TooLarge);
     switch (rule) {
         case ValueRule::AnyFinite: return "";
         case ValueRule::Mass:
-            if (value == 0) return kMassZero;
-            return OppositeSigns(value, otherValue) ? kMassSign : "";
-        case ValueRule::SpringConstant: return OppositeSigns(value, otherValue) ? kSpringSign : "";
+            if (value == 0) return Message(TextId::MassZero);
+            return OppositeSigns(value, otherValue) ? Message(TextId::MassSign) : "";
+        case ValueRule::SpringConstant: return OppositeSigns(value, otherValue) ? Message(TextId::SpringSign) : "";
         case ValueRule::TimeStep:
-            if (!(value > 0)) return kTimeStep;
-            if (value < kSmallestTimeStep) return kTimeStepTooSmall;
-            return TimeStepStaysFinite(value, otherValue) ? "" : kTooLarge;
+            if (!(value > 0)) return Message(TextId::TimeStepNotPositive);
+            if (value < kSmallestTimeStep) return Message(TextId::TimeStepTooSmall);
+            return TimeStepStaysFinite(value, otherValue) ? "" : Message(TextId::TooLarge);
     }
     return "";
 }
@@ -69,7 +57,7 @@ double CheckedNumberEntry(int column, int row, const std::string& prompt, double
         const int window = CurrentWindow();
         const int foreground = ForegroundColour();
         const int background = BackgroundColour();
-        AlertBox(1, message, 1, "OK");
+        AlertBox(1, message, 1, Text(TextId::OkButton));
         if (CurrentWindow() != window) SelectWindow(window);
         SetColours(foreground, background);
         BlankField(column, row, field.cells);

@@ -7,6 +7,7 @@
 #include "graphs/PlotLayout.h"
 #include "model/GraphKind.h"
 #include "platform/Platform.h"
+#include "texts/Texts.h"
 
 namespace {
 
@@ -33,11 +34,6 @@ constexpr int kLeftLabelColumns = 17;
 constexpr int kRightLabelColumns = 37;
 constexpr int kLabelColumnShift = 3;
 
-constexpr std::string_view kPowerCaption = "Leistung P = F·v";
-constexpr std::string_view kDisplacementCaption = "Auslenkung x    ";
-constexpr std::string_view kVelocityOverCaption = "Geschw.v/";
-constexpr std::string_view kForceCaption = "Kraft F";
-constexpr std::string_view kRightVelocityCaption = "Geschwindigkeit v";
 
 // One time panel: edges in pixels, grid spacing in pixels, where its label goes.
 struct TimePanel {
@@ -68,8 +64,8 @@ void DrawLowerTimePanel(const TimePanel& p, double axisRow) {
 }
 
 void DrawForceVelocityCaptions() {
-    DrawCaption(sx(kCaptionIndent), sy(kLowerCaptionRow), kVelocityOverCaption, kSchemeVelocity);
-    DrawCaption(kForceCaptionPixelColumn, sy(kLowerCaptionRow), kForceCaption, kSchemeFrame);
+    DrawCaption(sx(kCaptionIndent), sy(kLowerCaptionRow), Text(TextId::VelocityOverCaption), kSchemeVelocity);
+    DrawCaption(kForceCaptionPixelColumn, sy(kLowerCaptionRow), Text(TextId::ForceCaption), kSchemeFrame);
 }
 
 // Graph kinds 1 and 2: an upper panel (P or x) over the F/v panel.
@@ -85,7 +81,7 @@ void DrawFullWidthLayout() {
 
     DrawUpperTimePanel(upper, power ? kPowerAxisRow : kDisplacementAxisRow);
     DrawCaption(sx(kCaptionIndent), sy(kUpperCaptionRow),
-                power ? kPowerCaption : kDisplacementCaption, kSchemeHighlight);
+                power ? Text(TextId::PowerCaption) : Text(TextId::DisplacementCaption), kSchemeHighlight);
     DrawLowerTimePanel(lower, gLayout.forceAxisRow);
     DrawForceVelocityCaptions();
 }
@@ -100,7 +96,7 @@ void DrawLeftTimePanels() {
                           ScaledTextRow(kLowerLabelRow), labelColumn};
 
     DrawUpperTimePanel(upper, kPowerAxisRow);
-    DrawCaption(sx(kCaptionIndent), sy(kUpperCaptionRow), kPowerCaption, kSchemeHighlight);
+    DrawCaption(sx(kCaptionIndent), sy(kUpperCaptionRow), Text(TextId::PowerCaption), kSchemeHighlight);
     DrawLowerTimePanel(lower, gLayout.forceAxisRow);
     DrawForceVelocityCaptions();
 }
@@ -116,9 +112,9 @@ void DrawRightTimePanels() {
                           labelColumn};
 
     DrawUpperTimePanel(upper, kDisplacementAxisRow);
-    DrawCaption(sx(kCaptionIndent) + R, sy(kUpperCaptionRow), kDisplacementCaption, kSchemeFrame);
+    DrawCaption(sx(kCaptionIndent) + R, sy(kUpperCaptionRow), Text(TextId::DisplacementCaption), kSchemeFrame);
     DrawLowerTimePanel(lower, gLayout.rightAxisRow);
-    DrawCaption(sx(kCaptionIndent) + R, sy(kLowerCaptionRow), kRightVelocityCaption,
+    DrawCaption(sx(kCaptionIndent) + R, sy(kLowerCaptionRow), Text(TextId::RightVelocityCaption),
                 kSchemeVelocity);
     ApplyColourScheme(kSchemeFrame);
 }

@@ -7,6 +7,7 @@
 #include "graphs/Readouts.h"
 #include "model/Oscillator.h"
 #include "platform/Platform.h"
+#include "texts/Texts.h"
 
 namespace {
 
@@ -16,18 +17,9 @@ constexpr int16_t kPhaseAxisRow = 90;
 constexpr int16_t kResonanceAxisRow = 170;
 
 // Narrow screens have no room for the long phase captions.
-constexpr std::string_view kPhaseXCaption = "Auslenkung x";
-constexpr std::string_view kPhaseXCaptionShort = "Ausl.x";
-constexpr std::string_view kPhaseVCaption = "Geschwindigkeit v";
-constexpr std::string_view kPhaseVCaptionShort = "Geschw.v";
 
-constexpr std::string_view kAmplitudeCaption = "Amplitude A ";
-constexpr std::string_view kFrequencyCaption = "Err.frequenz ferr";
 // On the 320-pixel screen the long caption would run past the screen's edge
 // ("Err.freque"); the short one is the menus' own abbreviation there.
-constexpr std::string_view kFrequencyCaptionShort = "Err.freq.";
-constexpr std::string_view kRunDisplacementCaption = "Auslenkung x ";
-constexpr std::string_view kRunTimeLabel = "Zeit";
 constexpr int kRunLabelColumns = 19;
 constexpr int kRunLabelRow = 20;
 
@@ -58,9 +50,9 @@ void DrawPhasePanel() {
 
     const bool wide = WidthMultiple() > 1;
     DrawCaption(sx(kPhaseXCaptionAt.x) + column, sy(kPhaseXCaptionAt.y),
-                wide ? kPhaseXCaption : kPhaseXCaptionShort, kSchemeFrame);
+                wide ? Text(TextId::PhaseXCaption) : Text(TextId::PhaseXCaptionShort), kSchemeFrame);
     DrawCaption(sx(kPhaseVCaptionAt.x) + column, sy(kPhaseVCaptionAt.y),
-                wide ? kPhaseVCaption : kPhaseVCaptionShort, kSchemeVelocity);
+                wide ? Text(TextId::PhaseVCaption) : Text(TextId::PhaseVCaptionShort), kSchemeVelocity);
     ApplyColourScheme(kSchemeFrame);
 }
 
@@ -77,10 +69,10 @@ void DrawResonanceLayout() {
     // The frequency axis maps f to R + f * hzScale; a marker off the panel
     // (f0 above 0.308 Hz) is still drawn and left to the screen's clipping.
     const double markerColumn = R + gEigenfrequency * gLayout.hzScale;
-    DrawCaption(sx(kAmplitudeCaptionAt.x) + R, sy(kAmplitudeCaptionAt.y), kAmplitudeCaption,
+    DrawCaption(sx(kAmplitudeCaptionAt.x) + R, sy(kAmplitudeCaptionAt.y), Text(TextId::AmplitudeCaption),
                 kSchemeFrame);
     DrawCaption(sx(kFrequencyCaptionAt.x) + R, sy(kFrequencyCaptionAt.y),
-                WidthMultiple() > 1 ? kFrequencyCaption : kFrequencyCaptionShort, kSchemeFrame);
+                WidthMultiple() > 1 ? Text(TextId::FrequencyCaption) : Text(TextId::FrequencyCaptionShort), kSchemeFrame);
 
     ApplyColourScheme(kSchemeVelocity);
     const int x = ToScreenCoord(markerColumn);
@@ -104,9 +96,9 @@ void DrawDisplacementPanel() {
     DrawPanel(left, sy(kPanelTop), L, sy(kPanelBottom));
     gLayout.upperAxisRow = ScaleY(kResonanceAxisRow);
     DrawZeroLine(left, L, gLayout.upperAxisRow);
-    PrintAtCell(ScaledTextRow(kRunLabelRow), WidthMultiple() * kRunLabelColumns - 3, kRunTimeLabel);
+    PrintAtCell(ScaledTextRow(kRunLabelRow), WidthMultiple() * kRunLabelColumns - 3, Text(TextId::RunTimeLabel));
     DrawGrid(left, sx(kHalfWidthGridSpacing), sy(kPanelBottom), sy(kPanelTop));
-    DrawCaption(sx(kRunCaptionAt.x), sy(kRunCaptionAt.y), kRunDisplacementCaption,
+    DrawCaption(sx(kRunCaptionAt.x), sy(kRunCaptionAt.y), Text(TextId::RunDisplacementCaption),
                 kSchemeHighlight);
     ApplyColourScheme(kSchemeFrame);
 }

@@ -1,3 +1,16 @@
 #include "model/GraphKind.h"
 
+#include "texts/Texts.h"
+
 GraphKind gGraphKind = DisplacementForceVelocity;
+
+std::string_view GraphKindTitle(GraphKind kind) {
+    switch (kind) {
+        case PowerForceVelocity: return Text(TextId::KindPowerForceVelocity);
+        case DisplacementForceVelocity: return Text(TextId::KindDisplacementForceVelocity);
+        case PowerAndDisplacement: return Text(TextId::KindPowerAndDisplacement);
+        case PhaseDiagram: return Text(TextId::KindPhaseDiagram);
+        case ResonanceCurve: return Text(TextId::KindResonanceCurve);
+        default: return "";
+    }
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 using GraphKind = int16_t;
 constexpr GraphKind PowerForceVelocity = 1;        // P-F-v-t
@@ -23,3 +24,7 @@ constexpr const char* GraphKindName(GraphKind kind) {
         default: return "";
     }
 }
+
+// The graph kind as the window title names it, in the current language; ""
+// for any other value. (GraphKindName stays the data file's name.)
+std::string_view GraphKindTitle(GraphKind kind);

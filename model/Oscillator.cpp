@@ -12,6 +12,7 @@
 #include "model/FrequencyText.h"
 #include "model/MotionRun.h"
 #include "numbers/NumberText.h"
+#include "texts/Texts.h"
 
 OscillatorParams gParams;
 OscillatorState gMotion;
@@ -93,11 +94,11 @@ double Eigenfrequency() {
 }
 
 std::string ExciterReadoutText(double fErr) {
-    return "f err = " + ReadoutNumber(fErr) + " Hz";
+    return std::string(Text(TextId::ExciterReadout)) + ReadoutNumber(fErr) + " Hz";
 }
 
 std::string EigenReadoutText(double f0) {
-    return "f = " + ReadoutNumber(f0) + " Hz";
+    return std::string(Text(TextId::EigenReadout)) + ReadoutNumber(f0) + " Hz";
 }
 
 // Neither rounded value goes back into the parameters.

@@ -7,6 +7,7 @@
 #include "platform/NumberedFiles.h"
 #include "platform/PlatformInternal.h"
 #include "platform/PngWriter.h"
+#include "texts/Texts.h"
 
 namespace {
 
@@ -18,30 +19,31 @@ std::string SaveNumbered(const std::string& stem, const std::string& extension,
     std::string path;
     std::FILE* file = CreateNumberedFile(directory, stem, extension, path);
     if (file == nullptr) {
-        AnnounceFile(what + " nicht gespeichert: " + (directory.empty() ? "." : directory) +
-                     " nimmt keine Datei an");
+        AnnounceFile(what + std::string(Text(TextId::NoticeNotSaved)) +
+                     (directory.empty() ? "." : directory) +
+                     std::string(Text(TextId::NoticeTakesNoFile)));
         return "";
     }
     if (!WriteAndClose(file, write)) {
         std::remove(path.c_str());
-        AnnounceFile(what + " nicht gespeichert: " + path);
+        AnnounceFile(what + std::string(Text(TextId::NoticeNotSaved)) + path);
         return "";
     }
-    AnnounceFile(what + " gespeichert: " + path);
+    AnnounceFile(what + std::string(Text(TextId::NoticeSaved)) + path);
     return path;
 }
 
 }  // namespace
 
 std::string SaveMeasuredData() {
-    return SaveNumbered("messdaten", "csv", "Messdaten", [](std::FILE* file) {
+    return SaveNumbered("messdaten", "csv", std::string(Text(TextId::SavedData)), [](std::FILE* file) {
         const std::string text = MeasuredDataText();
         return std::fwrite(text.data(), 1, text.size(), file) == text.size();
     });
 }
 
 std::string SaveScreenPicture() {
-    return SaveNumbered("bildschirm", "png", "Bildschirm", [](std::FILE* file) {
+    return SaveNumbered("bildschirm", "png", std::string(Text(TextId::SavedScreen)), [](std::FILE* file) {
         return WriteScreenPngTo(file, PlatformScreen());
     });
 }

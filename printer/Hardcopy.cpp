@@ -8,6 +8,7 @@
 #include "display/Popup.h"
 #include "platform/Platform.h"
 #include "printer/PrinterLine.h"
+#include "texts/Texts.h"
 
 HardcopyDensity gHardcopyDensity;
 PrintoutGeometry gPrintout;
@@ -16,12 +17,6 @@ std::vector<int16_t> gBitWeights;
 
 namespace {
 
-constexpr const char* kPrinterList = " HARDCOPY | _8-Nadel-Drucker | _24-Nadel-Drucker ";
-constexpr const char* kDensityList =
-    " MODUS | Abbruch | 8x60 | 8x80 | 8x90 | 8x120 | 8x120 | 8x240 | 24x60 | 24x90 | 24x120 |"
-    " 24x180 VGA/EGA | 24x360 ";
-constexpr const char* kFailureText = "Druckerproblem !|Wiederholen ?";
-constexpr const char* kFailureButtons = "JA |NEIN";
 
 // The density list's limits: an 8-pin printer accepts items below 8 only.
 constexpr int kEightPinLimit = 8;
@@ -118,7 +113,7 @@ int32_t BuildPrinterLine(int32_t top, int32_t lastRow) {
 namespace {
 
 void RunHardcopy() {
-    int printer = ChoiceList(kPrinterList);
+    int printer = ChoiceList(Text(TextId::PrinterList));
     int limit = 0;
     if (printer == 1)
         limit = kEightPinLimit;
@@ -132,7 +127,7 @@ void RunHardcopy() {
     bool ok = PrinterGuardedBlock([&] {
         ShowMouseCursor();
         int item = 0;
-        do item = ChoiceList(kDensityList);
+        do item = ChoiceList(Text(TextId::PrinterModeList));
         while (item >= limit);
         if (item == kCancelItem) {
             cancelled = true;
@@ -147,7 +142,7 @@ void RunHardcopy() {
     if (cancelled) return;
     // The guard holds for every repetition: each new failure asks again.
     while (!ok) {
-        if (AlertBox(1, kFailureText, 1, kFailureButtons) != 1) return;
+        if (AlertBox(1, Text(TextId::PrinterFailure), 1, Text(TextId::PrinterFailureButtons)) != 1) return;
         ok = PrinterGuardedBlock(SendPrintout);
     }
 }

@@ -8,11 +8,10 @@
 #include "display/Popup.h"
 #include "platform/Platform.h"
 #include "printer/Hardcopy.h"
+#include "texts/Texts.h"
 
 namespace {
 
-constexpr const char* kSelectionHint =
-    "Bildausschnitt: |Mit Maustaste linke obere Ecke |markieren. Dann rechte untere !";
 constexpr int kRubberBandColour = 7;
 constexpr int kLeftAndRight = kButtonLeft | kButtonRight;
 constexpr int kAnyButton = kButtonLeft | kButtonRight | kButtonMiddle;
@@ -57,7 +56,7 @@ BandSize RubberBand(int ax, int ay) {
 Region SelectRegion() {
     ShowMouseCursor();
     SetClip(0, 0, gDisplay.ScreenWidth, gDisplay.ScreenHeight);
-    ShowAlert(kSelectionHint);
+    ShowAlert(Text(TextId::RegionPrompt));
 
     MouseState press = ReadMouse();
     while ((press.buttons & kAnyButton) == 0) {

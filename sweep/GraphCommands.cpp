@@ -11,13 +11,12 @@
 #include "model/Oscillator.h"
 #include "platform/Platform.h"
 #include "sweep/Sweep.h"
+#include "texts/Texts.h"
 
 double lastAxisClickRow = 0;
 
 namespace {
 constexpr double kTimeGraphStep = 0.1;  // s, base step of graph kinds 1 to 4
-constexpr const char* kTimeWindowTooLarge =
-    "Dieser Zeitbereich macht|den Zeitschritt dt zu groß.|Der Zeitbereich bleibt.";
 
 // Waits until a button is down and returns that look at the mouse: the
 // position read together with the buttons is the one that counts. Every
@@ -63,7 +62,7 @@ void ChooseTimeWindow() {
     // the time window and the step stay as they are. (The window never
     // makes a sweep longer: the columns per plot step stay.)
     if (!TimeStepStaysFinite(gParams.dt_base, factor)) {
-        AlertBox(1, kTimeWindowTooLarge, 1, "OK");
+        AlertBox(1, Text(TextId::TimeWindowTooLarge), 1, Text(TextId::OkButton));
         return;
     }
     gParams.timeFactor = factor;

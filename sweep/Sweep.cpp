@@ -54,7 +54,7 @@ void ShowSweepStatus(bool always) {
     if (!always && gGraphKind == gShownKind && exciterReadout == gShownReadout) return;
     gShownKind = gGraphKind;
     gShownReadout = exciterReadout;
-    SetStatusLine(std::string(GraphKindName(gGraphKind)) + " \u2013 " + exciterReadout);
+    SetStatusLine(std::string(GraphKindTitle(gGraphKind)) + " \u2013 " + exciterReadout);
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
-// resonanz-replay SCRIPT: the program on the headless device, fed from a
-// replay script (docs/replay.md).
+// resonanz-replay [--lang=de|en] SCRIPT: the program on the headless device,
+// fed from a replay script (docs/replay.md), with the screen texts of the
+// language given (German without the option).
 //
 // Exit codes: 0 when the script has run out (or the program ended with 0 as
 // the script did), 2 for a script that cannot be read or is wrong, 3 when a
@@ -16,6 +17,7 @@
 #include "platform/PrinterPort.h"
 #include "platform/device/HeadlessDevice.h"
 #include "platform/device/ReplayScript.h"
+#include "texts/Language.h"
 
 namespace {
 
@@ -57,12 +59,22 @@ std::optional<std::string> ReadScript(const std::string& path) {
 
 }  // namespace
 
+// The language option: "--lang=de" or "--lang=en".
+std::optional<Language> LanguageOption(const std::string& option) {
+    if (option == "--lang=de") return Language::German;
+    if (option == "--lang=en") return Language::English;
+    return std::nullopt;
+}
+
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: resonanz-replay SCRIPT\n";
+    std::optional<Language> language = Language::German;
+    if (argc == 3) language = LanguageOption(argv[1]);
+    if ((argc != 2 && argc != 3) || !language) {
+        std::cerr << "usage: resonanz-replay [--lang=de|en] SCRIPT\n";
         return kExitScriptError;
     }
-    const std::string path = argv[1];
+    SetLanguage(*language);
+    const std::string path = argv[argc - 1];
     const std::optional<std::string> text = ReadScript(path);
     if (!text) return kExitScriptError;
 

@@ -9,6 +9,7 @@
 #include "platform/PlatformInternal.h"
 #include "platform/PngWriter.h"
 #include "platform/device/WebBridge.h"
+#include "texts/Texts.h"
 
 namespace {
 
@@ -30,22 +31,22 @@ void OfferNumberedDownload(const std::string& what, const std::string& stem, int
     std::snprintf(number, sizeof number, "%03d", count + 1);
     const std::string name = stem + "-" + number + "." + extension;
     if (!made) {
-        PlatformDevice().Notify(what + " nicht gespeichert: " + name);
+        PlatformDevice().Notify(what + std::string(Text(TextId::NoticeNotSaved)) + name);
         return;
     }
     ++count;
     WebOfferDownload(name, bytes, mimeType);
-    PlatformDevice().Notify(what + " gespeichert: " + name);
+    PlatformDevice().Notify(what + std::string(Text(TextId::NoticeSaved)) + name);
 }
 
 void OfferMeasuredData() {
     const std::string text = MeasuredDataText();
-    OfferNumberedDownload("Messdaten", "messdaten", gDataFiles, "csv",
+    OfferNumberedDownload(std::string(Text(TextId::SavedData)), "messdaten", gDataFiles, "csv",
                           std::vector<uint8_t>(text.begin(), text.end()), true, "text/csv");
 }
 
 void OfferScreenPicture() {
     const std::vector<uint8_t> png = ScreenPng();
-    OfferNumberedDownload("Bildschirm", "bildschirm", gScreenFiles, "png", png, !png.empty(),
+    OfferNumberedDownload(std::string(Text(TextId::SavedScreen)), "bildschirm", gScreenFiles, "png", png, !png.empty(),
                           "image/png");
 }

@@ -8,6 +8,7 @@
 #include "platform/PngWriter.h"
 #include "platform/device/WebDownloads.h"
 #include "platform/printerport/PrintedPage.h"
+#include "texts/Texts.h"
 
 namespace {
 
@@ -37,5 +38,5 @@ void WebPrinterPort::EndJob(bool ok) {
     if (bytes_.empty()) return;
     const std::vector<uint8_t> png = PagePng(bytes_);
     bytes_.clear();
-    OfferNumberedDownload("Hardcopy", "hardcopy", pages_, "png", png, !png.empty(), "image/png");
+    OfferNumberedDownload(std::string(Text(TextId::SavedHardcopy)), "hardcopy", pages_, "png", png, !png.empty(), "image/png");
 }

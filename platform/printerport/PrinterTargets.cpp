@@ -25,6 +25,7 @@
 #include "platform/PlatformInternal.h"
 #include "platform/PngWriter.h"
 #include "platform/printerport/PrintedPage.h"
+#include "texts/Texts.h"
 
 namespace {
 
@@ -71,10 +72,11 @@ public:
         });
         file_ = nullptr;
         if (written) {
-            AnnounceFile("Hardcopy gespeichert: " + path_);
+            AnnounceFile(std::string(Text(TextId::SavedHardcopy)) + std::string(Text(TextId::NoticeSaved)) + path_);
         } else {
             std::remove(path_.c_str());
-            AnnounceFile("Hardcopy nicht gespeichert: " + path_);
+            AnnounceFile(std::string(Text(TextId::SavedHardcopy)) + std::string(Text(TextId::NoticeNotSaved)) +
+                         path_);
         }
         bytes_.clear();
         Reset();
