@@ -12,7 +12,7 @@ constexpr TextEntry kEnglish[] = {
         "DESK │,  _Quit,-------------,  _Start,\"  _Info \",  _Author,*,\n"
         "DATA │,  _Show,  _Coupling,-------------------------,  Spring constant _D,  _Mass m,"
         "  Damping _k,  Exciter _frequency ferr,  Exciter _amplitude A,  Fo_rce amplitude F0,"
-        "  C_urrent amplitude I0,  Initial _position x0,  Initial _velocity v0,*,\n"
+        "  C_urrent amplitude I0,  _Initial position x0,  Initial _velocity v0,*,\n"
         "GRAPH │,  _P-F-v-t,  _x-F-v-t,  P-_F-v-t/x-v-t,  P_hase diagram,  _Resonance curve,*,\n"
         "SERVICE │,  _Time range: left button,  _Axis 2: left button,  _Normal,  _Clear screen,"
         "  _Hardcopy,  Time _step,*,\n"
@@ -23,7 +23,7 @@ constexpr TextEntry kEnglish[] = {
         "DSK│,  _Quit,-------------,  _Start,\"  _Info \",  _Author,*,\n"
         "DAT│,  _Show,  _Coupling,--------------------------,  Spring constant _D,  _Mass m,"
         "  Damping _k,  Exciter _frequency ferr,  Exciter _amplitude A,  Fo_rce amplitude F0,"
-        "  C_urrent amplitude I0,  Initial _position x0,  Initial _velocity v0,*,\n"
+        "  C_urrent amplitude I0,  _Initial position x0,  Initial _velocity v0,*,\n"
         "GRF│,  _P-F-v-t,  _x-F-v-t,  P-_F-v-t/x-v-t,  P_hase diagram,  _Resonance curve,*,\n"
         "SRV│,  _Time range: left button,  _Axis 2: left button,  _Normal,  _Clear screen,"
         "  _Hardcopy,  Time _step,*,\n"
@@ -38,8 +38,8 @@ constexpr TextEntry kEnglish[] = {
         "\" The aim is to understand the shape of\"\n"
         "\" the resonance curve through the ex-\"\n"
         "\" change of energy.\"\n"
-        ",\" For this the energy exchanged per unit\"\n"
-        "\" of time (= power P = F.v) can be\"\n"
+        ",\" For this, the energy exchanged per\"\n"
+        "\" unit of time (= power P = F.v) can be\"\n"
         "\" shown. It is positive while the\"\n"
         "\" oscillator takes up energy, negative\"\n"
         "\" when it gives energy back to the\"\n"
@@ -139,7 +139,7 @@ constexpr TextEntry kEnglish[] = {
     {TextId::AmplitudeCaption, "Amplitude A "},
     {TextId::FrequencyCaption, "Exc. freq. ferr"},
     {TextId::FrequencyCaptionShort, "Exc.freq."},
-    {TextId::RunDisplacementCaption, "Displ. x "},
+    {TextId::RunDisplacementCaption, "Displacement x "},
     {TextId::RunTimeLabel, "Time"},
 
     {TextId::RegionPrompt, "Screen region: |Mark the top left corner with |the mouse, then bottom right !"},
@@ -147,7 +147,7 @@ constexpr TextEntry kEnglish[] = {
     {TextId::PrinterModeList,
      " MODE | Cancel | 8x60 | 8x80 | 8x90 | 8x120 | 8x120 | 8x240 | 24x60 | 24x90 | 24x120 |"
      " 24x180 VGA/EGA | 24x360 "},
-    {TextId::PrinterFailure, "Printer problem !|Try again ?"},
+    {TextId::PrinterFailure, "Printer error !|Try again ?"},
     {TextId::PrinterFailureButtons, "YES|NO"},
 
     {TextId::SavedData, "Data"},

@@ -9,8 +9,10 @@ struct ReplayResult {
 };
 
 // Writes `script` to OUTPUT_DIR/<name>.replay and runs the replay tool on it
-// with OUTPUT_DIR as the working directory (snapshots land there).
-ReplayResult RunReplay(const std::string& name, const std::string& script);
+// with OUTPUT_DIR as the working directory (snapshots land there), with
+// `options` (such as "--lang=en") before the script's path.
+ReplayResult RunReplay(const std::string& name, const std::string& script,
+                       const std::string& options = "");
 
 // Full path of a file in the test output directory.
 std::string OutputPath(const std::string& file);
