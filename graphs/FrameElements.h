@@ -27,8 +27,6 @@ inline constexpr int kSchemeHighlight = 8;  // power curve, x curve of the full-
 inline constexpr int kPatternPlain = 0;
 inline constexpr int kPatternCheckerboard = 4;
 
-inline constexpr std::string_view kTimeLabel = "Zeit t";
-
 // Filled box in the current pattern, then its outline in the current
 // foreground colour.
 void DrawPanel(int left, int top, int right, int bottom);

@@ -50,7 +50,7 @@ void DrawUpperTimePanel(const TimePanel& p, int16_t axisRow) {
     DrawPanel(p.left, sy(kPanelTop), p.right, sy(kUpperPanelBottom));
     gLayout.upperAxisRow = ScaleY(axisRow);
     DrawZeroLine(p.left, p.right, gLayout.upperAxisRow);
-    PrintAtCell(p.labelRow, p.labelColumn, kTimeLabel);
+    PrintAtCell(p.labelRow, p.labelColumn, Text(TextId::TimeLabel));
     DrawGrid(p.left, p.gridSpacing, sy(kUpperPanelBottom), sy(kPanelTop));
 }
 
@@ -58,7 +58,7 @@ void DrawUpperTimePanel(const TimePanel& p, int16_t axisRow) {
 void DrawLowerTimePanel(const TimePanel& p, double axisRow) {
     ApplyColourScheme(kSchemeFrame);
     DrawPanel(p.left, sy(kLowerPanelTop), p.right, sy(kPanelBottom));
-    PrintAtCell(p.labelRow, p.labelColumn, kTimeLabel);
+    PrintAtCell(p.labelRow, p.labelColumn, Text(TextId::TimeLabel));
     DrawZeroLine(p.left, p.right, axisRow);
     DrawGrid(p.left, p.gridSpacing, sy(kPanelBottom), sy(kLowerPanelTop));
 }

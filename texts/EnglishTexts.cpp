@@ -141,6 +141,7 @@ constexpr TextEntry kEnglish[] = {
     {TextId::FrequencyCaptionShort, "Exc.freq."},
     {TextId::RunDisplacementCaption, "Displacement x "},
     {TextId::RunTimeLabel, "Time"},
+    {TextId::TimeLabel, "Time t"},
 
     {TextId::RegionPrompt, "Screen region: |Mark the top left corner with |the mouse, then bottom right !"},
     {TextId::PrinterList, " HARDCOPY | _8-pin printer | _24-pin printer "},

@@ -155,6 +155,7 @@ constexpr TextEntry kGerman[] = {
     {TextId::FrequencyCaptionShort, "Err.freq."},
     {TextId::RunDisplacementCaption, "Auslenkung x "},
     {TextId::RunTimeLabel, "Zeit"},
+    {TextId::TimeLabel, "Zeit t"},
 
     {TextId::RegionPrompt, "Bildausschnitt: |Mit Maustaste linke obere Ecke |markieren. Dann rechte untere !"},
     {TextId::PrinterList, " HARDCOPY | _8-Nadel-Drucker | _24-Nadel-Drucker "},

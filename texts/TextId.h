@@ -106,6 +106,7 @@ enum class TextId {
     FrequencyCaptionShort,
     RunDisplacementCaption,
     RunTimeLabel,
+    TimeLabel,
 
     // The hardcopy.
     RegionPrompt,

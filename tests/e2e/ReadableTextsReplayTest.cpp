@@ -56,7 +56,8 @@ const DisplayPath kPaths[] = {
 };
 
 // A text that has to be readable in a snapshot; `narrow` replaces it on the
-// 320-pixel screen where that screen shows another text (nullptr: the same).
+// 320-pixel screen where that screen shows another text (nullptr: the same;
+// "": not read there).
 // Leading and trailing blanks are cells of the text's paper colour: a
 // trailing one catches the tail of a longer text left behind ("0.13 Hzz").
 struct Readable {
@@ -93,6 +94,8 @@ const Readable kGermanTexts[] = {
     {"sweep_up", "Auslenkung x"},
     {"sweep_up", "Geschw.v"},
     {"sweep_up", "Kraft F"},
+    // On the 320-pixel screen a grid line runs through the time label.
+    {"sweep_up", "Zeit t", ""},
     // The entry window with a typed value, and with a text longer than its
     // field: the field shows the text's end.
     {"dialog_m", "Masse m <  kg > 2.54321"},
@@ -168,6 +171,7 @@ const Readable kEnglishTexts[] = {
     {"sweep_up", "Displacement x"},
     {"sweep_up", "Veloc. v"},
     {"sweep_up", "Force F"},
+    {"sweep_up", "Time t", ""},
     {"dialog_m", "Mass m <  kg > 2.54321"},
     {"dialog_d", "Spring constant D < N/m > ", nullptr},
     {"menu", "P-F-v-t", nullptr, 0},
@@ -424,6 +428,7 @@ void CheckPath(const DisplayPath& p, const LanguageRun& run) {
     for (const Readable& t : texts) {
         const std::string shot = t.shot;
         std::string text = p.narrow && t.narrow ? t.narrow : t.wide;
+        if (text.empty()) continue;
         if (shot == "dialog_d")
             text += kLongAnswer.substr(kLongAnswer.size() - static_cast<size_t>(FieldRoom(p, run)));
         IndexedPng png;
