@@ -75,10 +75,12 @@ function csvDifference(actualBytes, expectedBytes) {
 // every snapshot; a printout is compared with the page's download.
 async function compareSession(scriptName, adapter, options = {}) {
   const text = readScript(scriptName);
-  const expected = runNativeReplay(replayTool, text, path.basename(scriptName, '.replay'));
+  const lang = options.lang ? [`--lang=${options.lang}`] : [];
+  const expected = runNativeReplay(replayTool, text, path.basename(scriptName, '.replay'), lang);
   const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'resonanz-downloads-'));
   const page = await openPage(browser, html, {
-    params: `gate=1&pace=off&adapter=${adapter}`, downloads, viewport: options.viewport,
+    params: `gate=1&pace=off&adapter=${adapter}${options.lang ? `&lang=${options.lang}` : ''}`,
+    downloads, viewport: options.viewport,
   });
   const gated = new GatedPage(page);
   await gated.started();
@@ -146,6 +148,37 @@ test('a VGA session in the browser shows what the replay tool shows; its hardcop
 test('a 320x200 CGA session in the browser shows what the replay tool shows', async () => {
   const { compared } = await compareSession('cga320-session.replay', 'cga');
   assert.deepEqual(compared, ['first-sweep.png', 'info.png']);
+});
+
+test('with lang=en the page and the program speak English, as the replay tool does with ' +
+     '--lang=en; without it, German', async () => {
+  const { compared } = await compareSession('cga320-session.replay', 'cga', { lang: 'en' });
+  assert.deepEqual(compared, ['first-sweep.png', 'info.png']);
+
+  const pageTexts = async params => {
+    const page = await openPage(browser, html, { params: `gate=1&pace=off&${params}` });
+    const gated = new GatedPage(page);
+    await gated.started();
+    const shown = await page.evaluate(() => ({
+      lang: document.documentElement.lang,
+      help: document.querySelector('#help p').textContent,
+      buttons: [...document.querySelectorAll('#side button')].map(b => [b.textContent, b.title]),
+    }));
+    await page.close();
+    return shown;
+  };
+  const english = await pageTexts('lang=en');
+  assert.equal(english.lang, 'en');
+  assert.match(english.help, /^Resonanz runs entirely in this page/);
+  assert.deepEqual(english.buttons.map(b => b[0]),
+                   ['Full screen', 'f err ↑', 'f err ↓', 'Measure', 'Data', 'Screen']);
+  const german = await pageTexts('adapter=ega-vga');
+  assert.equal(german.lang, 'de');
+  assert.match(german.help, /^Resonanz läuft ganz in dieser Seite/);
+  assert.deepEqual(german.buttons.map(b => b[0]),
+                   ['Vollbild', 'f err ↑', 'f err ↓', 'Messpunkt', 'Messdaten', 'Bildschirm']);
+  for (const [label, title] of [...english.buttons, ...german.buttons])
+    assert.ok(title.length > 0, `the button ${label} has a tooltip`);
 });
 
 // The exciter frequency as the page title shows it during a sweep.

@@ -200,12 +200,13 @@ export async function replayInPage(gated, commands, onFile, { finalIdle = true }
   if (inputSinceRun && finalIdle) await gated.run('idle');
 }
 
-// Runs the native replay tool on a script in a fresh folder; returns it.
-export function runNativeReplay(replayTool, scriptText, label) {
+// Runs the native replay tool on a script in a fresh folder, with the
+// options given before the script (['--lang=en']); returns the folder.
+export function runNativeReplay(replayTool, scriptText, label, options = []) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), `resonanz-${label}-`));
   const scriptPath = path.join(folder, 'script.replay');
   fs.writeFileSync(scriptPath, scriptText);
-  execFileSync(replayTool, [scriptPath], { cwd: folder, stdio: ['ignore', 'ignore', 'inherit'] });
+  execFileSync(replayTool, [...options, scriptPath], { cwd: folder, stdio: ['ignore', 'ignore', 'inherit'] });
   return folder;
 }
 
