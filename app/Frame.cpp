@@ -25,7 +25,6 @@ int StartVideoMode = 0;
 
 namespace {
 
-
 constexpr size_t kMenuTextRoom = 81;
 constexpr size_t kInfoTextRoom = 31;
 // The information and data windows are never narrower than this (pixels).

@@ -142,7 +142,8 @@ bool SetupDisplay() {
     case AdapterClass::EgaOrVga:
         SetVideoMode(kModeVga);
         ChooseEgaOrVga();
-        if (gDisplay.displayKind > TwoColour) gDisplay.colourMode = ChoiceList(Text(TextId::ColourList));
+        if (gDisplay.displayKind > TwoColour)
+            gDisplay.colourMode = ChoiceList(Text(TextId::ColourList));
         break;
     }
 

@@ -90,8 +90,8 @@ void ParameterDialog(Parameter which) {
         SetTextCursor(2, 1);
         PrintText(Text(TextId::ExciterSubscript));
     }
-    const double value =
-        CheckedNumberEntry(1, 1, std::string(Text(RowOf(which).prompt)), DefaultOf(which), RuleOf(which), OtherOf(which));
+    const double value = CheckedNumberEntry(1, 1, std::string(Text(RowOf(which).prompt)),
+                                            DefaultOf(which), RuleOf(which), OtherOf(which));
 
     if (which == Parameter::D || which == Parameter::m) {
         *FieldOf(which) = value;

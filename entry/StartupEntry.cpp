@@ -75,14 +75,19 @@ void StartupEntryScreen() {
     PrintText(FormatNumber(gEigenfrequency, "#.###") + " Hz");
 
     WriteAt(10, kColumn, Text(TextId::ExciterSubscript));
-    gParams.f_err = CheckedNumberEntry(kColumn, 9, Prompt(TextId::StartPromptFErr), 0.12, ValueRule::AnyFinite);
+    gParams.f_err =
+        CheckedNumberEntry(kColumn, 9, Prompt(TextId::StartPromptFErr), 0.12, ValueRule::AnyFinite);
     // The coupling is always suspension here, so its amplitude is A.
-    gParams.A = CheckedNumberEntry(kColumn, 12, Prompt(TextId::StartPromptA), 10, ValueRule::AnyFinite);
-    gParams.k = CheckedNumberEntry(kColumn, 14, Prompt(TextId::StartPromptK), 0.1, ValueRule::AnyFinite);
-    gParams.v0 = CheckedNumberEntry(kColumn, 16, Prompt(TextId::StartPromptV0), 0, ValueRule::AnyFinite);
-    gParams.x0 = CheckedNumberEntry(kColumn, 18, Prompt(TextId::StartPromptX0), 0, ValueRule::AnyFinite);
-    gParams.dt = CheckedNumberEntry(kColumn, 20, Prompt(TextId::StartPromptDt), gParams.dt, ValueRule::TimeStep,
-                                    gParams.timeFactor);
+    gParams.A =
+        CheckedNumberEntry(kColumn, 12, Prompt(TextId::StartPromptA), 10, ValueRule::AnyFinite);
+    gParams.k =
+        CheckedNumberEntry(kColumn, 14, Prompt(TextId::StartPromptK), 0.1, ValueRule::AnyFinite);
+    gParams.v0 =
+        CheckedNumberEntry(kColumn, 16, Prompt(TextId::StartPromptV0), 0, ValueRule::AnyFinite);
+    gParams.x0 =
+        CheckedNumberEntry(kColumn, 18, Prompt(TextId::StartPromptX0), 0, ValueRule::AnyFinite);
+    gParams.dt = CheckedNumberEntry(kColumn, 20, Prompt(TextId::StartPromptDt), gParams.dt,
+                                    ValueRule::TimeStep, gParams.timeFactor);
     WriteAt(kRaiseHintRow, kColumn, Text(TextId::RaiseHint));
     WriteAt(kLowerHintRow, kColumn, Text(TextId::LowerHint));
 

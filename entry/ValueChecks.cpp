@@ -37,7 +37,8 @@ std::string RefusalMessage(ValueRule rule, double value, double otherValue) {
         case ValueRule::Mass:
             if (value == 0) return Message(TextId::MassZero);
             return OppositeSigns(value, otherValue) ? Message(TextId::MassSign) : "";
-        case ValueRule::SpringConstant: return OppositeSigns(value, otherValue) ? Message(TextId::SpringSign) : "";
+        case ValueRule::SpringConstant:
+            return OppositeSigns(value, otherValue) ? Message(TextId::SpringSign) : "";
         case ValueRule::TimeStep:
             if (!(value > 0)) return Message(TextId::TimeStepNotPositive);
             if (value < kSmallestTimeStep) return Message(TextId::TimeStepTooSmall);

@@ -64,8 +64,10 @@ void DrawLowerTimePanel(const TimePanel& p, double axisRow) {
 }
 
 void DrawForceVelocityCaptions() {
-    DrawCaption(sx(kCaptionIndent), sy(kLowerCaptionRow), Text(TextId::VelocityOverCaption), kSchemeVelocity);
-    DrawCaption(kForceCaptionPixelColumn, sy(kLowerCaptionRow), Text(TextId::ForceCaption), kSchemeFrame);
+    DrawCaption(sx(kCaptionIndent), sy(kLowerCaptionRow), Text(TextId::VelocityOverCaption),
+                kSchemeVelocity);
+    DrawCaption(kForceCaptionPixelColumn, sy(kLowerCaptionRow), Text(TextId::ForceCaption),
+                kSchemeFrame);
 }
 
 // Graph kinds 1 and 2: an upper panel (P or x) over the F/v panel.
@@ -81,7 +83,8 @@ void DrawFullWidthLayout() {
 
     DrawUpperTimePanel(upper, power ? kPowerAxisRow : kDisplacementAxisRow);
     DrawCaption(sx(kCaptionIndent), sy(kUpperCaptionRow),
-                power ? Text(TextId::PowerCaption) : Text(TextId::DisplacementCaption), kSchemeHighlight);
+                power ? Text(TextId::PowerCaption) : Text(TextId::DisplacementCaption),
+                kSchemeHighlight);
     DrawLowerTimePanel(lower, gLayout.forceAxisRow);
     DrawForceVelocityCaptions();
 }
@@ -96,7 +99,8 @@ void DrawLeftTimePanels() {
                           ScaledTextRow(kLowerLabelRow), labelColumn};
 
     DrawUpperTimePanel(upper, kPowerAxisRow);
-    DrawCaption(sx(kCaptionIndent), sy(kUpperCaptionRow), Text(TextId::PowerCaption), kSchemeHighlight);
+    DrawCaption(sx(kCaptionIndent), sy(kUpperCaptionRow), Text(TextId::PowerCaption),
+                kSchemeHighlight);
     DrawLowerTimePanel(lower, gLayout.forceAxisRow);
     DrawForceVelocityCaptions();
 }
@@ -112,7 +116,8 @@ void DrawRightTimePanels() {
                           labelColumn};
 
     DrawUpperTimePanel(upper, kDisplacementAxisRow);
-    DrawCaption(sx(kCaptionIndent) + R, sy(kUpperCaptionRow), Text(TextId::DisplacementCaption), kSchemeFrame);
+    DrawCaption(sx(kCaptionIndent) + R, sy(kUpperCaptionRow), Text(TextId::DisplacementCaption),
+                kSchemeFrame);
     DrawLowerTimePanel(lower, gLayout.rightAxisRow);
     DrawCaption(sx(kCaptionIndent) + R, sy(kLowerCaptionRow), Text(TextId::RightVelocityCaption),
                 kSchemeVelocity);

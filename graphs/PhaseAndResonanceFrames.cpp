@@ -50,9 +50,11 @@ void DrawPhasePanel() {
 
     const bool wide = WidthMultiple() > 1;
     DrawCaption(sx(kPhaseXCaptionAt.x) + column, sy(kPhaseXCaptionAt.y),
-                wide ? Text(TextId::PhaseXCaption) : Text(TextId::PhaseXCaptionShort), kSchemeFrame);
+                wide ? Text(TextId::PhaseXCaption) : Text(TextId::PhaseXCaptionShort),
+                kSchemeFrame);
     DrawCaption(sx(kPhaseVCaptionAt.x) + column, sy(kPhaseVCaptionAt.y),
-                wide ? Text(TextId::PhaseVCaption) : Text(TextId::PhaseVCaptionShort), kSchemeVelocity);
+                wide ? Text(TextId::PhaseVCaption) : Text(TextId::PhaseVCaptionShort),
+                kSchemeVelocity);
     ApplyColourScheme(kSchemeFrame);
 }
 
@@ -69,10 +71,12 @@ void DrawResonanceLayout() {
     // The frequency axis maps f to R + f * hzScale; a marker off the panel
     // (f0 above 0.308 Hz) is still drawn and left to the screen's clipping.
     const double markerColumn = R + gEigenfrequency * gLayout.hzScale;
-    DrawCaption(sx(kAmplitudeCaptionAt.x) + R, sy(kAmplitudeCaptionAt.y), Text(TextId::AmplitudeCaption),
-                kSchemeFrame);
-    DrawCaption(sx(kFrequencyCaptionAt.x) + R, sy(kFrequencyCaptionAt.y),
-                WidthMultiple() > 1 ? Text(TextId::FrequencyCaption) : Text(TextId::FrequencyCaptionShort), kSchemeFrame);
+    DrawCaption(sx(kAmplitudeCaptionAt.x) + R, sy(kAmplitudeCaptionAt.y),
+                Text(TextId::AmplitudeCaption), kSchemeFrame);
+    DrawCaption(
+        sx(kFrequencyCaptionAt.x) + R, sy(kFrequencyCaptionAt.y),
+        WidthMultiple() > 1 ? Text(TextId::FrequencyCaption) : Text(TextId::FrequencyCaptionShort),
+        kSchemeFrame);
 
     ApplyColourScheme(kSchemeVelocity);
     const int x = ToScreenCoord(markerColumn);
@@ -96,7 +100,8 @@ void DrawDisplacementPanel() {
     DrawPanel(left, sy(kPanelTop), L, sy(kPanelBottom));
     gLayout.upperAxisRow = ScaleY(kResonanceAxisRow);
     DrawZeroLine(left, L, gLayout.upperAxisRow);
-    PrintAtCell(ScaledTextRow(kRunLabelRow), WidthMultiple() * kRunLabelColumns - 3, Text(TextId::RunTimeLabel));
+    PrintAtCell(ScaledTextRow(kRunLabelRow), WidthMultiple() * kRunLabelColumns - 3,
+                Text(TextId::RunTimeLabel));
     DrawGrid(left, sx(kHalfWidthGridSpacing), sy(kPanelBottom), sy(kPanelTop));
     DrawCaption(sx(kRunCaptionAt.x), sy(kRunCaptionAt.y), Text(TextId::RunDisplacementCaption),
                 kSchemeHighlight);

@@ -36,14 +36,14 @@ std::string SaveNumbered(const std::string& stem, const std::string& extension,
 }  // namespace
 
 std::string SaveMeasuredData() {
-    return SaveNumbered("messdaten", "csv", std::string(Text(TextId::SavedData)), [](std::FILE* file) {
-        const std::string text = MeasuredDataText();
-        return std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    });
+    return SaveNumbered("messdaten", "csv", std::string(Text(TextId::SavedData)),
+                        [](std::FILE* file) {
+                            const std::string text = MeasuredDataText();
+                            return std::fwrite(text.data(), 1, text.size(), file) == text.size();
+                        });
 }
 
 std::string SaveScreenPicture() {
-    return SaveNumbered("bildschirm", "png", std::string(Text(TextId::SavedScreen)), [](std::FILE* file) {
-        return WriteScreenPngTo(file, PlatformScreen());
-    });
+    return SaveNumbered("bildschirm", "png", std::string(Text(TextId::SavedScreen)),
+                        [](std::FILE* file) { return WriteScreenPngTo(file, PlatformScreen()); });
 }

@@ -142,7 +142,8 @@ void RunHardcopy() {
     if (cancelled) return;
     // The guard holds for every repetition: each new failure asks again.
     while (!ok) {
-        if (AlertBox(1, Text(TextId::PrinterFailure), 1, Text(TextId::PrinterFailureButtons)) != 1) return;
+        if (AlertBox(1, Text(TextId::PrinterFailure), 1, Text(TextId::PrinterFailureButtons)) != 1)
+            return;
         ok = PrinterGuardedBlock(SendPrintout);
     }
 }

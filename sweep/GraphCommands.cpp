@@ -49,7 +49,8 @@ void GrafikAfterSteps(GraphKind before) {
         gMotion.t = 0;
     }
     if (gGraphKind > DisplacementForceVelocity) gSweep.sweepEndColumn = gLayout.leftPanelRight;
-    if (gGraphKind < PowerAndDisplacement) gSweep.sweepEndColumn = static_cast<int16_t>(sx(kRefRightEdge));
+    if (gGraphKind < PowerAndDisplacement)
+        gSweep.sweepEndColumn = static_cast<int16_t>(sx(kRefRightEdge));
 }
 
 void ChooseTimeWindow() {

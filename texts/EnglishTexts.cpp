@@ -108,7 +108,8 @@ constexpr TextEntry kEnglish[] = {
     {TextId::MassSign,
      "m and D of opposite sign|give no natural|oscillation.|Please enter m with|the sign of D."},
     {TextId::SpringSign,
-     "D and m of opposite sign|give no natural|oscillation.|Please enter D with|the sign of m, or 0."},
+     "D and m of opposite sign|give no natural|oscillation.|"
+     "Please enter D with|the sign of m, or 0."},
     {TextId::TimeStepNotPositive,
      "A time step dt <= 0|is not possible.|Please enter a value|greater than 0."},
     {TextId::TimeStepTooSmall,
@@ -143,7 +144,8 @@ constexpr TextEntry kEnglish[] = {
     {TextId::RunTimeLabel, "Time"},
     {TextId::TimeLabel, "Time t"},
 
-    {TextId::RegionPrompt, "Screen region: |Mark the top left corner with |the mouse, then bottom right !"},
+    {TextId::RegionPrompt,
+     "Screen region: |Mark the top left corner with |the mouse, then bottom right !"},
     {TextId::PrinterList, " HARDCOPY | _8-pin printer | _24-pin printer "},
     {TextId::PrinterModeList,
      " MODE | Cancel | 8x60 | 8x80 | 8x90 | 8x120 | 8x120 | 8x240 | 24x60 | 24x90 | 24x120 |"

@@ -157,7 +157,8 @@ constexpr TextEntry kGerman[] = {
     {TextId::RunTimeLabel, "Zeit"},
     {TextId::TimeLabel, "Zeit t"},
 
-    {TextId::RegionPrompt, "Bildausschnitt: |Mit Maustaste linke obere Ecke |markieren. Dann rechte untere !"},
+    {TextId::RegionPrompt,
+     "Bildausschnitt: |Mit Maustaste linke obere Ecke |markieren. Dann rechte untere !"},
     {TextId::PrinterList, " HARDCOPY | _8-Nadel-Drucker | _24-Nadel-Drucker "},
     {TextId::PrinterModeList,
      " MODUS | Abbruch | 8x60 | 8x80 | 8x90 | 8x120 | 8x120 | 8x240 | 24x60 | 24x90 | 24x120 |"

@@ -47,6 +47,6 @@ void OfferMeasuredData() {
 
 void OfferScreenPicture() {
     const std::vector<uint8_t> png = ScreenPng();
-    OfferNumberedDownload(std::string(Text(TextId::SavedScreen)), "bildschirm", gScreenFiles, "png", png, !png.empty(),
-                          "image/png");
+    OfferNumberedDownload(std::string(Text(TextId::SavedScreen)), "bildschirm", gScreenFiles, "png",
+                          png, !png.empty(), "image/png");
 }

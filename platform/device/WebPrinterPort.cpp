@@ -38,5 +38,6 @@ void WebPrinterPort::EndJob(bool ok) {
     if (bytes_.empty()) return;
     const std::vector<uint8_t> png = PagePng(bytes_);
     bytes_.clear();
-    OfferNumberedDownload(std::string(Text(TextId::SavedHardcopy)), "hardcopy", pages_, "png", png, !png.empty(), "image/png");
+    OfferNumberedDownload(std::string(Text(TextId::SavedHardcopy)), "hardcopy", pages_, "png", png,
+                          !png.empty(), "image/png");
 }

@@ -72,11 +72,12 @@ public:
         });
         file_ = nullptr;
         if (written) {
-            AnnounceFile(std::string(Text(TextId::SavedHardcopy)) + std::string(Text(TextId::NoticeSaved)) + path_);
+            AnnounceFile(std::string(Text(TextId::SavedHardcopy)) +
+                         std::string(Text(TextId::NoticeSaved)) + path_);
         } else {
             std::remove(path_.c_str());
-            AnnounceFile(std::string(Text(TextId::SavedHardcopy)) + std::string(Text(TextId::NoticeNotSaved)) +
-                         path_);
+            AnnounceFile(std::string(Text(TextId::SavedHardcopy)) +
+                         std::string(Text(TextId::NoticeNotSaved)) + path_);
         }
         bytes_.clear();
         Reset();

@@ -55,7 +55,8 @@ TEST(MenuTexts, EveryLanguageHasTheGermanMenusAndUniqueHotKeys) {
         const std::vector<Menu> german = Menus(shortSet, Language::German);
         ASSERT_EQ(german.size(), 5u);
         for (Language language : kLanguages) {
-            SCOPED_TRACE(std::string(Name(language)) + (shortSet ? ", short titles" : ", long titles"));
+            SCOPED_TRACE(std::string(Name(language)) +
+                         (shortSet ? ", short titles" : ", long titles"));
             const std::vector<Menu> menus = Menus(shortSet, language);
             ASSERT_EQ(menus.size(), german.size());
             int barCells = 0, germanBarCells = 0;
@@ -78,7 +79,8 @@ TEST(MenuTexts, EveryLanguageHasTheGermanMenusAndUniqueHotKeys) {
                     const size_t mark = item.find('_');
                     if (mark == std::string::npos) continue;
                     ASSERT_LT(mark + 1, item.size()) << item;
-                    const char key = static_cast<char>(std::tolower(static_cast<unsigned char>(item[mark + 1])));
+                    const char key =
+                        static_cast<char>(std::tolower(static_cast<unsigned char>(item[mark + 1])));
                     EXPECT_TRUE(keys.insert(key).second)
                         << "hot key '" << key << "' twice in " << menus[m][0] << ", at " << item;
                 }

@@ -41,15 +41,54 @@ struct DisplayPath {
 };
 
 const DisplayPath kPaths[] = {
-    {"vga_colour", "ega-vga", {Answer(kAdapterList, "v"), Answer(kColourList, "c")}, 640, 480, 16, false, 9},
-    {"vga_mono", "ega-vga", {Answer(kAdapterList, "v"), Answer(kColourList, "m")}, 640, 480, 16, false, 9},
-    {"ega_colour", "ega-vga", {Answer(kAdapterList, "e"), Answer(kColourList, "c")}, 640, 350, 14, false, 9},
-    {"ega_mono", "ega-vga", {Answer(kAdapterList, "e"), Answer(kColourList, "m")}, 640, 350, 14, false, 9},
-    {"cga640_on_ega_vga", "ega-vga", {Answer(kAdapterList, "c"), Answer(kResolutionList, "6")},
-     640, 200, 8, false, 9},
-    {"cga320_mono_on_ega_vga", "ega-vga",
+    {"vga_colour",
+     "ega-vga",
+     {Answer(kAdapterList, "v"), Answer(kColourList, "c")},
+     640,
+     480,
+     16,
+     false,
+     9},
+    {"vga_mono",
+     "ega-vga",
+     {Answer(kAdapterList, "v"), Answer(kColourList, "m")},
+     640,
+     480,
+     16,
+     false,
+     9},
+    {"ega_colour",
+     "ega-vga",
+     {Answer(kAdapterList, "e"), Answer(kColourList, "c")},
+     640,
+     350,
+     14,
+     false,
+     9},
+    {"ega_mono",
+     "ega-vga",
+     {Answer(kAdapterList, "e"), Answer(kColourList, "m")},
+     640,
+     350,
+     14,
+     false,
+     9},
+    {"cga640_on_ega_vga",
+     "ega-vga",
+     {Answer(kAdapterList, "c"), Answer(kResolutionList, "6")},
+     640,
+     200,
+     8,
+     false,
+     9},
+    {"cga320_mono_on_ega_vga",
+     "ega-vga",
      {Answer(kAdapterList, "c"), Answer(kResolutionList, "3"), Answer(kColourList, "m")},
-     320, 200, 8, true, 8},
+     320,
+     200,
+     8,
+     true,
+     8},
     {"cga640", "cga", {Answer(kResolutionList, "6")}, 640, 200, 8, false, 9},
     {"cga320", "cga", {Answer(kResolutionList, "3")}, 320, 200, 8, true, 8},
     {"hercules", "hercules", {}, 720, 348, 8, false, 14},
@@ -251,7 +290,9 @@ std::string OpenMenu(int menu) {
 }
 
 // The same, then the item's hot key.
-std::string MenuItem(int menu, char key) { return OpenMenu(menu) + "key " + std::string(1, key) + "\n"; }
+std::string MenuItem(int menu, char key) {
+    return OpenMenu(menu) + "key " + std::string(1, key) + "\n";
+}
 
 constexpr int kMenuCount = 5;
 
@@ -259,7 +300,8 @@ std::string ScriptFor(const DisplayPath& p, const LanguageRun& run) {
     const auto snapshot = [&](const std::string& shot) { return Snapshot(p, run, shot); };
     std::string s = std::string("adapter ") + p.adapter + "\n";
     for (size_t i = 0; i < p.lists.size(); ++i)
-        s += "idle\n" + snapshot("list" + std::to_string(i + 1)) + "key " + p.lists[i].answer + "\n";
+        s +=
+            "idle\n" + snapshot("list" + std::to_string(i + 1)) + "key " + p.lists[i].answer + "\n";
     s += "idle\n" + snapshot("title") + "key Enter\n";
     // D typed, the other seven start values at their defaults.
     s += "idle\ntype 1.0\nidle\n" + snapshot("entry_typing") + "key Enter\n";
@@ -273,15 +315,17 @@ std::string ScriptFor(const DisplayPath& p, const LanguageRun& run) {
     s += "press left\npolls 10\nrelease left\npolls 2\n" + snapshot("sweep_up");
     // The mass dialog, then the spring constant with a long answer; Esc and
     // Enter leave both values as they were.
-    s += MenuItem(2, run.massKey) + "idle\ntype 2.54321\nidle\n" + snapshot("dialog_m") + "key Esc\nkey Enter\n";
-    s += MenuItem(2, run.springKey) + "idle\ntype " + kLongAnswer + "\nidle\n" + snapshot("dialog_d") +
+    s += MenuItem(2, run.massKey) + "idle\ntype 2.54321\nidle\n" + snapshot("dialog_m") +
          "key Esc\nkey Enter\n";
+    s += MenuItem(2, run.springKey) + "idle\ntype " + kLongAnswer + "\nidle\n" +
+         snapshot("dialog_d") + "key Esc\nkey Enter\n";
     s += "polls 2\n" + OpenMenu(3) + snapshot("menu") + "key Esc\npolls 2\n";
     s += MenuItem(3, 'p') + "polls 2\n" + snapshot("kind1");
     s += MenuItem(3, 'f') + "polls 2\n" + snapshot("kind3");
     // The frame drawn by the command carries no readouts until the sweep
     // ends; the next sweep starts with them.
-    s += MenuItem(3, 'h') + "polls 2\n" + snapshot("kind4") + "idle\nkey Space\nidle\n" + snapshot("kind4_end");
+    s += MenuItem(3, 'h') + "polls 2\n" + snapshot("kind4") + "idle\nkey Space\nidle\n" +
+         snapshot("kind4_end");
     s += "key Space\npolls 2\n" + MenuItem(3, 'r') + "polls 2\n" + snapshot("kind5");
     s += "idle\n";
     for (int i = 0; i < 20; ++i) s += "key Space\nidle\n";
@@ -296,7 +340,8 @@ std::string ScriptFor(const DisplayPath& p, const LanguageRun& run) {
     s += MenuItem(2, run.massKey) + "idle\ntype 0\nkey Enter\nidle\n" + snapshot("refusal") +
          "key Enter\nidle\nkey Esc\nkey Enter\npolls 2\n";
     s += MenuItem(2, run.couplingKey) + "idle\n" + snapshot("coupling") + "key " +
-         std::string(1, run.forceKey) + "\nidle\n" + snapshot("coupling_dialog") + "key Esc\nkey Enter\npolls 2\n";
+         std::string(1, run.forceKey) + "\nidle\n" + snapshot("coupling_dialog") +
+         "key Esc\nkey Enter\npolls 2\n";
     s += MenuItem(1, run.authorKey) + "idle\n" + snapshot("author") + "key Enter\npolls 2\n";
     return s;
 }
@@ -306,7 +351,8 @@ std::string ScriptFor(const DisplayPath& p, const LanguageRun& run) {
 Readable Entry(const char* shot, std::string_view text, std::deque<std::string>& room) {
     const size_t first = text.find_first_not_of(' ');
     const size_t last = text.find_last_not_of(' ');
-    std::string shown = first == std::string_view::npos ? "" : std::string(text.substr(first, last - first + 1));
+    std::string shown =
+        first == std::string_view::npos ? "" : std::string(text.substr(first, last - first + 1));
     int hotKey = -1;
     if (const size_t mark = shown.find('_'); mark != std::string::npos) {
         shown.erase(mark, 1);
@@ -322,8 +368,10 @@ void AddListEntries(const char* shot, std::string_view text, std::deque<std::str
     size_t start = 0;
     for (;;) {
         const size_t bar = text.find('|', start);
-        const std::string_view part = text.substr(start, bar == std::string_view::npos ? bar : bar - start);
-        if (part.find_first_not_of(' ') != std::string_view::npos) into.push_back(Entry(shot, part, room));
+        const std::string_view part =
+            text.substr(start, bar == std::string_view::npos ? bar : bar - start);
+        if (part.find_first_not_of(' ') != std::string_view::npos)
+            into.push_back(Entry(shot, part, room));
         if (bar == std::string_view::npos) return;
         start = bar + 1;
     }
@@ -387,13 +435,16 @@ bool UnderlineFits(const std::string& text, int hotKey, int charHeight) {
 
 // The text with its hot key underlined; where the underline meets the hot
 // key's tail, the text before and the text after it.
-TextCells FindWithHotKey(const IndexedPng& png, const std::string& text, int charHeight, int hotKey) {
-    if (hotKey < 0 || UnderlineFits(text, hotKey, charHeight)) return FindTextCells(png, text, charHeight, hotKey);
+TextCells FindWithHotKey(const IndexedPng& png, const std::string& text, int charHeight,
+                         int hotKey) {
+    if (hotKey < 0 || UnderlineFits(text, hotKey, charHeight))
+        return FindTextCells(png, text, charHeight, hotKey);
     const std::string codes = Cp437FromUtf8(text);
     const std::string before = codes.substr(0, static_cast<size_t>(hotKey));
     const std::string after = codes.substr(static_cast<size_t>(hotKey) + 1);
     const auto found = [&](const std::string& part) {
-        return part.find_first_not_of(' ') == std::string::npos || FindTextCells(png, Utf8FromCp437(part), charHeight).found;
+        return part.find_first_not_of(' ') == std::string::npos ||
+               FindTextCells(png, Utf8FromCp437(part), charHeight).found;
     };
     TextCells cells;
     cells.found = found(before) && found(after);
@@ -403,15 +454,18 @@ TextCells FindWithHotKey(const IndexedPng& png, const std::string& text, int cha
 // The characters the entry window shows behind the run's D prompt: the
 // German figure of the path, plus the cells a shorter prompt leaves free.
 int FieldRoom(const DisplayPath& p, const LanguageRun& run) {
-    const auto cells = [](std::string_view text) { return static_cast<int>(Cp437FromUtf8(std::string(text)).size()); };
-    return p.fieldRoom + cells(TextIn(Language::German, TextId::PromptD)) - cells(TextIn(run.language, TextId::PromptD));
+    const auto cells = [](std::string_view text) {
+        return static_cast<int>(Cp437FromUtf8(std::string(text)).size());
+    };
+    return p.fieldRoom + cells(TextIn(Language::German, TextId::PromptD)) -
+           cells(TextIn(run.language, TextId::PromptD));
 }
 
 // One display path in one language; failures do not end the walk over the
 // others.
 void CheckPath(const DisplayPath& p, const LanguageRun& run) {
-    const ReplayResult r =
-        RunReplay(std::string("readable_") + run.name + "_" + p.name, ScriptFor(p, run), run.option);
+    const ReplayResult r = RunReplay(std::string("readable_") + run.name + "_" + p.name,
+                                     ScriptFor(p, run), run.option);
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
 
     // The run's own texts, then what its text table puts into the lists at
@@ -419,8 +473,10 @@ void CheckPath(const DisplayPath& p, const LanguageRun& run) {
     std::deque<std::string> room;
     std::vector<Readable> texts(run.texts.begin(), run.texts.end());
     for (size_t i = 0; i < p.lists.size(); ++i)
-        AddListEntries(i == 0 ? "list1" : i == 1 ? "list2" : "list3", TextIn(run.language, p.lists[i].list), room,
-                       texts);
+        AddListEntries(i == 0   ? "list1"
+                       : i == 1 ? "list2"
+                                : "list3",
+                       TextIn(run.language, p.lists[i].list), room, texts);
     AddListEntries("coupling", TextIn(run.language, TextId::CouplingList), room, texts);
     AddMenuEntries(p, run, room, texts);
 
@@ -466,7 +522,8 @@ void CheckPath(const DisplayPath& p, const LanguageRun& run) {
     const int cellBottom = exciter.top + p.charHeight - 1;
     int glyphPixels = 0;
     for (int y = EntryWindowBottom(p) + 1; y <= cellBottom; ++y)
-        for (int x = exciter.x; x < exciter.x + 16 * 8; ++x) glyphPixels += dialog.At(x, y) != exciter.paper;
+        for (int x = exciter.x; x < exciter.x + 16 * 8; ++x)
+            glyphPixels += dialog.At(x, y) != exciter.paper;
     EXPECT_EQ(glyphPixels, 0) << "pieces of the readout's glyphs under the entry window";
 }
 

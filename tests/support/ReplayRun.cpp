@@ -21,7 +21,8 @@ ReplayResult RunReplay(const std::string& name, const std::string& script,
     }
     // The paths are the test's own, built from fixed names.
     const std::string command = "cd '" + std::string(RESONANZ_TEST_OUTPUT_DIR) + "' && '" +
-                                RESONANZ_REPLAY_TOOL + "' " + options + " '" + scriptPath + "' 2>'" + errPath + "'";
+                                RESONANZ_REPLAY_TOOL + "' " + options + " '" + scriptPath +
+                                "' 2>'" + errPath + "'";
     ReplayResult result;
     const int status = std::system(command.c_str());
     if (status != -1 && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);

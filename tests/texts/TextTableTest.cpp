@@ -50,7 +50,8 @@ TEST(TextTables, EveryIdOnceInEveryLanguageInIdOrder) {
             EXPECT_TRUE(seen.insert(id).second) << "id " << id << " twice";
             EXPECT_FALSE(table[i].text.empty()) << "id " << id << " has an empty text";
         }
-        for (int id = 0; id < kTextCount; ++id) EXPECT_TRUE(seen.count(id)) << "id " << id << " missing";
+        for (int id = 0; id < kTextCount; ++id)
+            EXPECT_TRUE(seen.count(id)) << "id " << id << " missing";
     }
 }
 
@@ -72,7 +73,8 @@ TEST(TextTables, ListsKeepTheirEntriesAndUniqueHotKeys) {
     for (TextId list : kLists) {
         const size_t germanEntries = Segments(TextIn(Language::German, list)).size();
         for (Language language : kLanguages) {
-            SCOPED_TRACE(std::string(Name(language)) + " list " + std::to_string(static_cast<int>(list)));
+            SCOPED_TRACE(std::string(Name(language)) + " list " +
+                         std::to_string(static_cast<int>(list)));
             const std::vector<std::string_view> entries = Segments(TextIn(language, list));
             EXPECT_EQ(entries.size(), germanEntries);
             std::set<char> keys;
@@ -80,8 +82,10 @@ TEST(TextTables, ListsKeepTheirEntriesAndUniqueHotKeys) {
                 const size_t mark = entry.find('_');
                 if (mark == std::string_view::npos) continue;
                 ASSERT_LT(mark + 1, entry.size()) << entry;
-                const char key = static_cast<char>(std::tolower(static_cast<unsigned char>(entry[mark + 1])));
-                EXPECT_TRUE(keys.insert(key).second) << "hot key '" << key << "' twice, at " << entry;
+                const char key =
+                    static_cast<char>(std::tolower(static_cast<unsigned char>(entry[mark + 1])));
+                EXPECT_TRUE(keys.insert(key).second)
+                    << "hot key '" << key << "' twice, at " << entry;
             }
         }
     }
@@ -101,7 +105,8 @@ TEST(TextTables, EnglishLinesNoWiderThanGerman) {
     for (int i = 0; i < kTextCount; ++i) {
         const auto id = static_cast<TextId>(i);
         if (id == TextId::TextBlock || kRoomToSpare.count(id)) continue;
-        EXPECT_LE(WidestSegment(TextIn(Language::English, id)), WidestSegment(TextIn(Language::German, id)))
+        EXPECT_LE(WidestSegment(TextIn(Language::English, id)),
+                  WidestSegment(TextIn(Language::German, id)))
             << "id " << i << ": \"" << TextIn(Language::English, id) << "\"";
     }
 }
@@ -113,8 +118,10 @@ TEST(TextTables, SubscriptsStandUnderTheirSymbol) {
         TextId subscript;
         TextId line;
     } cases[] = {
-        {TextId::ExciterSubscript, TextId::StartPromptFErr}, {TextId::ExciterSubscript, TextId::PromptFErr},
-        {TextId::ExciterSubscript, TextId::DataFErr},        {TextId::EigenSubscript, TextId::EigenLine},
+        {TextId::ExciterSubscript, TextId::StartPromptFErr},
+        {TextId::ExciterSubscript, TextId::PromptFErr},
+        {TextId::ExciterSubscript, TextId::DataFErr},
+        {TextId::EigenSubscript, TextId::EigenLine},
     };
     for (Language language : kLanguages) {
         for (const auto& c : cases) {
