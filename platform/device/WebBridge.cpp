@@ -48,6 +48,10 @@ EM_JS(void, resonanz_show_cursor, (int visible), {
     Module.resonanzPage.showCursor(visible !== 0);
 });
 
+EM_JS(void, resonanz_show_key_pointer, (int x, int y), {
+    Module.resonanzPage.showKeyPointer(x, y);
+});
+
 EM_JS(void, resonanz_canvas_rect, (double* out), {
     const r = Module.canvas.getBoundingClientRect();
     HEAPF64[(out >> 3) + 0] = r.left;
@@ -114,6 +118,10 @@ void WebSetTitle(const std::string& title) {
 
 void WebShowCursor(bool visible) {
     resonanz_show_cursor(visible ? 1 : 0);
+}
+
+void WebShowKeyPointer(int x, int y) {
+    resonanz_show_key_pointer(x, y);
 }
 
 WebRect WebCanvasRect() {

@@ -56,13 +56,14 @@ public:
     void PresentIfDue() override;
     void Notify(const std::string& text) override;
     void SetStatusLine(const std::string& text) override;
+    void PointerMovedTo(int x, int y) override;
 
     // Converts the screen for the page now, whether due or not; the next
     // frame is due a frame's time later.
     void Present();
 
     // Called from the browser's event handlers.
-    void QueueKey(std::string key);
+    void QueueKey(std::string key, bool shift = false, bool repeat = false);
     void PointerAt(double cssX, double cssY, double cssWidth, double cssHeight);
     void SetMouseButton(int bit, bool down);
     void SetHoldButtons(int bits);

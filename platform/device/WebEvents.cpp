@@ -83,14 +83,14 @@ EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* event, void*) {
     }
     const std::string named = NamedKey(key);
     if (!named.empty()) {
-        gDevice->QueueKey(named);
+        gDevice->QueueKey(named, event->shiftKey, event->repeat);
         return EM_TRUE;
     }
     // A typed character; Ctrl combinations stay the browser's (AltGr, which
     // reports Ctrl and Alt together, types characters).
     const bool command = event->metaKey || (event->ctrlKey && !event->altKey);
     if (command || !SingleCharacter(key)) return EM_FALSE;
-    for (char c : Cp437FromUtf8(key)) gDevice->QueueKey(std::string(1, c));
+    for (char c : Cp437FromUtf8(key)) gDevice->QueueKey(std::string(1, c), event->shiftKey, event->repeat);
     return EM_TRUE;
 }
 
