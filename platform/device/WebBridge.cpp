@@ -48,8 +48,8 @@ EM_JS(void, resonanz_show_cursor, (int visible), {
     Module.resonanzPage.showCursor(visible !== 0);
 });
 
-EM_JS(void, resonanz_show_key_pointer, (int x, int y), {
-    Module.resonanzPage.showKeyPointer(x, y);
+EM_JS(void, resonanz_show_key_pointer, (int x, int y, int width, int height), {
+    Module.resonanzPage.showKeyPointer(x, y, width, height);
 });
 
 EM_JS(void, resonanz_canvas_rect, (double* out), {
@@ -120,8 +120,8 @@ void WebShowCursor(bool visible) {
     resonanz_show_cursor(visible ? 1 : 0);
 }
 
-void WebShowKeyPointer(int x, int y) {
-    resonanz_show_key_pointer(x, y);
+void WebShowKeyPointer(int x, int y, int width, int height) {
+    resonanz_show_key_pointer(x, y, width, height);
 }
 
 WebRect WebCanvasRect() {
