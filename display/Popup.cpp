@@ -2,6 +2,8 @@
 // alert boxes, and the " Weiter ?" prompt.
 #include "display/Popup.h"
 
+#include <string>
+
 #include "display/Display.h"
 #include "platform/Platform.h"
 #include "texts/Texts.h"
@@ -86,8 +88,12 @@ void ContinuePrompt(int row) {
     PrintText(Text(TextId::ContinuePrompt));
     // A button ends the wait while still held: whatever reads the buttons
     // next (the menu poll below, the sweep's frequency control) sees it too.
+    // F1 ends the prompt as a press on the menu bar does: the menu poll below
+    // opens the menu, with what the prompt stood over still on the screen.
     for (;;) {
-        if (!PollKey().empty()) break;
+        const std::string key = PollKey();
+        if (key == kKeyF1 && MenuBarExists()) KeepKeyPending(key);
+        if (!key.empty()) break;
         if (ReadMouse().buttons != 0) break;
         WaitForInput();
     }

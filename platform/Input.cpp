@@ -17,8 +17,15 @@
 
 namespace {
 
+struct PendingKey {
+    std::string key;
+    bool shift = false;
+    bool repeat = false;
+};
+
 struct InputState {
-    std::deque<std::string> keys;
+    std::deque<PendingKey> keys;
+    bool lastKeyShifted = false;  // the key last taken
     int x = 0, y = 0;  // absolute screen pixel
     int buttons = 0;
     bool buttonsUnseen = false;  // a change met by a key poll, not yet read
@@ -51,7 +58,7 @@ void DrainEvents(Device& device, ReadKind kind) {
     while (device.NextEvent(event)) {
         switch (event.type) {
             case DeviceEvent::Type::Key:
-                gInput.keys.push_back(event.key);
+                gInput.keys.push_back(PendingKey{event.key, event.shift, event.repeat});
                 break;
             case DeviceEvent::Type::MouseMove:
                 // Like a mouse driver, the pointer never leaves the screen.
@@ -117,12 +124,42 @@ void HideMouseCursor() {
     gInput.cursorVisible = false;
 }
 
+namespace {
+std::string TakeFront() {
+    if (gInput.keys.empty()) return {};
+    PendingKey front = std::move(gInput.keys.front());
+    gInput.keys.pop_front();
+    gInput.lastKeyShifted = front.shift;
+    return std::move(front.key);
+}
+}  // namespace
+
 std::string PollKey() {
     Read(ReadKind::Key);
-    if (gInput.keys.empty()) return {};
-    std::string key = std::move(gInput.keys.front());
-    gInput.keys.pop_front();
-    return key;
+    return TakeFront();
+}
+
+std::string TakeReadKey() {
+    return TakeFront();
+}
+
+bool LastKeyShifted() {
+    return gInput.lastKeyShifted;
+}
+
+void KeepKeyPending(std::string key) {
+    gInput.keys.push_front(PendingKey{std::move(key), gInput.lastKeyShifted, false});
+}
+
+void DropKeyRepeats(const std::string& key) {
+    while (!gInput.keys.empty() && gInput.keys.front().repeat && gInput.keys.front().key == key)
+        gInput.keys.pop_front();
+}
+
+void MovePointerBy(int dx, int dy) {
+    gInput.x = ClampToScreen(gInput.x + dx, PlatformScreen().width);
+    gInput.y = ClampToScreen(gInput.y + dy, PlatformScreen().height);
+    PlatformDevice().PointerMovedTo(gInput.x, gInput.y);
 }
 
 void WaitForInput() {

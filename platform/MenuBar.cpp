@@ -308,10 +308,10 @@ void MenuBarSetHandler(std::function<void(int title, int item)> handler) {
     gMenuBar.handler = std::move(handler);
 }
 
-void MenuBarPoll() {
+std::string MenuBarPoll() {
     PlatformDevice().OnMenuPoll();
     PlatformDevice().PresentIfDue();
-    if (!gMenuBar.exists) return;
+    if (!gMenuBar.exists) return {};
     const MouseState mouse = ReadMouseScreen();
     ModalPointer pointer;
     pointer.x = mouse.x;
@@ -323,10 +323,14 @@ void MenuBarPoll() {
     const int title = mouse.buttons != 0 ? TitleAt(mouse.x, mouse.y) : 0;
     if (title > 0) {
         RunMenu(title, true, pointer);
-        return;
+        return {};
     }
-    const std::string key = PollKey();
-    if (key == kKeyF1 && !gMenuBar.menus.empty()) RunMenu(1, false, pointer);
+    std::string key = PollKey();
+    if (key == kKeyF1) {
+        if (!gMenuBar.menus.empty()) RunMenu(1, false, pointer);
+        return {};
+    }
+    return key;
 }
 
 void MenuBarRemove() {

@@ -167,6 +167,23 @@ inline const std::string kKeyEnter{"\r"};
 inline const std::string kKeyEsc{"\x1b"};
 inline const std::string kKeyBackspace{"\b"};
 
+// The oldest key that an earlier read of keyboard or mouse has brought in,
+// without reading again (a loop that reads the mouse looks at the keys that
+// came with it); empty if none.
+std::string TakeReadKey();
+// Whether Shift was held for the key PollKey or TakeReadKey returned last.
+// Shift+arrow is the arrow itself to every other reader.
+bool LastKeyShifted();
+// Puts a key taken by PollKey back in front of the queue: the next poll
+// sees it as if it had never been read.
+void KeepKeyPending(std::string key);
+// Drops the auto-repeats of `key` at the front of the queue: a key held
+// down counts once per look, however fast it repeats.
+void DropKeyRepeats(const std::string& key);
+// Moves the pointer by screen pixels, kept on the screen, as the mouse
+// would: the keys that stand in for the mouse move the same pointer.
+void MovePointerBy(int dx, int dy);
+
 // Blocks until the next input event arrives (or a short while has passed), so
 // that a program loop waiting for a key or a button costs no CPU. Callers use
 // it in their wait loops between reads.
@@ -203,7 +220,9 @@ void SetMeasuredDataSource(std::function<std::string()> source);
 void MenuBarBuild(const std::vector<std::string>& texts);
 void MenuBarSetHandler(std::function<void(int title, int item)> handler);
 // One look at keyboard and mouse; a completed choice calls the handler.
-void MenuBarPoll();
+// Returns the key that the poll took and did not use (every key but F1),
+// empty if none.
+std::string MenuBarPoll();
 void MenuBarRemove();
 bool MenuBarExists();
 int MenuBarHeight();  // CharHeight() + 4 once built, else 0

@@ -48,7 +48,9 @@ void Send(std::initializer_list<uint8_t> bytes) {
 void SendPassAdvance() { Send({kCr, kEsc, 'J', 24}); }
 
 void SendPrintout() {
-    gPrintout = ComputePrintoutGeometry(SelectRegion(), gHardcopyDensity.m, gHardcopyDensity.d);
+    const Region region = SelectRegion();
+    if (region.cancelled) return;
+    gPrintout = ComputePrintoutGeometry(region, gHardcopyDensity.m, gHardcopyDensity.d);
     const PrintoutGeometry& g = gPrintout;
     SendPassAdvance();
     for (int32_t p = g.firstPass; p <= g.lastPass; ++p) {

@@ -2,7 +2,10 @@
 // zero lines, the normal view and a clear screen.
 #include "sweep/GraphCommands.h"
 
+#include <optional>
+
 #include "display/Display.h"
+#include "display/PointerKeys.h"
 #include "display/Popup.h"
 #include "entry/ParameterDialogs.h"
 #include "entry/ValueChecks.h"
@@ -22,16 +25,24 @@ constexpr double kTimeGraphStep = 0.1;  // s, base step of graph kinds 1 to 4
 // position read together with the buttons is the one that counts. Every
 // press is waited out (released) before anything else happens: a refused
 // one so that it is not taken again, the one taken so that the sweep does
-// not take it as a frequency change once the command is done.
+// not take it as a frequency change once the command is done. The keys
+// stand in for the mouse: the arrows move the pointer, Enter or Space
+// clicks where it is, Esc gives up (nothing then).
 template <typename Usable>
-MouseState WaitForClick(Usable usable) {
+std::optional<MouseState> WaitForClick(Usable usable) {
     for (;;) {
-        const MouseState mouse = ReadMouse();
+        MouseState mouse = ReadMouse();
         if (mouse.buttons != 0) {
             WaitForButtonsUp();
             if (usable(mouse)) return mouse;
         }
-        WaitForInput();
+        const PointerKey key = TakePointerKeys();
+        if (key == PointerKey::Cancel) return std::nullopt;
+        if (key == PointerKey::Click) {
+            mouse = ReadMouse();
+            if (usable(mouse)) return mouse;
+        }
+        if (key == PointerKey::None) WaitForInput();
     }
 }
 }  // namespace
@@ -57,7 +68,9 @@ void ChooseTimeWindow() {
     const double before = gParams.dt;
     // A click at column 0 or left of it would give a time step of 0 or
     // below, which the model cannot use: it is ignored.
-    const MouseState click = WaitForClick([](const MouseState& m) { return m.x > 0; });
+    const std::optional<MouseState> chosen = WaitForClick([](const MouseState& m) { return m.x > 0; });
+    if (!chosen) return;
+    const MouseState click = *chosen;
     const double factor = static_cast<double>(click.x) / gSweep.sweepEndColumn;
     // A huge base step stretched further would not be a number any more:
     // the time window and the step stay as they are. (The window never
@@ -73,7 +86,9 @@ void ChooseTimeWindow() {
 }
 
 void ChooseAxisRow() {
-    const MouseState click = WaitForClick([](const MouseState&) { return true; });
+    const std::optional<MouseState> chosen = WaitForClick([](const MouseState&) { return true; });
+    if (!chosen) return;
+    const MouseState click = *chosen;
     const double row = click.y;
     if (row == lastAxisClickRow) return;
     lastAxisClickRow = row;

@@ -36,9 +36,44 @@ constexpr int kMeasurePauseTicks = 10;
 constexpr int kFrequencyChanged = 1;
 constexpr int kBothButtons = 3;
 
+// The keys that stand in for the buttons during a sweep, where the menu poll
+// would swallow them: Up and + the left button, Down and - the right one, m
+// both. Each press holds its button for one plot step; a key held down
+// repeats, and its repeats hold the button as long as it is down.
+int KeyButtons(const std::string& key) {
+    if (key == kKeyUp || key == "+") return kButtonLeft;
+    if (key == kKeyDown || key == "-") return kButtonRight;
+    if (key == "m" || key == "M") return kButtonLeft | kButtonRight;
+    return 0;
+}
+
+// What the keys hold for the next plot step: the key the last poll passed on.
+int gKeyButtons = 0;
+
+// A press of the middle button seen to begin during the sweep measures a
+// point like both buttons: one button for a mouse or touchpad that cannot
+// hold two (a touchpad's middle-button emulation turns left and right
+// together into the middle button). A middle button already down when the
+// sweep starts is not a press. -1: the sweep has not read the mouse yet.
+int gLastSweepMouse = -1;
+
+bool MiddlePressBegins(int mouse) {
+    const bool begins = (mouse & kButtonMiddle) != 0 && gLastSweepMouse >= 0 &&
+                        (gLastSweepMouse & kButtonMiddle) == 0;
+    gLastSweepMouse = mouse;
+    return begins;
+}
+
 // Only the left and right buttons count; "exactly the left button" means
-// left down and right up.
-int SweepButtons() { return ReadMouse().buttons & (kButtonLeft | kButtonRight); }
+// left down and right up. `held` is what keys or a middle press hold for the
+// whole plot step.
+int SweepButtons(int mouse, int held) { return (mouse | held) & (kButtonLeft | kButtonRight); }
+
+int ReadSweepMouse() {
+    const int mouse = ReadMouse().buttons;
+    gLastSweepMouse = mouse;
+    return mouse;
+}
 
 bool QuitChosen() { return QuitMarker == "*"; }
 
@@ -61,6 +96,8 @@ void ShowSweepStatus(bool always) {
 void RunSweep() {
     UpdateFrequencyReadouts();
     ShowSweepStatus(true);
+    gKeyButtons = 0;
+    gLastSweepMouse = -1;
     DrawReadouts();
     gSweep.column = sx(kFirstColumn);
     gSweep.previousColumn = sx(kLeadInColumn);
@@ -95,22 +132,27 @@ void RunSweep() {
 }
 
 void HandleSweepMouse() {
-    if (SweepButtons() == kButtonLeft) {
+    const int mouse = ReadMouse().buttons;
+    const int held = gKeyButtons | (MiddlePressBegins(mouse) ? kButtonLeft | kButtonRight : 0);
+    gKeyButtons = 0;
+    if (SweepButtons(mouse, held) == kButtonLeft) {
         gParams.f_err = gParams.f_err + kFrequencyStep;
         gSweep.frequencyChangeFlag = kFrequencyChanged;
         Pause(kFrequencyPauseTicks);
     }
-    if (SweepButtons() == kButtonRight) {
+    if (SweepButtons(ReadSweepMouse(), held) == kButtonRight) {
         gParams.f_err = gParams.f_err - kFrequencyStep;
         gSweep.frequencyChangeFlag = kFrequencyChanged;
         Pause(kFrequencyPauseTicks);
     }
-    if (SweepButtons() == (kButtonLeft | kButtonRight)) {
+    if (SweepButtons(ReadSweepMouse(), held) == (kButtonLeft | kButtonRight)) {
         gSweep.frequencyChangeFlag = kBothButtons;
         Pause(kMeasurePauseTicks);
         MeasureResonancePoint();
     }
-    MenuBarPoll();
+    const std::string key = MenuBarPoll();
+    gKeyButtons = KeyButtons(key);
+    if (gKeyButtons != 0) DropKeyRepeats(key);
     if (gSweep.frequencyChangeFlag == kFrequencyChanged) {
         // The frequency itself is kept in thousandths, not only its readout.
         gParams.f_err = ToThousandths(gParams.f_err);

@@ -15,6 +15,8 @@ struct DeviceEvent {
     enum class Type { Key, MouseMove, MouseButtons, Quit };
     Type type = Type::Key;
     std::string key;  // Key: encoded as PollKey returns it
+    bool shift = false;   // Key: typed with Shift held (see LastKeyShifted)
+    bool repeat = false;  // Key: the auto-repeat of a key held down
     int x = 0, y = 0; // MouseMove: absolute screen pixel
     int buttons = 0;  // MouseButtons: bit 0 left, bit 1 right, bit 2 middle
 };
@@ -58,6 +60,11 @@ public:
 
     // Presents the screen if it is due (at most about 60 times a second).
     virtual void PresentIfDue() = 0;
+
+    // The program moved the pointer itself (keys standing in for the mouse)
+    // to this screen pixel: the device shows its cursor there, and a mouse
+    // move from now on counts from there.
+    virtual void PointerMovedTo(int x, int y) { (void)x; (void)y; }
 
     // A short text shown for a few seconds where the user can see it (the
     // window title); the headless device ignores it.

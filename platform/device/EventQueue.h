@@ -14,10 +14,12 @@ struct EventQueue {
     int pointerX = 0, pointerY = 0;
 };
 
-inline void PushKey(EventQueue& queue, std::string key) {
+inline void PushKey(EventQueue& queue, std::string key, bool shift = false, bool repeat = false) {
     DeviceEvent event;
     event.type = DeviceEvent::Type::Key;
     event.key = std::move(key);
+    event.shift = shift;
+    event.repeat = repeat;
     queue.events.push_back(std::move(event));
 }
 

@@ -37,8 +37,8 @@ HeadlessDevice::HeadlessDevice(AdapterClass adapter) : adapter_(adapter) {}
 
 HeadlessDevice::~HeadlessDevice() = default;
 
-void HeadlessDevice::QueueKey(std::string key) {
-    PushKey(queue_, std::move(key));
+void HeadlessDevice::QueueKey(std::string key, bool shift) {
+    PushKey(queue_, std::move(key), shift);
 }
 
 void HeadlessDevice::QueueText(std::string_view utf8) {

@@ -56,7 +56,7 @@ public:
     ~HeadlessDevice() override;
 
     // --- input queued directly (tests) ---
-    void QueueKey(std::string key);            // encoded as PollKey returns it
+    void QueueKey(std::string key, bool shift = false);  // encoded as PollKey returns it
     void QueueText(std::string_view utf8);     // each character as a key press
     void QueueMove(int x, int y);              // absolute screen pixel
     void QueueButtons(int buttons);

@@ -162,7 +162,7 @@ void ReplayScript::Execute(const ReplayCommand& command, HeadlessDevice& device)
     auto fail = [&](const std::string& message) { throw ReplayScriptError{command.line, message}; };
     switch (command.kind) {
         case Kind::Key:
-            device.QueueKey(command.text);
+            device.QueueKey(command.text, command.shift);
             break;
         case Kind::Type:
             device.QueueText(command.text);

@@ -22,6 +22,7 @@ struct ReplayCommand {
     Kind kind = Kind::Idle;
     int line = 0;
     std::string text;      // key encoding, typed text, file name, status word
+    bool shift = false;    // key: with Shift held
     int x = 0, y = 0;
     int buttons = 0;
     long count = 0;        // polls, ticks, fail-after bytes

@@ -175,7 +175,15 @@ ReplayCommand ParseLine(int line, std::string_view word, std::string_view rest) 
         std::string_view after = TrimLeft(r.substr(end));
         if (!after.empty() && after.front() != '#') p.Fail("key takes one key");
         c.kind = Kind::Key;
-        c.text = p.Key(r.substr(0, end));
+        std::string_view name = r.substr(0, end);
+        // Shift+NAME: a named key with Shift held (Shift+Up moves by one pixel
+        // where the arrows stand in for the mouse).
+        constexpr std::string_view kShift = "Shift+";
+        if (name.size() > kShift.size() && SameWord(name.substr(0, kShift.size()), kShift)) {
+            name.remove_prefix(kShift.size());
+            c.shift = true;
+        }
+        c.text = p.Key(name);
     } else if (word == "type") {
         // The rest of the line after one blank, as it stands ("#" included).
         if (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);

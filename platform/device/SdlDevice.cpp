@@ -173,44 +173,47 @@ void SdlDevice::HandleKey(const SDL_Event& event) {
         if (event.key.repeat == 0) SaveScreenPicture();
         return;
     }
+    keyShifted_ = (event.key.keysym.mod & KMOD_SHIFT) != 0;
+    keyRepeats_ = event.key.repeat != 0;
+    const auto push = [this](std::string k) { PushKey(queue_, std::move(k), keyShifted_, keyRepeats_); };
     switch (key) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
-            PushKey(queue_, kKeyEnter);
+            push(kKeyEnter);
             break;
         case SDLK_ESCAPE:
-            PushKey(queue_, kKeyEsc);
+            push(kKeyEsc);
             break;
         case SDLK_BACKSPACE:
-            PushKey(queue_, kKeyBackspace);
+            push(kKeyBackspace);
             break;
         case SDLK_TAB:
-            PushKey(queue_, "\t");
+            push("\t");
             break;
         case SDLK_UP:
-            PushKey(queue_, kKeyUp);
+            push(kKeyUp);
             break;
         case SDLK_DOWN:
-            PushKey(queue_, kKeyDown);
+            push(kKeyDown);
             break;
         case SDLK_LEFT:
-            PushKey(queue_, kKeyLeft);
+            push(kKeyLeft);
             break;
         case SDLK_RIGHT:
-            PushKey(queue_, kKeyRight);
+            push(kKeyRight);
             break;
         case SDLK_HOME:
-            PushKey(queue_, kKeyHome);
+            push(kKeyHome);
             break;
         case SDLK_END:
-            PushKey(queue_, kKeyEnd);
+            push(kKeyEnd);
             break;
         case SDLK_DELETE:
-            PushKey(queue_, kKeyDelete);
+            push(kKeyDelete);
             break;
         default:
             if (key >= SDLK_F1 && key <= SDLK_F10)
-                PushKey(queue_, FunctionKey(static_cast<int>(key - SDLK_F1) + 1));
+                push(FunctionKey(static_cast<int>(key - SDLK_F1) + 1));
             break;
     }
 }
@@ -225,7 +228,8 @@ void SdlDevice::HandleEvent(const SDL_Event& event) {
             if (IsCtrlOnly(SDL_GetModState()) && (std::string_view(event.text.text) == "s" ||
                                                    std::string_view(event.text.text) == "S"))
                 break;
-            for (char c : Cp437FromUtf8(event.text.text)) PushKey(queue_, std::string(1, c));
+            for (char c : Cp437FromUtf8(event.text.text))
+                PushKey(queue_, std::string(1, c), keyShifted_, keyRepeats_);
             break;
         case SDL_KEYDOWN:
             HandleKey(event);
@@ -400,6 +404,11 @@ SdlDevice::Placement SdlDevice::PicturePlacement() const {
     place.x = (outputWidth - width) / 2;
     place.y = (outputHeight - height) / 2;
     return place;
+}
+
+void SdlDevice::PointerMovedTo(int x, int y) {
+    queue_.pointerX = x;
+    queue_.pointerY = y;
 }
 
 PictureCursor SdlDevice::Cursor() const {

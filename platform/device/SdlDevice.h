@@ -10,7 +10,9 @@
 //   drawn over the shown picture (never into the framebuffer), the desktop's
 //   own cursor hidden over the window;
 // - keys: typed characters in code page 437, Enter, Esc, Backspace, Tab,
-//   F1-F10, the arrows, Home, End and Delete as the platform encodes them;
+//   F1-F10, the arrows, Home, End and Delete as the platform encodes them,
+//   each marked with Shift and auto-repeat; the pointer moved by the program
+//   (keys standing in for the mouse) moves the cursor drawn;
 // - Ctrl+S saves the measured data (messdaten-NNN.csv) and F12 the screen
 //   (bildschirm-NNN.png) beside the printer's pages, with a notice in the
 //   title; the program never sees either key;
@@ -70,6 +72,7 @@ public:
     void PresentIfDue() override;
     void Notify(const std::string& text) override;
     void SetStatusLine(const std::string& text) override;
+    void PointerMovedTo(int x, int y) override;
 
     // Shows what changed on the screen now, whether a frame is due or not.
     void Present();
@@ -107,6 +110,9 @@ private:
     EventQueue queue_;  // its pointer: the screen pixel under the mouse
     bool quitPending_ = false;
     int buttons_ = 0;
+    // The last key press: the text it types comes as an event of its own,
+    // which says neither whether Shift was held nor whether it repeats.
+    bool keyShifted_ = false, keyRepeats_ = false;
 
     Clock::time_point start_;
     FrameClock frames_;

@@ -48,6 +48,10 @@ EM_JS(void, resonanz_show_cursor, (int visible), {
     Module.resonanzPage.showCursor(visible !== 0);
 });
 
+EM_JS(void, resonanz_show_key_pointer, (int x, int y, int width, int height), {
+    Module.resonanzPage.showKeyPointer(x, y, width, height);
+});
+
 EM_JS(void, resonanz_canvas_rect, (double* out), {
     const r = Module.canvas.getBoundingClientRect();
     HEAPF64[(out >> 3) + 0] = r.left;
@@ -114,6 +118,10 @@ void WebSetTitle(const std::string& title) {
 
 void WebShowCursor(bool visible) {
     resonanz_show_cursor(visible ? 1 : 0);
+}
+
+void WebShowKeyPointer(int x, int y, int width, int height) {
+    resonanz_show_key_pointer(x, y, width, height);
 }
 
 WebRect WebCanvasRect() {

@@ -29,6 +29,10 @@ struct WebRect {
 void WebShowPicture(const uint8_t* rgba, int width, int height, const WebRect& changed);
 void WebSetTitle(const std::string& title);
 void WebShowCursor(bool visible);
+// A marker at the screen pixel (x, y) of a screen `width` by `height` pixels,
+// where keys have moved the pointer (the browser's own cursor stays where the
+// mouse is); x < 0 takes it away.
+void WebShowKeyPointer(int x, int y, int width, int height);
 // The canvas's place in the page, in CSS pixels.
 WebRect WebCanvasRect();
 

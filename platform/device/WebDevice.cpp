@@ -46,9 +46,19 @@ void WebDevice::AttachScreen(const Screen* screen) {
 
 // ---------------------------------------------------------------- events
 
-void WebDevice::QueueKey(std::string key) {
-    PushKey(queue_, std::move(key));
+void WebDevice::QueueKey(std::string key, bool shift, bool repeat) {
+    PushKey(queue_, std::move(key), shift, repeat);
     WakeUp();
+}
+
+// The browser's cursor cannot be moved: the page draws a marker of its own
+// at the pointer the keys moved, until the mouse moves again.
+void WebDevice::PointerMovedTo(int x, int y) {
+    queue_.pointerX = x;
+    queue_.pointerY = y;
+    if (screen_ == nullptr || !MouseCursorVisible()) return;
+    WebShowKeyPointer(x, y, screen_->width, screen_->height);
+    keyPointerShown_ = true;
 }
 
 // The canvas fills its box at 4:3; CSS pixels map straight onto the screen.
@@ -59,7 +69,12 @@ void WebDevice::PointerAt(double cssX, double cssY, double cssWidth, double cssH
                              screen_->width - 1);
     const int y = std::clamp(static_cast<int>(std::floor(cssY * screen_->height / cssHeight)), 0,
                              screen_->height - 1);
-    if (MovePointer(queue_, x, y)) WakeUp();
+    if (!MovePointer(queue_, x, y)) return;
+    if (keyPointerShown_) {
+        WebShowKeyPointer(-1, -1, 0, 0);
+        keyPointerShown_ = false;
+    }
+    WakeUp();
 }
 
 void WebDevice::QueueButtons() {
@@ -249,6 +264,10 @@ void WebDevice::ShowCursorState() {
     if (cursor == shownCursor_) return;
     shownCursor_ = cursor;
     WebShowCursor(cursor);
+    if (!cursor && keyPointerShown_) {
+        WebShowKeyPointer(-1, -1, 0, 0);
+        keyPointerShown_ = false;
+    }
 }
 
 void WebDevice::Present() {

@@ -11,9 +11,12 @@
 //   page's buttons do, and the program never sees them;
 // - both mouse buttons and the middle one on the canvas, the pointer mapped
 //   back to screen pixels; the browser's own cursor, hidden while the
-//   program hides its cursor (never drawn into the canvas);
+//   program hides its cursor (never drawn into the canvas); where keys move
+//   the pointer, a marker of the page's own until the mouse moves;
 // - touch: a finger on the canvas is the left button there; three hold
-//   buttons beside it act as the left button, the right button, and both;
+//   buttons beside it act as the left button, the right button, and both,
+//   held with a finger, the mouse, or Space or Enter while they have the
+//   focus;
 // - pacing as in the window: each menu poll holds the program to 4 s per 624
 //   polls, pauses last n/18.2 s, waits give the browser the time until the
 //   next event or a short while; a long stretch without any wait yields to
@@ -56,13 +59,14 @@ public:
     void PresentIfDue() override;
     void Notify(const std::string& text) override;
     void SetStatusLine(const std::string& text) override;
+    void PointerMovedTo(int x, int y) override;
 
     // Converts the screen for the page now, whether due or not; the next
     // frame is due a frame's time later.
     void Present();
 
     // Called from the browser's event handlers.
-    void QueueKey(std::string key);
+    void QueueKey(std::string key, bool shift = false, bool repeat = false);
     void PointerAt(double cssX, double cssY, double cssWidth, double cssHeight);
     void SetMouseButton(int bit, bool down);
     void SetHoldButtons(int bits);
@@ -120,6 +124,7 @@ private:
     std::array<uint32_t, 256> shownColours_{};
     int shownWidth_ = 0, shownHeight_ = 0;
     bool shownCursor_ = true;
+    bool keyPointerShown_ = false;  // the page's marker of a pointer moved by keys
 
     DeviceTitle title_;  // its times on the page's clock
 

@@ -2,7 +2,8 @@
 //
 // Returning true from a handler stops the browser's own use of the event:
 // F1 opens no help, Backspace goes nowhere, arrows and Space do not scroll,
-// the canvas keeps the focus on Tab, a touch neither scrolls nor zooms.
+// a touch neither scrolls nor zooms. Tab is left to the browser: the program
+// has no use for it, and it takes the focus to the page's buttons.
 #include "platform/device/WebEvents.h"
 
 #include <emscripten/html5.h>
@@ -81,16 +82,17 @@ EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* event, void*) {
         if (!event->repeat) gDevice->RequestSave(WebDevice::kSaveScreen);
         return EM_TRUE;
     }
+    if (key == "Tab") return EM_FALSE;
     const std::string named = NamedKey(key);
     if (!named.empty()) {
-        gDevice->QueueKey(named);
+        gDevice->QueueKey(named, event->shiftKey, event->repeat);
         return EM_TRUE;
     }
     // A typed character; Ctrl combinations stay the browser's (AltGr, which
     // reports Ctrl and Alt together, types characters).
     const bool command = event->metaKey || (event->ctrlKey && !event->altKey);
     if (command || !SingleCharacter(key)) return EM_FALSE;
-    for (char c : Cp437FromUtf8(key)) gDevice->QueueKey(std::string(1, c));
+    for (char c : Cp437FromUtf8(key)) gDevice->QueueKey(std::string(1, c), event->shiftKey, event->repeat);
     return EM_TRUE;
 }
 
@@ -183,6 +185,28 @@ EM_BOOL OnHoldMouseDown(int, const EmscriptenMouseEvent* event, void* userData) 
     return EM_TRUE;
 }
 
+// Space or Enter on a hold button that has the focus holds it until the key
+// is let go (the key's repeats change nothing) or the focus leaves it; the
+// button's own click is stopped.
+bool HoldKey(const EmscriptenKeyboardEvent* event) {
+    const std::string_view key(event->key);
+    return key == " " || key == "Enter";
+}
+
+EM_BOOL OnHoldKey(int type, const EmscriptenKeyboardEvent* event, void* userData) {
+    if (!HoldKey(event)) return EM_FALSE;
+    const int bit = 1 << UserNumber(userData);
+    gHeld = type == EMSCRIPTEN_EVENT_KEYDOWN ? (gHeld | bit) : (gHeld & ~bit);
+    ApplyHeld();
+    return EM_TRUE;
+}
+
+EM_BOOL OnHoldBlur(int, const EmscriptenFocusEvent*, void* userData) {
+    gHeld &= ~(1 << UserNumber(userData));
+    ApplyHeld();
+    return EM_FALSE;
+}
+
 // The page loses the focus (another window, another tab): buttons let go
 // meanwhile never arrive, so none stays down.
 EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void*) {
@@ -218,6 +242,9 @@ void InstallWebEvents(WebDevice& device) {
         emscripten_set_touchend_callback(selector, index, EM_TRUE, OnHoldTouch);
         emscripten_set_touchcancel_callback(selector, index, EM_TRUE, OnHoldTouch);
         emscripten_set_mousedown_callback(selector, index, EM_TRUE, OnHoldMouseDown);
+        emscripten_set_keydown_callback(selector, index, EM_TRUE, OnHoldKey);
+        emscripten_set_keyup_callback(selector, index, EM_TRUE, OnHoldKey);
+        emscripten_set_blur_callback(selector, index, EM_TRUE, OnHoldBlur);
     }
     auto request = [](int what) { return reinterpret_cast<void*>(static_cast<intptr_t>(what)); };
     emscripten_set_click_callback("#save-data", request(WebDevice::kSaveData), EM_TRUE,

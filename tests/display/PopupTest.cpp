@@ -188,13 +188,29 @@ TEST_F(Prompt, AKeyEndsItAndIsConsumed) {
     EXPECT_EQ(PollKey(), "");
 }
 
-TEST_F(Prompt, TheEndingKeyNeverReachesTheMenuPoll) {
+TEST_F(Prompt, F1EndsItAndOpensTheMenuAsAPressOnTheBarDoes) {
     UseTestDisplay(kVgaColour);
     MenuBarBuild(TestMenuTexts(false));
-    // F1 passed on to the poll would open the menu and wait for more input.
+    int chosenTitle = 0, chosenItem = 0;
+    MenuBarSetHandler([&](int title, int item) {
+        chosenTitle = title;
+        chosenItem = item;
+    });
+    // The menu opens on its first title with the first item highlighted.
     device.QueueKey(kKeyF1);
-    EXPECT_NO_THROW(ContinuePrompt(22));
+    device.QueueKey(kKeyEnter);
+    ContinuePrompt(22);
+    EXPECT_EQ(chosenTitle, 1);
+    EXPECT_EQ(chosenItem, 1);
     EXPECT_FALSE(device.EventsPending());
+}
+
+TEST_F(Prompt, WithoutAMenuBarF1OnlyEndsIt) {
+    UseTestDisplay(kVgaColour);
+    device.QueueKey(kKeyF1);
+    device.QueueKey("y");
+    ContinuePrompt(22);
+    EXPECT_EQ(PollKey(), "y");
 }
 
 TEST(PromptOnTheBar, AButtonOnTheMenuBarOpensThatMenuAtOnce) {

@@ -74,14 +74,14 @@ TEST(MenuReplay, F1OpensTheDeskMenuAndItsHotKeyShowsTheInformation) {
                            " Das Programm veranschaulicht die Vor-", 15, 5));
 }
 
-// A poll takes any key but F1 and drops it; the continue prompt takes the
-// key that ends it, even F1. Neither key may reach a menu opened later.
+// A poll takes any key but F1 and drops it, so it never reaches a menu
+// opened later; F1 at the continue prompt opens the menu there.
 TEST(MenuReplay, KeysTheMenuDoesNotWantAreSwallowed) {
     const ModalRect quit = MenuItemOnScreen(kModeVga, LongMenus(), kDesk, 1);
     const std::string script = StartWithDefaults(kVgaColourStart) +
                                "polls 2\nkey i\npolls 3\nkey F1\nidle\nsnapshot swallow_poll.png\n"
-                               "key Esc\nidle\nkey F1\npolls 3\nsnapshot swallow_prompt.png\n"
-                               "key F1\nidle\nsnapshot swallow_reopened.png\nkey Esc\nidle\n";
+                               "key Esc\nidle\nsnapshot swallow_at_prompt.png\n"
+                               "key F1\nidle\nsnapshot swallow_prompt.png\nkey Esc\nidle\n";
     const ReplayResult r = RunReplay("menu_swallow", script);
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
 
@@ -90,13 +90,17 @@ TEST(MenuReplay, KeysTheMenuDoesNotWantAreSwallowed) {
     EXPECT_EQ(poll.At(quit.x, quit.y), vga::kBoxInk) << "DESK open with Quit highlighted";
     EXPECT_FALSE(
         ShowsText(poll, 2, 80, vga::kCharHeight, " Das Programm veranschaulicht die Vor-", 15, 5));
-    // F1 at the prompt only ended it: the next sweep runs with no menu open,
-    // and a second F1 opens one.
+    // F1 at the prompt ends it and opens the menu, as a press on the bar
+    // does, with the curves of the sweep still on the screen below it.
+    const IndexedPng atPrompt = Snapshot("swallow_at_prompt.png");
     const IndexedPng prompt = Snapshot("swallow_prompt.png");
-    EXPECT_NE(prompt.At(quit.x, quit.y), vga::kBoxInk);
-    EXPECT_NE(prompt.At(quit.x + 1, quit.y + 1), vga::kBoxPaper);
-    const IndexedPng reopened = Snapshot("swallow_reopened.png");
-    EXPECT_EQ(reopened.At(quit.x, quit.y), vga::kBoxInk);
+    EXPECT_NE(atPrompt.At(quit.x, quit.y), vga::kBoxInk);
+    EXPECT_EQ(prompt.At(quit.x, quit.y), vga::kBoxInk);
+    long differing = 0;
+    // (The prompt's own text, lower down, is gone.)
+    for (int y = 280; y < 390; ++y)
+        for (int x = 0; x < 640; ++x) differing += atPrompt.At(x, y) != prompt.At(x, y);
+    EXPECT_EQ(differing, 0) << "the lower panel as the sweep left it";
 }
 
 TEST(MenuReplay, PressOnATitleAtThePromptOpensThatMenuAndAClickChooses) {

@@ -121,6 +121,29 @@ TEST(ReplayScriptParse, KeyNamesAndSingleCharacters) {
     EXPECT_EQ(One("key x # the letter").text, "x");
 }
 
+TEST(ReplayScriptParse, ShiftBeforeAKeyName) {
+    const struct {
+        const char* line;
+        std::string encoding;
+        bool shift;
+    } cases[] = {
+        {"key Shift+Up", kKeyUp, true},
+        {"key shift+left", kKeyLeft, true},
+        {"key Shift+Enter", kKeyEnter, true},
+        {"key Up", kKeyUp, false},
+        {"key +", "+", false},
+    };
+    for (const auto& c : cases) {
+        ReplayCommand command = One(c.line);
+        EXPECT_EQ(command.kind, Kind::Key) << c.line;
+        EXPECT_EQ(command.text, c.encoding) << c.line;
+        EXPECT_EQ(command.shift, c.shift) << c.line;
+    }
+    for (const char* line : {"key Shift+\n", "key Shift+Frob\n"}) {
+        EXPECT_THROW(ParseReplayScript(line), ReplayScriptError) << line;
+    }
+}
+
 TEST(ReplayScriptParse, PrinterStatusWords) {
     for (const char* word : {"ok", "busy", "paper-out", "offline", "error"})
         EXPECT_EQ(One(std::string("printer-status ") + word).text, word);

@@ -81,6 +81,52 @@ TEST_F(RegionSelect, OnlyLeftAndRightTogetherEndTheSelection) {
     EXPECT_EQ(r.y2, 250);
 }
 
+// With one button: after the first corner every button is let go, and a
+// press of one button alone ends the selection where the band is.
+TEST_F(RegionSelect, OneButtonPressedAloneAfterAllWereUpEndsTheSelection) {
+    for (int button : {kButtonLeft, kButtonRight}) {
+        SCOPED_TRACE(button);
+        device.Then([](StagedDevice& d) {
+            d.QueueButtons(0);
+            d.QueueKey(kKeyEnter);
+        });
+        device.ThenMouse(100, 100, kButtonLeft);
+        device.ThenMouse(150, 120, kButtonLeft);  // still the first press: no end
+        device.ThenMouse(160, 130, 0);
+        device.ThenMouse(170, 140, button);
+        Region r = SelectRegion();
+        EXPECT_EQ(device.StagesLeft(), 0u);
+        EXPECT_FALSE(r.cancelled);
+        EXPECT_EQ(r.x2, 170);
+        EXPECT_EQ(r.y2, 140);
+    }
+}
+
+// Esc gives up the selection before the first corner and while the band is
+// shown; nothing stays on the screen.
+TEST_F(RegionSelect, EscCancelsAndLeavesTheScreenAsItWas) {
+    DrawBackground();
+    const std::vector<int> before = Pixels();
+    for (bool afterFirstCorner : {false, true}) {
+        SCOPED_TRACE(afterFirstCorner);
+        device.Then([](StagedDevice& d) {
+            d.QueueButtons(0);
+            d.QueueMove(100, 100);
+            d.QueueKey(kKeyEnter);
+        });
+        if (afterFirstCorner) {
+            device.ThenKeys({" "});
+            device.ThenKeys({kKeyRight, kKeyDown});
+        }
+        // (The band pauses rather than waits once it is shown.)
+        device.Then([](StagedDevice& d) { d.QueueKey(kKeyEsc); }, true);
+        Region r = SelectRegion();
+        EXPECT_EQ(device.StagesLeft(), 0u);
+        EXPECT_TRUE(r.cancelled);
+        EXPECT_TRUE(Changed(before, Pixels()).empty());
+    }
+}
+
 TEST_F(RegionSelect, EndingLeftOfOrAboveTheAnchorGivesOnePixel) {
     struct Case {
         int x, y;

@@ -181,6 +181,13 @@ test('with lang=en the page and the program speak English, as the replay tool do
     assert.ok(title.length > 0, `the button ${label} has a tooltip`);
 });
 
+test('the keyboard alone in the browser does what the replay tool does: f err, a point, ' +
+     'F1 at the prompt, the hardcopy region and the time window', async () => {
+  const { compared } = await compareSession('keys-session.replay', 'ega-vga');
+  assert.deepEqual(compared, ['keys-ferr.png', 'keys-prompt-menu.png', 'keys-hardcopy.png',
+                              'keys-after-hardcopy.png', 'keys-measured.png', 'keys-time-window.png']);
+});
+
 // The exciter frequency as the page title shows it during a sweep.
 async function titleFrequency(page) {
   const title = await page.title();
@@ -315,5 +322,61 @@ test('the page says why the program stopped instead of leaving a frozen canvas',
   }));
   assert.equal(shown.failure, true);
   assert.match(shown.text, /kann nicht weiterlaufen/);
+  await page.close();
+});
+
+test('the hold buttons are reached with Tab and held with Space or Enter; the arrows move ' +
+     'a marker where the program\'s pointer is', async () => {
+  const page = await openPage(browser, html, { params: 'gate=1&pace=off' });
+  const gated = new GatedPage(page);
+  await gated.started();
+  await replayInPage(gated, [...vgaSessionStartup(), ...parseScript('polls 5\n')], async () => {},
+                     { finalIdle: false });
+  const tabTo = async id => {
+    for (let i = 0; i < 12; ++i) {
+      if (await page.evaluate(() => document.activeElement?.id) === id) return;
+      await page.keyboard.press('Tab');
+    }
+    assert.fail(`Tab never reached #${id}: ${await page.evaluate(() => document.activeElement?.outerHTML?.slice(0, 60))}`);
+  };
+  const holdWith = async (id, key, polls) => {
+    await tabTo(id);
+    await page.keyboard.down(key);
+    await gated.run('polls', polls);
+    await page.keyboard.up(key);
+    await gated.run('polls', 1);
+  };
+  const before = await titleFrequency(page);
+  await holdWith('ferr-up', ' ', 20);
+  const raised = await titleFrequency(page);
+  assert.ok(raised >= before + 0.015, `Space held on f err ↑: ${before} -> ${raised}`);
+  await holdWith('ferr-down', 'Enter', 10);
+  const lowered = await titleFrequency(page);
+  assert.ok(lowered < raised - 0.005, `Enter held on f err ↓: ${raised} -> ${lowered}`);
+  // Let go: f err stays.
+  await gated.run('polls', 10);
+  assert.equal(await titleFrequency(page), lowered);
+
+  // SERVICE, Zeitbereich: the arrows move the pointer, the page shows where.
+  await page.focus('#screen');
+  const marker = () => page.$eval('#keypointer', e => {
+    const r = e.getBoundingClientRect();
+    return { shown: getComputedStyle(e).display !== 'none', rect: { left: r.left, top: r.top } };
+  });
+  assert.equal((await marker()).shown, false);
+  await replayInPage(gated, parseScript('key F1\nidle\nkey Right\nidle\nkey Right\nidle\n' +
+                                        'key Right\nidle\nkey z\nidle\nkey Right\nkey Right\n' +
+                                        'key Shift+Down\nidle\n'), async () => {});
+  const shown = await marker();
+  const point = await gated.pagePoint(16, 1);
+  assert.ok(shown.shown, 'the marker shows');
+  assert.ok(Math.abs(shown.rect.left - point.x) <= 2 && Math.abs(shown.rect.top - point.y) <= 2,
+            `the marker at ${shown.rect.left},${shown.rect.top}, the pointer's pixel at ${point.x},${point.y}`);
+  // The mouse takes the pointer back; the marker goes.
+  await gated.move(300, 200);
+  await gated.run('reads');
+  assert.equal((await marker()).shown, false);
+  await replayInPage(gated, parseScript('key Esc\nidle\n'), async () => {});
+  assert.deepEqual(page.errors, []);
   await page.close();
 });

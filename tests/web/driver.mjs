@@ -148,10 +148,15 @@ export async function replayInPage(gated, commands, onFile, { finalIdle = true }
     switch (command.name) {
       case 'adapter':
         break;  // given to the page as its URL parameter
-      case 'key':
-        await page.keyboard.press(puppeteerKey(a[0]));
+      case 'key': {
+        // Shift+NAME: the key with Shift held.
+        const shifted = /^shift\+(.+)$/i.exec(a[0]);
+        if (shifted) await page.keyboard.down('Shift');
+        await page.keyboard.press(puppeteerKey(shifted ? shifted[1] : a[0]));
+        if (shifted) await page.keyboard.up('Shift');
         inputSinceRun = true;
         break;
+      }
       case 'type':
         for (const ch of command.text) await page.keyboard.press(puppeteerKey(ch));
         inputSinceRun = true;
