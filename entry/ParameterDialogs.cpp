@@ -85,6 +85,8 @@ constexpr const char* kCouplingList =
 
 }  // namespace
 
+double DialogDefault(Parameter which) { return DefaultOf(which); }
+
 void ParameterDialog(Parameter which) {
     OpenPopupWindow();
     HideReadoutsBelowWindow();

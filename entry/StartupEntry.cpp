@@ -10,6 +10,8 @@
 #include "numbers/NumberText.h"
 #include "platform/Platform.h"
 
+StartValues gStartValues;
+
 namespace {
 
 constexpr int kColumn = 2;
@@ -53,9 +55,34 @@ void WriteAt(int row, int column, const char* text) {
     PrintText(text);
 }
 
+// The values without the screen: the same order of stores and the same
+// closing steps as the screen, without drawing or waiting.
+void TakeStartValues(const StartValues& start) {
+    gParams.D = start.D;
+    gParams.m = start.m;
+    gEigenfrequency = Eigenfrequency();
+    gParams.f_err = start.f_err;
+    gParams.A = start.A;
+    gParams.k = start.k;
+    gParams.v0 = start.v0;
+    gParams.x0 = start.x0;
+    SetTimeStep(start.dt.value_or(gParams.dt));
+}
+
 }  // namespace
 
 void StartupEntryScreen() {
+    const StartValues& start = gStartValues;
+    // The spring constant's check compares with the start mass.
+    gParams.m = start.m;
+    gParams.F0 = start.F0;
+    gParams.a0 = start.a0;
+    gParams.I0 = start.I0;
+    if (start.skipScreen) {
+        TakeStartValues(start);
+        ResetMotion();
+        return;
+    }
     SelectEntryColours();
     SetFillPattern(0);
     ClearWindow(0);
@@ -65,10 +92,10 @@ void StartupEntryScreen() {
     // D is checked against the start mass, as the D dialog checks it against
     // the current one, and m against the D typed just before it: so Enter on
     // an empty line always gives an acceptable value.
-    gParams.D = CheckedNumberEntry(kColumn, 2, "Rückstellkonstante D < N/m > ", 1,
+    gParams.D = CheckedNumberEntry(kColumn, 2, "Rückstellkonstante D < N/m > ", start.D,
                                    ValueRule::SpringConstant, gParams.m);
-    gParams.m = CheckedNumberEntry(kColumn, 4, "Masse              m <  kg > ", 1, ValueRule::Mass,
-                                   gParams.D);
+    gParams.m = CheckedNumberEntry(kColumn, 4, "Masse              m <  kg > ", start.m,
+                                   ValueRule::Mass, gParams.D);
 
     WriteAt(6, kColumn, kEigenLine);
     WriteAt(7, kColumn, kEigenSubscript);
@@ -77,13 +104,19 @@ void StartupEntryScreen() {
     PrintText(FormatNumber(gEigenfrequency, "#.###") + " Hz");
 
     WriteAt(10, kColumn, kExciterSubscript);
-    gParams.f_err = CheckedNumberEntry(kColumn, 9, "Erregerfrequenz f =    <Hz>", 0.12, ValueRule::AnyFinite);
+    gParams.f_err = CheckedNumberEntry(kColumn, 9, "Erregerfrequenz f =    <Hz>", start.f_err,
+                                       ValueRule::AnyFinite);
     // The coupling is always suspension here, so its amplitude is A.
-    gParams.A = CheckedNumberEntry(kColumn, 12, "Erregeramplitude A < cm > ", 10, ValueRule::AnyFinite);
-    gParams.k = CheckedNumberEntry(kColumn, 14, "Dämpfungskonst. k < kg/s > ", 0.1, ValueRule::AnyFinite);
-    gParams.v0 = CheckedNumberEntry(kColumn, 16, "Anfangsgeschw. v0 < m/s >", 0, ValueRule::AnyFinite);
-    gParams.x0 = CheckedNumberEntry(kColumn, 18, "Anfangsort x0 < m >", 0, ValueRule::AnyFinite);
-    gParams.dt = CheckedNumberEntry(kColumn, 20, "Zeitschritt dt < s >", gParams.dt, ValueRule::TimeStep,
+    gParams.A = CheckedNumberEntry(kColumn, 12, "Erregeramplitude A < cm > ", start.A,
+                                   ValueRule::AnyFinite);
+    gParams.k = CheckedNumberEntry(kColumn, 14, "Dämpfungskonst. k < kg/s > ", start.k,
+                                   ValueRule::AnyFinite);
+    gParams.v0 = CheckedNumberEntry(kColumn, 16, "Anfangsgeschw. v0 < m/s >", start.v0,
+                                    ValueRule::AnyFinite);
+    gParams.x0 = CheckedNumberEntry(kColumn, 18, "Anfangsort x0 < m >", start.x0,
+                                    ValueRule::AnyFinite);
+    gParams.dt = CheckedNumberEntry(kColumn, 20, "Zeitschritt dt < s >",
+                                    start.dt.value_or(gParams.dt), ValueRule::TimeStep,
                                     gParams.timeFactor);
     WriteAt(kRaiseHintRow, kColumn, kRaiseHint);
     WriteAt(kLowerHintRow, kColumn, kLowerHint);
