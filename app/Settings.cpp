@@ -366,8 +366,8 @@ std::string SettingProblemBox(const SettingProblem& problem) {
 
 std::string SettingsHelp(const std::string& usage) {
     std::string text = usage +
-                       "\n\nA lesson's settings, the same on the command lines (--name=value or "
-                       "--name value)\nand in the page's address (resonanz.html?name=value&...):\n\n";
+                       "\n\nA lesson's settings: --name=value or --name value on the command lines,\n"
+                       "name=value in the page's address (resonanz.html?name=value&...).\n\n";
     for (const Setting& setting : kSettings) {
         std::string option = "  --" + std::string(setting.name) + "=";
         option += setting.kind == SettingKind::Choice ? AllowedValues(setting, "|") : "NUMBER";
