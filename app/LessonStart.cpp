@@ -27,6 +27,9 @@ struct PendingLesson {
     std::optional<GraphKind> graph;
     bool skipStartup = false;
     std::vector<SettingProblem> boxes;
+    // Until the start-up is through, the current lesson is the one the
+    // start values and the settings describe.
+    bool started = false;
 };
 PendingLesson gLesson;
 
@@ -135,6 +138,7 @@ void ShowLessonProblems() {
 }
 
 void StartLesson() {
+    gLesson.started = true;
     // The coupling as DATEN > Kopplungsart sets it, with the amplitude given
     // or the one its dialog offers (Enter at the dialog). Suspension was
     // asked for on the start-up screen already.
@@ -161,22 +165,43 @@ std::string CurrentSettingsQuery() {
     if (gDisplay.adapterClass != AdapterClass::EgaOrVga &&
         gDisplay.adapterClass != AdapterClass::Hercules)
         add("adapter", ChoiceText("adapter", static_cast<int>(gDisplay.adapterClass)));
-    if (ShownScreen() != ScreenChoice::Ask)
-        add("screen", ChoiceText("screen", static_cast<int>(ShownScreen())));
+    // Before the display is set up, the one the settings name.
+    const ScreenChoice screen = gDisplay.ScreenWidth == 0 ? gScreenChoice : ShownScreen();
+    if (screen != ScreenChoice::Ask) add("screen", ChoiceText("screen", static_cast<int>(screen)));
     add("lang", ChoiceText("lang", static_cast<int>(CurrentLanguage())));
     const CsvFormat languageFormat =
         CurrentLanguage() == Language::German ? CsvFormat::German : CsvFormat::International;
     if (CurrentCsvFormat() != languageFormat)
         add("csv", ChoiceText("csv", static_cast<int>(CurrentCsvFormat())));
-    const OscillatorParams& p = gParams;
+    OscillatorParams p = gParams;
+    GraphKind graph = gGraphKind;
+    if (!gLesson.started) {
+        const StartValues& start = gStartValues;
+        p.D = start.D;
+        p.m = start.m;
+        p.k = start.k;
+        p.f_err = start.f_err;
+        p.A = start.A;
+        p.F0 = start.F0;
+        p.a0 = start.a0;
+        p.I0 = start.I0;
+        p.x0 = start.x0;
+        p.v0 = start.v0;
+        p.dt_base = start.dt.value_or(p.dt_base);
+        p.coupling = gLesson.coupling.value_or(CouplingKind::Suspension);
+        graph = gLesson.graph.value_or(DisplacementForceVelocity);
+    }
     const std::pair<const char*, double> numbers[] = {
         {"D", p.D},   {"m", p.m},   {"k", p.k},   {"f", p.f_err}, {"A", p.A},  {"F0", p.F0},
         {"a0", p.a0}, {"I0", p.I0}, {"x0", p.x0}, {"v0", p.v0},   {"dt", p.dt_base},
     };
-    for (const auto& [name, value] : numbers)
+    for (const auto& [name, value] : numbers) {
+        // The time step the display offers is no setting of the lesson.
+        if (!gLesson.started && name[0] == 'd' && !gStartValues.dt) continue;
         add(name, ShortestDoubleText(name[0] == 'f' ? FrequencyOnGrid(value) : value));
+    }
     add("coupling", ChoiceText("coupling", static_cast<int>(p.coupling)));
-    add("graph", ChoiceText("graph", gGraphKind));
+    add("graph", ChoiceText("graph", graph));
     if (gLesson.skipStartup) add("startup", "skip");
     return query;
 }

@@ -15,9 +15,10 @@ std::string (*gQuerySource)() = nullptr;
 // decoded, since they are control characters the page never puts there).
 EM_JS(char*, resonanz_url_pairs, (), {
     const unit = String.fromCharCode(31), record = String.fromCharCode(30);
-    let text = '';
-    for (const [name, value] of new URLSearchParams(location.search))
+    let text = "";
+    new URLSearchParams(location.search).forEach(function (value, name) {
         text += name + unit + value + record;
+    });
     const size = lengthBytesUTF8(text) + 1;
     const buffer = _malloc(size);
     stringToUTF8(text, buffer, size);
@@ -25,11 +26,11 @@ EM_JS(char*, resonanz_url_pairs, (), {
 });
 
 EM_JS(void, resonanz_show_settings_notice, (const char* text), {
-    const notice = document.getElementById('settings-notice');
+    const notice = document.getElementById("settings-notice");
     if (!notice) return;
-    notice.textContent = '';
+    notice.textContent = "";
     for (const line of UTF8ToString(text).split(String.fromCharCode(10))) {
-        const p = document.createElement('p');
+        const p = document.createElement("p");
         p.textContent = line;
         notice.appendChild(p);
     }
