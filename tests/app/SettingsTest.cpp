@@ -3,6 +3,8 @@
 // taken reported with its name.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -235,6 +237,31 @@ TEST(Settings, TheHelpListsEverySettingWithItsValues) {
         const size_t end = help.find('\n', start);
         EXPECT_LE(end - start, 80u) << help.substr(start, end - start);
         start = end + 1;
+    }
+}
+
+// The manual pages and the README describe the settings the table holds.
+TEST(Settings, TheManualPagesAndTheReadmeNameEverySetting) {
+    for (const char* file : {"packaging/resonanz.1", "packaging/resonanz.de.1", "README.md"}) {
+        std::ifstream in(std::string(RESONANZ_SOURCE_DIR) + "/" + file);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string page = text.str();
+        // Roff writes a minus as "\-".
+        for (size_t at = page.find("\\-"); at != std::string::npos; at = page.find("\\-", at))
+            page.erase(at, 1);
+        ASSERT_FALSE(page.empty()) << file;
+        if (std::string(file) == "README.md") {
+            for (const char* name : {"--screen=", "--D=", "csv=international", "startup=skip", "--help"})
+                EXPECT_NE(page.find(name), std::string::npos) << file << ": " << name;
+            continue;
+        }
+        for (const Setting& s : SettingsTable()) {
+            EXPECT_NE(page.find("--" + std::string(s.name) + "="), std::string::npos)
+                << file << ": --" << s.name;
+            for (const SettingChoice& c : s.choices)
+                EXPECT_NE(page.find(c.text), std::string::npos) << file << ": " << c.text;
+        }
     }
 }
 
