@@ -116,6 +116,40 @@ TEST(LessonSettingsReplay, ARefusedSettingIsReportedAndTheDefaultUsed) {
     EXPECT_GT(changed, 1000);
 }
 
+// Every display by name reaches the same first sweep as its answers at the
+// lists, on the card that offers it.
+TEST(LessonSettingsReplay, EveryScreenByNameIsTheScreenItsAnswersChoose) {
+    const struct {
+        const char* screen;
+        const char* adapterLine;  // for the settings' run: the card of the script
+        const char* typed;        // the card and the answers at its lists
+    } kCases[] = {
+        {"vga-colour", "", "adapter ega-vga\nidle\nkey v\nidle\nkey c\n"},
+        {"vga-mono", "", "adapter ega-vga\nidle\nkey v\nidle\nkey m\n"},
+        {"ega-colour", "", "adapter ega-vga\nidle\nkey e\nidle\nkey c\n"},
+        {"ega-mono", "", "adapter ega-vga\nidle\nkey e\nidle\nkey m\n"},
+        {"cga-640", "", "adapter ega-vga\nidle\nkey c\nidle\nkey 6\n"},
+        {"cga-320", "", "adapter ega-vga\nidle\nkey c\nidle\nkey 3\nidle\nkey c\n"},
+        {"cga-320", "adapter cga\n", "adapter cga\nidle\nkey 3\n"},
+        {"cga-640", "adapter cga\n", "adapter cga\nidle\nkey 6\n"},
+        {"hercules", "", "adapter hercules\n"},
+    };
+    for (const auto& c : kCases) {
+        const std::string name = std::string(c.screen) + (c.adapterLine[0] != 0 ? "_on_cga" : "");
+        const std::string typed = "screen_typed_" + name;
+        const std::string given = "screen_given_" + name;
+        const ReplayResult a = RunReplay(
+            typed, StartWithDefaults(c.typed) + "idle\nsnapshot " + typed + ".png\n");
+        ASSERT_EQ(a.exitCode, 0) << a.stderrText;
+        const ReplayResult b = RunReplay(
+            given, StartWithDefaults(c.adapterLine) + "idle\nsnapshot " + given + ".png\n",
+            {std::string("--screen=") + c.screen});
+        ASSERT_EQ(b.exitCode, 0) << name << ": " << b.stderrText;
+        EXPECT_EQ(b.stderrText, "") << name;
+        ExpectSamePicture(typed + ".png", given + ".png");
+    }
+}
+
 TEST(LessonSettingsReplay, HelpAndUsage) {
     const ReplayResult none = RunReplay("lesson_usage", "", {"--D=2"});
     EXPECT_EQ(none.exitCode, 0);  // the script is given by RunReplay; it is empty
