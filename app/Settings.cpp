@@ -101,7 +101,8 @@ const std::array kSettings{
            "the coupling, as DATEN > Kopplungsart chooses it after the start-up screen"),
     Choice("graph", kGraphs, &L::graph, "displacement",
            "the graph kind of the first sweep, as GRAFIK chooses it: power P-F-v-t, "
-           "displacement x-F-v-t, power-displacement P-F-v-t/x-v-t, phase, resonance"),
+           "displacement x-F-v-t, power-displacement P-F-v-t/x-v-t, phase, resonance (which "
+           "starts its curve at 0.01 Hz)"),
     Choice("startup", kStartup, &L::startup, "show",
            "skip: the start-up screen with the start values is not shown"),
 };
