@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "app/LessonStart.h"
 #include "app/MeasuredDataCsv.h"
 #include "app/MenuCommands.h"
 #include "app/TitleScreen.h"
@@ -78,12 +79,14 @@ void ShowFirstScreens() {
     ShowTitleScreen();
     SelectCgaPalette(1);
     BuildMenuBar();
+    ShowLessonProblems();
     StartupEntryScreen();
     ReadInfoText();
     ClearDrawingArea();
     DrawGraphFrame();
     ShowInfoWindow();
     gResonance.previousResonanceColumn = 0;
+    StartLesson();
 }
 
 void MainLoop() {

@@ -1,4 +1,5 @@
-// Writing the measured data in the form a German spreadsheet expects.
+// Writing the measured data in the form a German or an English-speaking
+// spreadsheet expects.
 #include "app/MeasuredDataCsv.h"
 
 #include <charconv>
@@ -9,12 +10,18 @@
 #include "model/MeasuredData.h"
 #include "model/Oscillator.h"
 #include "numbers/ShortestDouble.h"
+#include "texts/Language.h"
 
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr char kSeparator = ';';
+
+std::optional<CsvFormat> gChosenFormat;
+
+// Steps of 0.001 Hz add up to drift far below this; a typed frequency off
+// the grid lies far above it.
+constexpr double kGridTolerance = 1e-9;
 
 const char* CouplingName(CouplingKind coupling) {
     switch (coupling) {
@@ -26,10 +33,19 @@ const char* CouplingName(CouplingKind coupling) {
     return "";
 }
 
+// The grid frequency beside a plain number, for the one column that holds it.
+struct Frequency {
+    double hertz;
+};
+
 class CsvText {
 public:
-    // One line of fields; a field is written as it stands (none of ours holds
-    // a separator, a quote or a line break).
+    explicit CsvText(CsvFormat format) : format_(format) {}
+
+    // One line of fields. A field is written as it stands, or in quotes when
+    // it holds the separator (in the international format the "," of
+    // "Durchlauf, ein Zeichenschritt je Zeile"); none holds a quote or a line
+    // break.
     template <typename... Fields>
     void Line(const Fields&... fields) {
         bool first = true;
@@ -41,12 +57,21 @@ public:
 
 private:
     void Field(std::string_view field, bool& first) {
-        if (!first) text_ += kSeparator;
+        const char separator = format_ == CsvFormat::German ? ';' : ',';
+        if (!first) text_ += separator;
         first = false;
-        text_ += field;
+        if (field.find(separator) == std::string_view::npos) {
+            text_ += field;
+        } else {
+            text_ += '"';
+            text_ += field;
+            text_ += '"';
+        }
     }
-    void Field(double value, bool& first) { Field(SpreadsheetNumber(value), first); }
+    void Field(double value, bool& first) { Field(SpreadsheetNumber(value, format_), first); }
+    void Field(Frequency f, bool& first) { Field(FrequencyOnGrid(f.hertz), first); }
 
+    CsvFormat format_;
     std::string text_{kByteOrderMark};
 };
 
@@ -72,7 +97,7 @@ void WriteSweep(CsvText& csv) {
     csv.Line("Durchlauf, ein Zeichenschritt je Zeile", Count(d.sweepRows.size(), "Zeilen"));
     csv.Line("t (s)", "x (m)", "v (m/s)", "F (N)", "P (W)", "f err (Hz)", "Grafik");
     for (const SweepRow& r : d.sweepRows)
-        csv.Line(r.t, r.x, r.v, r.F, r.P, r.f_err, GraphKindName(r.kind));
+        csv.Line(r.t, r.x, r.v, r.F, r.P, Frequency{r.f_err}, GraphKindName(r.kind));
     if (d.sweepRowsLeftOut > 0)
         csv.Line("Nicht aufgezeichnet", Count(d.sweepRowsLeftOut, "weitere Zeilen"));
 }
@@ -82,14 +107,29 @@ void WriteResonanceCurve(CsvText& csv) {
     csv.Line("Resonanzkurve, gemessene Punkte", Count(d.resonancePoints.size(), "Punkte"));
     csv.Line("f err (Hz)", "Amplitude gemessen (m)", "Amplitude theoretisch (m)");
     for (const ResonancePoint& point : d.resonancePoints)
-        csv.Line(point.f_err, point.measured, point.theoretical);
+        csv.Line(Frequency{point.f_err}, point.measured, point.theoretical);
     if (d.resonancePointsLeftOut > 0)
         csv.Line("Nicht aufgezeichnet", Count(d.resonancePointsLeftOut, "weitere Punkte"));
 }
 
 }  // namespace
 
-std::string SpreadsheetNumber(double value) {
+void SetCsvFormat(std::optional<CsvFormat> format) { gChosenFormat = format; }
+
+CsvFormat CurrentCsvFormat() {
+    if (gChosenFormat) return *gChosenFormat;
+    return CurrentLanguage() == Language::German ? CsvFormat::German : CsvFormat::International;
+}
+
+double FrequencyOnGrid(double hertz) {
+    if (!std::isfinite(hertz)) return hertz;
+    const double grid = std::round(hertz * 1000) / 1000;
+    return std::fabs(grid - hertz) <= kGridTolerance ? grid : hertz;
+}
+
+std::string SpreadsheetNumber(double value) { return SpreadsheetNumber(value, CsvFormat::German); }
+
+std::string SpreadsheetNumber(double value, CsvFormat format) {
     if (!std::isfinite(value)) return "";
 #if defined(__cpp_lib_to_chars)
     char digits[64];
@@ -100,14 +140,14 @@ std::string SpreadsheetNumber(double value) {
     std::string text = ShortestDoubleText(value);
 #endif
     for (char& c : text) {
-        if (c == '.') c = ',';
+        if (c == '.' && format == CsvFormat::German) c = ',';
         if (c == 'e') c = 'E';
     }
     return text;
 }
 
 std::string MeasuredDataCsv() {
-    CsvText csv;
+    CsvText csv(CurrentCsvFormat());
     csv.Line("Resonanz: Messdaten");
     csv.Blank();
     WriteParameters(csv);

@@ -4,13 +4,30 @@
 // docs/data-export.md.
 #pragma once
 
+#include <optional>
 #include <string>
 
-// UTF-8 with a byte order mark, ";" between fields, decimal comma, lines
-// ended by CR LF: what a German spreadsheet opens by double-click.
+// The number format of the file. German: ";" between fields and a decimal
+// comma, what a German spreadsheet opens by double-click. International: ","
+// between fields and a decimal point. Both are UTF-8 with a byte order mark
+// and lines ended by CR LF.
+enum class CsvFormat { German, International };
+
+// Chosen at start; without a choice the language's: German for German, the
+// international format for every other language.
+void SetCsvFormat(std::optional<CsvFormat> format);
+CsvFormat CurrentCsvFormat();
+
+// The file in the current format.
 std::string MeasuredDataCsv();
 
 // A number as such a spreadsheet reads it: the shortest text that reads back
 // as exactly the same double, with "," for the decimal point and "E" before
 // an exponent. Infinite and undefined values give an empty field.
 std::string SpreadsheetNumber(double value);
+std::string SpreadsheetNumber(double value, CsvFormat format);
+
+// An exciter frequency: on the 0.001 Hz grid the program steps on, the grid
+// value (0.16, not the 0.16000000000000011 that steps of 0.001 add up to);
+// off the grid, as typed, the number itself.
+double FrequencyOnGrid(double hertz);

@@ -1,21 +1,25 @@
 // resonanz.html: the program in a browser page.
 //
-// URL parameters: `adapter` names the graphics card the program finds
-// (ega-vga, the default, cga, hercules); `lang=en` shows the English screen
-// texts, German otherwise; the browser tests add `gate`, which
+// URL parameters: the settings of a lesson, as the command lines take them
+// (app/Settings.cpp; `adapter` names the graphics card the program finds:
+// ega-vga, the default, cga, hercules); the browser tests add `gate`, which
 // holds the program in lock step with the test driver, and `pace=off`.
 #include <exception>
 #include <new>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/Frame.h"
+#include "app/LessonStart.h"
+#include "app/Settings.h"
 #include "platform/PrinterPort.h"
 #include "platform/device/WebBridge.h"
 #include "platform/device/WebDevice.h"
 #include "platform/device/WebEvents.h"
 #include "platform/device/WebGate.h"
 #include "platform/device/WebPrinterPort.h"
-#include "texts/Language.h"
+#include "platform/device/WebSettings.h"
 
 namespace {
 
@@ -26,23 +30,34 @@ constexpr const char* kFailed =
     "Resonanz kann nicht weiterlaufen. Bitte die Seite neu laden. | "
     "Resonanz cannot go on. Please reload the page.";
 
-AdapterClass AdapterFromPage() {
-    const std::string name = WebUrlParameter("adapter");
-    if (name == "cga") return AdapterClass::Cga;
-    if (name == "hercules") return AdapterClass::Hercules;
-    if (name == "mono-text") return AdapterClass::MonochromeText;
-    return AdapterClass::EgaOrVga;
+// Parameters of the page that are no lesson settings.
+bool PageOnly(const std::string& name) {
+    return name == "gate" || name == "pace" || name == "scale";
+}
+
+// The lesson's settings from the page's address; returns the adapter.
+AdapterClass TakePageSettings() {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (auto& pair : WebUrlParameters())
+        if (!PageOnly(pair.first)) pairs.push_back(std::move(pair));
+    SettingsReading reading = ReadSettingPairs(pairs);
+    const AdapterClass adapter = LessonAdapter(reading, AdapterClass::EgaOrVga);
+    TakeLessonSettings(reading, false);
+    std::vector<std::string> lines;
+    for (const SettingProblem& problem : reading.problems) lines.push_back(SettingProblemLine(problem));
+    WebShowSettingsNotice(lines);
+    return adapter;
 }
 
 }  // namespace
 
 int main() {
-    SetLanguage(WebUrlParameter("lang") == "en" ? Language::English : Language::German);
     const bool gate = !WebUrlParameter("gate").empty();
     const bool paced = WebUrlParameter("pace") != "off";
     // The page's event handlers keep pointing at the device after the
     // program has ended: it lives as long as the page.
-    static WebDevice device(AdapterFromPage(), paced);
+    static WebDevice device(TakePageSettings(), paced);
+    SetWebSettingsQuerySource(CurrentSettingsQuery);
     if (gate) EnableGate();
     InstallWebEvents(device);
     static WebPrinterPort printer;

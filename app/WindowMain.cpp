@@ -1,18 +1,36 @@
 // resonanz: the program in its window.
+//
+//   resonanz [SETTING...]    the settings of a lesson (resonanz --help)
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "app/Frame.h"
+#include "app/LessonStart.h"
+#include "app/Settings.h"
 #include "platform/PrinterPort.h"
 #include "platform/device/SdlDevice.h"
 #include "platform/printerport/PrinterTargets.h"
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+    SettingsReading reading = ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (reading.help) {
+        std::cout << SettingsHelp("usage: resonanz [SETTING...]");
+        return 0;
+    }
+    for (const std::string& operand : reading.operands)
+        reading.problems.push_back({SettingProblem::Kind::Unknown, operand});
+    const AdapterClass adapter = LessonAdapter(reading, AdapterClass::EgaOrVga);
+    TakeLessonSettings(reading, true);
+    for (const SettingProblem& problem : reading.problems)
+        std::cerr << "resonanz: " << SettingProblemLine(problem) << "\n";
+
     std::optional<SdlDevice> device;
     try {
-        device.emplace();
+        device.emplace(adapter);
     } catch (const std::runtime_error& error) {
         std::cerr << "resonanz: " << error.what() << "\n";
         return 1;

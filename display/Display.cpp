@@ -9,6 +9,7 @@
 #include "texts/Texts.h"
 
 DisplayProfile gDisplay;
+ScreenChoice gScreenChoice = ScreenChoice::Ask;
 double EntryWindowWidth = 0;
 double InfoWindowWidth = 0;
 
@@ -29,6 +30,28 @@ constexpr double kEgaRowFactor = 1.0;
 constexpr int16_t kNarrowBarHeight = 12;
 constexpr int16_t kWideBarHeight = 19;
 
+// The answers the lists get for a display named before the start: the
+// adapter list, the resolution list, the colour list; 0 asks the user.
+struct ListAnswers {
+    int adapter = 0;
+    int resolution = 0;
+    int colour = 0;
+};
+
+ListAnswers AnswersFor(ScreenChoice screen) {
+    switch (screen) {
+        case ScreenChoice::EgaColour: return {1, 0, 1};
+        case ScreenChoice::EgaMono: return {1, 0, 2};
+        case ScreenChoice::VgaColour: return {2, 0, 1};
+        case ScreenChoice::VgaMono: return {2, 0, 2};
+        case ScreenChoice::Cga640: return {3, 1, 0};
+        case ScreenChoice::Cga320: return {3, 2, 1};
+        default: return {};
+    }
+}
+
+int Answer(std::string_view list, int given) { return given != 0 ? given : ChoiceList(list); }
+
 void SetPaperColours(int first, int second) {
     gDisplay.PaperColours[0] = first;
     gDisplay.PaperColours[1] = second;
@@ -42,7 +65,7 @@ void UseTwoColourCga() {
 
 // Returns false when the list was cancelled (nothing is changed then).
 bool ChooseCgaResolution() {
-    switch (ChoiceList(Text(TextId::ResolutionList))) {
+    switch (Answer(Text(TextId::ResolutionList), AnswersFor(gScreenChoice).resolution)) {
     case 1:
         UseTwoColourCga();
         return true;
@@ -57,7 +80,7 @@ bool ChooseCgaResolution() {
 }
 
 void ChooseEgaOrVga() {
-    switch (ChoiceList(Text(TextId::AdapterList))) {
+    switch (Answer(Text(TextId::AdapterList), AnswersFor(gScreenChoice).adapter)) {
     case 1:
         SetVideoMode(kModeEga);
         gDisplay.displayKind = Ega;
@@ -119,6 +142,17 @@ const std::array<SchemeEntry, 8>* SchemeTable() {
 
 }  // namespace
 
+bool AdapterOffers(AdapterClass adapter, ScreenChoice screen) {
+    switch (screen) {
+        case ScreenChoice::Ask: return true;
+        case ScreenChoice::Hercules: return adapter == AdapterClass::Hercules;
+        case ScreenChoice::Cga640:
+        case ScreenChoice::Cga320:
+            return adapter == AdapterClass::Cga || adapter == AdapterClass::EgaOrVga;
+        default: return adapter == AdapterClass::EgaOrVga;
+    }
+}
+
 bool SetupDisplay() {
     gDisplay = DisplayProfile{};
     gDisplay.adapterClass = GetAdapterClass();
@@ -143,7 +177,7 @@ bool SetupDisplay() {
         SetVideoMode(kModeVga);
         ChooseEgaOrVga();
         if (gDisplay.displayKind > TwoColour)
-            gDisplay.colourMode = ChoiceList(Text(TextId::ColourList));
+            gDisplay.colourMode = Answer(Text(TextId::ColourList), AnswersFor(gScreenChoice).colour);
         break;
     }
 

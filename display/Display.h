@@ -39,6 +39,13 @@ struct ColourPair {
 // Returns false when the display cannot show the program (a monochrome text
 // adapter); the caller then ends the program.
 bool SetupDisplay();
+
+// A display named before the start: SetupDisplay then answers its lists
+// itself. `Ask` (the default) shows them.
+enum class ScreenChoice { Ask, VgaColour, VgaMono, EgaColour, EgaMono, Cga640, Cga320, Hercules };
+extern ScreenChoice gScreenChoice;
+// Whether an adapter offers that display among its choices.
+bool AdapterOffers(AdapterClass adapter, ScreenChoice screen);
 // The three fields computed after SetupDisplay (start-up step 8).
 void CompleteDisplayProfile();
 

@@ -33,13 +33,15 @@ char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + '
 // A whole number in base 2, 8 or 16. Digits are gathered exactly while they
 // fit in 64 bits; a longer run goes on in doubles, so it only loses digits
 // far behind the point (and a run of thousands of digits becomes inf).
-double ReadWholeNumber(std::string_view digits, int base) {
+double ReadWholeNumber(std::string_view digits, int base, size_t& end) {
     uint64_t exact = 0;
     double approximate = 0;
     bool tooBig = false;
+    end = 0;
     for (char c : digits) {
         const int digit = DigitValue(c, base);
         if (digit < 0) break;
+        ++end;
         const auto b = static_cast<uint64_t>(base);
         if (!tooBig && exact > (std::numeric_limits<uint64_t>::max() - static_cast<uint64_t>(digit)) / b) {
             tooBig = true;
@@ -78,8 +80,10 @@ Prefix ReadPrefix(std::string_view text) {
 constexpr long kExponentLimit = 100000;
 
 // A decimal number: [sign] digits [point digits] [exponent letter [sign] digits].
-double ReadDecimal(std::string_view text) {
+// `end` is set to the length of what was read (0 when there is no number).
+double ReadDecimal(std::string_view text, size_t& end) {
     size_t i = 0;
+    end = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
@@ -101,6 +105,7 @@ double ReadDecimal(std::string_view text) {
         }
     }
     if (digitCount == 0) return 0;
+    end = i;
 
     long exponent = 0;
     if (i < text.size() && (Upper(text[i]) == 'E' || Upper(text[i]) == 'D')) {
@@ -111,10 +116,12 @@ double ReadDecimal(std::string_view text) {
             ++j;
         }
         // An exponent letter without digits leaves the mantissa as it is.
+        const size_t firstExponentDigit = j;
         for (; j < text.size() && IsDigit(text[j]); ++j) {
             if (exponent < kExponentLimit) exponent = exponent * 10 + (text[j] - '0');
         }
         if (exponentNegative) exponent = -exponent;
+        if (j > firstExponentDigit) end = j;
     }
 
     // Drop leading zeros so the size of the number is easy to judge below.
@@ -158,13 +165,36 @@ size_t TextLength(std::string_view utf8) {
 
 }  // namespace
 
-double ParseNumber(std::string_view text) {
+namespace {
+
+// The number at the start of text as the entry field reads it, and in `end`
+// where the reading stopped (0: no number at all).
+double ReadNumberPrefix(std::string_view text, size_t& end) {
+    end = 0;
     const size_t start = text.find_first_not_of(' ');
     if (start == std::string_view::npos) return 0;
     text.remove_prefix(start);
     const Prefix prefix = ReadPrefix(text);
-    if (prefix.base != 0) return ReadWholeNumber(text.substr(prefix.length), prefix.base);
-    return ReadDecimal(text);
+    size_t length = 0;
+    const double value = prefix.base != 0
+                             ? ReadWholeNumber(text.substr(prefix.length), prefix.base, length)
+                             : ReadDecimal(text, length);
+    if (length > 0) end = start + (prefix.base != 0 ? prefix.length : 0) + length;
+    return value;
+}
+
+}  // namespace
+
+double ParseNumber(std::string_view text) {
+    size_t end = 0;
+    return ReadNumberPrefix(text, end);
+}
+
+std::optional<double> ParseWholeNumber(std::string_view text) {
+    size_t end = 0;
+    const double value = ReadNumberPrefix(text, end);
+    if (end == 0 || text.find_first_not_of(' ', end) != std::string_view::npos) return std::nullopt;
+    return value;
 }
 
 double NumberEntry(int column, int row, const std::string& prompt, double defaultValue) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,10 @@
 // hexadecimal, "%" / "&X" binary, "&O" / "&Q" octal whole numbers; reading
 // stops at the first character that does not fit; no number gives 0.
 double ParseNumber(std::string_view text);
+// The same reading for a text that must be one number and nothing else (a
+// value given before the start): empty when it holds no number or more than
+// one, such as "abc", "2x" or "1e".
+std::optional<double> ParseWholeNumber(std::string_view text);
 
 // Writes prompt, four blanks and the default at (column, row) of the current
 // window, reads a line behind the prompt; empty gives the default.

@@ -83,6 +83,8 @@ double* FieldOf(Parameter which) {
 
 }  // namespace
 
+double DialogDefault(Parameter which) { return DefaultOf(which); }
+
 void ParameterDialog(Parameter which) {
     OpenPopupWindow();
     HideReadoutsBelowWindow();

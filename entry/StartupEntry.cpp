@@ -11,6 +11,8 @@
 #include "platform/Platform.h"
 #include "texts/Texts.h"
 
+StartValues gStartValues;
+
 namespace {
 
 constexpr int kColumn = 2;
@@ -51,9 +53,34 @@ void WriteAt(int row, int column, std::string_view text) {
     PrintText(text);
 }
 
+// The values without the screen: the same order of stores and the same
+// closing steps as the screen, without drawing or waiting.
+void TakeStartValues(const StartValues& start) {
+    gParams.D = start.D;
+    gParams.m = start.m;
+    gEigenfrequency = Eigenfrequency();
+    gParams.f_err = start.f_err;
+    gParams.A = start.A;
+    gParams.k = start.k;
+    gParams.v0 = start.v0;
+    gParams.x0 = start.x0;
+    SetTimeStep(start.dt.value_or(gParams.dt));
+}
+
 }  // namespace
 
 void StartupEntryScreen() {
+    const StartValues& start = gStartValues;
+    // The spring constant's check compares with the start mass.
+    gParams.m = start.m;
+    gParams.F0 = start.F0;
+    gParams.a0 = start.a0;
+    gParams.I0 = start.I0;
+    if (start.skipScreen) {
+        TakeStartValues(start);
+        ResetMotion();
+        return;
+    }
     SelectEntryColours();
     SetFillPattern(0);
     ClearWindow(0);
@@ -63,10 +90,10 @@ void StartupEntryScreen() {
     // D is checked against the start mass, as the D dialog checks it against
     // the current one, and m against the D typed just before it: so Enter on
     // an empty line always gives an acceptable value.
-    gParams.D = CheckedNumberEntry(kColumn, 2, Prompt(TextId::StartPromptD), 1,
+    gParams.D = CheckedNumberEntry(kColumn, 2, Prompt(TextId::StartPromptD), start.D,
                                    ValueRule::SpringConstant, gParams.m);
-    gParams.m = CheckedNumberEntry(kColumn, 4, Prompt(TextId::StartPromptM), 1, ValueRule::Mass,
-                                   gParams.D);
+    gParams.m = CheckedNumberEntry(kColumn, 4, Prompt(TextId::StartPromptM), start.m,
+                                   ValueRule::Mass, gParams.D);
 
     WriteAt(6, kColumn, Text(TextId::EigenLine));
     WriteAt(7, kColumn, Text(TextId::EigenSubscript));
@@ -75,19 +102,20 @@ void StartupEntryScreen() {
     PrintText(FormatNumber(gEigenfrequency, "#.###") + " Hz");
 
     WriteAt(10, kColumn, Text(TextId::ExciterSubscript));
-    gParams.f_err =
-        CheckedNumberEntry(kColumn, 9, Prompt(TextId::StartPromptFErr), 0.12, ValueRule::AnyFinite);
+    gParams.f_err = CheckedNumberEntry(kColumn, 9, Prompt(TextId::StartPromptFErr), start.f_err,
+                                       ValueRule::AnyFinite);
     // The coupling is always suspension here, so its amplitude is A.
-    gParams.A =
-        CheckedNumberEntry(kColumn, 12, Prompt(TextId::StartPromptA), 10, ValueRule::AnyFinite);
-    gParams.k =
-        CheckedNumberEntry(kColumn, 14, Prompt(TextId::StartPromptK), 0.1, ValueRule::AnyFinite);
-    gParams.v0 =
-        CheckedNumberEntry(kColumn, 16, Prompt(TextId::StartPromptV0), 0, ValueRule::AnyFinite);
-    gParams.x0 =
-        CheckedNumberEntry(kColumn, 18, Prompt(TextId::StartPromptX0), 0, ValueRule::AnyFinite);
-    gParams.dt = CheckedNumberEntry(kColumn, 20, Prompt(TextId::StartPromptDt), gParams.dt,
-                                    ValueRule::TimeStep, gParams.timeFactor);
+    gParams.A = CheckedNumberEntry(kColumn, 12, Prompt(TextId::StartPromptA), start.A,
+                                   ValueRule::AnyFinite);
+    gParams.k = CheckedNumberEntry(kColumn, 14, Prompt(TextId::StartPromptK), start.k,
+                                   ValueRule::AnyFinite);
+    gParams.v0 = CheckedNumberEntry(kColumn, 16, Prompt(TextId::StartPromptV0), start.v0,
+                                    ValueRule::AnyFinite);
+    gParams.x0 = CheckedNumberEntry(kColumn, 18, Prompt(TextId::StartPromptX0), start.x0,
+                                    ValueRule::AnyFinite);
+    gParams.dt = CheckedNumberEntry(kColumn, 20, Prompt(TextId::StartPromptDt),
+                                    start.dt.value_or(gParams.dt), ValueRule::TimeStep,
+                                    gParams.timeFactor);
     WriteAt(kRaiseHintRow, kColumn, Text(TextId::RaiseHint));
     WriteAt(kLowerHintRow, kColumn, Text(TextId::LowerHint));
 

@@ -1,6 +1,6 @@
-// resonanz-replay [--lang=de|en] SCRIPT: the program on the headless device,
-// fed from a replay script (docs/replay.md), with the screen texts of the
-// language given (German without the option).
+// resonanz-replay [SETTING...] SCRIPT: the program on the headless device,
+// fed from a replay script (docs/replay.md), started with a lesson's
+// settings as the window takes them (resonanz-replay --help).
 //
 // Exit codes: 0 when the script has run out (or the program ended with 0 as
 // the script did), 2 for a script that cannot be read or is wrong, 3 when a
@@ -14,6 +14,8 @@
 #include <string>
 
 #include "app/Frame.h"
+#include "app/LessonStart.h"
+#include "app/Settings.h"
 #include "platform/PrinterPort.h"
 #include "platform/device/HeadlessDevice.h"
 #include "platform/device/ReplayScript.h"
@@ -23,6 +25,7 @@ namespace {
 
 constexpr int kExitScriptError = 2;
 constexpr int kExitBoundExceeded = 3;
+constexpr const char* kUsage = "usage: resonanz-replay [SETTING...] SCRIPT";
 
 void ReportScriptError(const std::string& path, const ReplayScriptError& error) {
     std::cerr << path;
@@ -67,14 +70,16 @@ std::optional<Language> LanguageOption(const std::string& option) {
 }
 
 int main(int argc, char** argv) {
-    std::optional<Language> language = Language::German;
-    if (argc == 3) language = LanguageOption(argv[1]);
-    if ((argc != 2 && argc != 3) || !language) {
-        std::cerr << "usage: resonanz-replay [--lang=de|en] SCRIPT\n";
+    SettingsReading reading = ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (reading.help) {
+        std::cout << SettingsHelp(kUsage);
+        return 0;
+    }
+    if (reading.operands.size() != 1) {
+        std::cerr << kUsage << "\n";
         return kExitScriptError;
     }
-    SetLanguage(*language);
-    const std::string path = argv[argc - 1];
+    const std::string path = reading.operands.front();
     const std::optional<std::string> text = ReadScript(path);
     if (!text) return kExitScriptError;
 
@@ -87,7 +92,11 @@ int main(int argc, char** argv) {
     }
 
     ReplayScript script(std::move(commands));
-    HeadlessDevice device(script.Adapter());
+    const AdapterClass adapter = LessonAdapter(reading, script.Adapter());
+    TakeLessonSettings(reading, true);
+    for (const SettingProblem& problem : reading.problems)
+        std::cerr << "resonanz-replay: " << SettingProblemLine(problem) << "\n";
+    HeadlessDevice device(adapter);
     SetPrinterPort(&device.Printer());
     device.AttachScript(&script);
 

@@ -8,6 +8,8 @@ set -euo pipefail
 
 packages=(make cmake g++ pkg-config libsdl2-dev console-setup-linux libpng-dev zlib1g-dev
           libgtest-dev libbenchmark-dev xvfb xauth xdotool dpkg-dev file lintian)
+# The data file's test also opens it with Gnumeric's importer (ssconvert).
+packages+=(gnumeric)
 # The fuzzers need clang and its libFuzzer runtime; only `make fuzz` asks for them.
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)

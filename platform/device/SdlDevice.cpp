@@ -62,7 +62,7 @@ bool IsCtrlOnly(int mod) { return (mod & KMOD_CTRL) != 0 && (mod & KMOD_ALT) == 
 
 }  // namespace
 
-SdlDevice::SdlDevice() {
+SdlDevice::SdlDevice(AdapterClass adapter) : adapter_(adapter) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");

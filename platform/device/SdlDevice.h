@@ -56,12 +56,13 @@ union SDL_Event;
 class SdlDevice : public Device {
 public:
     // Opens the window; throws std::runtime_error if that is impossible.
-    SdlDevice();
+    // `adapter` is the graphics card the program finds.
+    explicit SdlDevice(AdapterClass adapter = AdapterClass::EgaOrVga);
     ~SdlDevice() override;
     SdlDevice(const SdlDevice&) = delete;
     SdlDevice& operator=(const SdlDevice&) = delete;
 
-    AdapterClass Adapter() const override { return AdapterClass::EgaOrVga; }
+    AdapterClass Adapter() const override { return adapter_; }
     void AttachScreen(const Screen* screen) override;
     bool NextEvent(DeviceEvent& event) override;
     void OnInputRead(bool drewSince) override;
@@ -80,6 +81,7 @@ public:
     std::string RendererName() const;
 
 private:
+    AdapterClass adapter_;
     using Clock = std::chrono::steady_clock;
 
     void PumpEvents();

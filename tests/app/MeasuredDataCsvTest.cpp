@@ -14,6 +14,7 @@
 #include "model/Oscillator.h"
 #include "support/GermanCsv.h"
 #include "support/ReplayRun.h"
+#include "texts/Language.h"
 
 namespace {
 
@@ -49,6 +50,43 @@ TEST(SpreadsheetNumber, EveryFiniteDoubleReadsBackExactly) {
             << SpreadsheetNumber(value);
         ++checked;
     }
+}
+
+TEST(SpreadsheetNumber, InternationalFormsOfNumbers) {
+    const struct {
+        double value;
+        const char* text;
+    } kCases[] = {
+        {0, "0"},
+        {0.1, "0.1"},
+        {-2.5, "-2.5"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {1e-7, "1E-07"},
+        {-801065033643.659, "-801065033643.659"},
+        {std::nan(""), ""},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(SpreadsheetNumber(c.value, CsvFormat::International), c.text) << c.value;
+}
+
+TEST(FrequencyOnGrid, StepsOfAThousandthLandOnTheGridTypedValuesStay) {
+    double stepped = 0.12;
+    for (int i = 0; i < 40; ++i) stepped += 0.001;  // 0.16000000000000011 or so
+    ASSERT_NE(stepped, 0.16);
+    const struct {
+        double hertz;
+        double written;
+    } kCases[] = {
+        {stepped, 0.16},
+        {0.01 + 0.002 + 0.002 + 0.002, 0.016},
+        {0.12, 0.12},
+        {0.1234, 0.1234},          // typed off the grid: kept as it is
+        {-0.003 + 1e-15, -0.003},
+        {1e6 + 0.001, 1e6 + 0.001},
+        {INFINITY, INFINITY},
+    };
+    for (const auto& c : kCases) EXPECT_EQ(FrequencyOnGrid(c.hertz), c.written) << c.hertz;
+    EXPECT_EQ(SpreadsheetNumber(FrequencyOnGrid(stepped)), "0,16");
 }
 
 class MeasuredDataCsvTest : public ::testing::Test {
@@ -114,6 +152,24 @@ TEST_F(MeasuredDataCsvTest, RunawayValuesAndLeftOutRowsStayReadable) {
     EXPECT_EQ(RowAfter(csv, curve, 2), (std::vector<std::string>{"0,16", "99,5", ""}));
     EXPECT_EQ(RowAfter(csv, curve, 3),
               (std::vector<std::string>{"Nicht aufgezeichnet", "2 weitere Punkte"}));
+}
+
+TEST_F(MeasuredDataCsvTest, TheFormatFollowsTheChoiceOrTheLanguage) {
+    gMeasured.resonancePoints.push_back({0.014000000000000002, 1.25, 2});
+    EXPECT_EQ(CurrentCsvFormat(), CsvFormat::German);
+    SetLanguage(Language::English);
+    EXPECT_EQ(CurrentCsvFormat(), CsvFormat::International);
+    const std::string english = MeasuredDataCsv();
+    EXPECT_NE(english.find("\r\n0.014,1.25,2\r\n"), std::string::npos);
+    EXPECT_NE(english.find("\r\n\"Resonanzkurve, gemessene Punkte\",1 Punkte\r\n"),
+              std::string::npos);
+    SetCsvFormat(CsvFormat::German);
+    EXPECT_NE(MeasuredDataCsv().find("\r\n0,014;1,25;2\r\n"), std::string::npos);
+    SetLanguage(Language::German);
+    SetCsvFormat(CsvFormat::International);
+    EXPECT_EQ(MeasuredDataCsv().substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_EQ(MeasuredDataCsv(), english);
+    SetCsvFormat(std::nullopt);
 }
 
 }  // namespace

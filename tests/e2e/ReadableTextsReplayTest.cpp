@@ -261,14 +261,14 @@ const Readable kEnglishTexts[] = {
 struct LanguageRun {
     const char* name;
     Language language;
-    const char* option;
+    std::vector<std::string> options;
     std::span<const Readable> texts;
     char springKey, massKey, showKey, couplingKey, forceKey, infoKey, authorKey;
 };
 
 const LanguageRun kLanguages[] = {
-    {"de", Language::German, "--lang=de", kGermanTexts, 'f', 'm', 'z', 'k', 'k', 'i', 'a'},
-    {"en", Language::English, "--lang=en", kEnglishTexts, 'd', 'm', 's', 'c', 'f', 'i', 'a'},
+    {"de", Language::German, {"--lang=de"}, kGermanTexts, 'f', 'm', 'z', 'k', 'k', 'i', 'a'},
+    {"en", Language::English, {"--lang=en"}, kEnglishTexts, 'd', 'm', 's', 'c', 'f', 'i', 'a'},
 };
 
 // Longer than the entry window's field on every screen.
@@ -465,7 +465,7 @@ int FieldRoom(const DisplayPath& p, const LanguageRun& run) {
 // others.
 void CheckPath(const DisplayPath& p, const LanguageRun& run) {
     const ReplayResult r = RunReplay(std::string("readable_") + run.name + "_" + p.name,
-                                     ScriptFor(p, run), run.option);
+                                     ScriptFor(p, run), run.options);
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
 
     // The run's own texts, then what its text table puts into the lists at

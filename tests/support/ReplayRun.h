@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct ReplayResult {
     int exitCode = -1;
@@ -9,10 +10,12 @@ struct ReplayResult {
 };
 
 // Writes `script` to OUTPUT_DIR/<name>.replay and runs the replay tool on it
-// with OUTPUT_DIR as the working directory (snapshots land there), with
-// `options` (such as "--lang=en") before the script's path.
+// with OUTPUT_DIR as the working directory (snapshots land there).
+ReplayResult RunReplay(const std::string& name, const std::string& script);
+// The same with settings on the command line before the script (each word
+// single-quoted for the shell; none may hold a quote).
 ReplayResult RunReplay(const std::string& name, const std::string& script,
-                       const std::string& options = "");
+                       const std::vector<std::string>& settings);
 
 // Full path of a file in the test output directory.
 std::string OutputPath(const std::string& file);

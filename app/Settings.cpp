@@ -1,0 +1,386 @@
+// The table of lesson settings and its readers: the page's address pairs and
+// the command-line words become one LessonSettings, every value checked as
+// the same value typed at its prompt would be.
+#include "app/Settings.h"
+
+#include <array>
+#include <map>
+
+#include "app/MeasuredDataCsv.h"
+#include "display/Display.h"
+#include "entry/NumberEntry.h"
+#include "model/GraphKind.h"
+#include "model/Oscillator.h"
+#include "texts/Language.h"
+
+namespace {
+
+constexpr int Code(auto value) { return static_cast<int>(value); }
+
+constexpr std::array kAdapters{
+    SettingChoice{"ega-vga", Code(AdapterClass::EgaOrVga)},
+    SettingChoice{"cga", Code(AdapterClass::Cga)},
+    SettingChoice{"hercules", Code(AdapterClass::Hercules)},
+    SettingChoice{"mono-text", Code(AdapterClass::MonochromeText)},
+};
+constexpr std::array kScreens{
+    SettingChoice{"vga-colour", Code(ScreenChoice::VgaColour)},
+    SettingChoice{"vga-mono", Code(ScreenChoice::VgaMono)},
+    SettingChoice{"ega-colour", Code(ScreenChoice::EgaColour)},
+    SettingChoice{"ega-mono", Code(ScreenChoice::EgaMono)},
+    SettingChoice{"cga-640", Code(ScreenChoice::Cga640)},
+    SettingChoice{"cga-320", Code(ScreenChoice::Cga320)},
+    SettingChoice{"hercules", Code(ScreenChoice::Hercules)},
+};
+constexpr std::array kLanguages{
+    SettingChoice{"de", Code(Language::German)},
+    SettingChoice{"en", Code(Language::English)},
+};
+constexpr std::array kCsvFormats{
+    SettingChoice{"de", Code(CsvFormat::German)},
+    SettingChoice{"international", Code(CsvFormat::International)},
+};
+constexpr std::array kCouplings{
+    SettingChoice{"force", Code(CouplingKind::Force)},
+    SettingChoice{"suspension", Code(CouplingKind::Suspension)},
+    SettingChoice{"acceleration", Code(CouplingKind::Acceleration)},
+    SettingChoice{"current", Code(CouplingKind::Current)},
+};
+constexpr std::array kGraphs{
+    SettingChoice{"power", PowerForceVelocity},
+    SettingChoice{"displacement", DisplacementForceVelocity},
+    SettingChoice{"power-displacement", PowerAndDisplacement},
+    SettingChoice{"phase", PhaseDiagram},
+    SettingChoice{"resonance", ResonanceCurve},
+};
+constexpr std::array kStartup{
+    SettingChoice{"show", 0},
+    SettingChoice{"skip", 1},
+};
+
+constexpr Setting Choice(const char* name, std::span<const SettingChoice> choices,
+                         std::optional<int> LessonSettings::*field, const char* defaultText,
+                         const char* sets) {
+    return {name, SettingKind::Choice, choices, field, nullptr, ValueRule::AnyFinite, defaultText,
+            sets};
+}
+
+constexpr Setting Number(const char* name, std::optional<double> LessonSettings::*field,
+                         ValueRule rule, const char* defaultText, const char* sets) {
+    return {name, SettingKind::Number, {}, nullptr, field, rule, defaultText, sets};
+}
+
+using L = LessonSettings;
+constexpr auto kAnyFinite = ValueRule::AnyFinite;
+
+const std::array kSettings{
+    Choice("screen", kScreens, &L::screen, "the lists at the start ask",
+           "the display; the two lists at the start are not shown"),
+    Choice("adapter", kAdapters, &L::adapter, "ega-vga (hercules for --screen=hercules)",
+           "the graphics card the program finds"),
+    Choice("lang", kLanguages, &L::lang, "de", "the language of the screens"),
+    Choice("csv", kCsvFormats, &L::csv, "the language's: de for de, international for en",
+           "the number format of the data file: de is ';' and decimal comma, international "
+           "is ',' and decimal point"),
+    Number("D", &L::D, ValueRule::SpringConstant, "1", "spring constant D (N/m)"),
+    Number("m", &L::m, ValueRule::Mass, "1", "mass m (kg)"),
+    Number("k", &L::k, kAnyFinite, "0.1", "damping constant k (kg/s)"),
+    Number("f", &L::f, kAnyFinite, "0.12", "exciter frequency f err (Hz)"),
+    Number("A", &L::A, kAnyFinite, "10", "exciter amplitude A (cm), suspension and acceleration"),
+    Number("F0", &L::F0, kAnyFinite, "0; 10 when --coupling=force is given",
+           "force amplitude F0 (N), force coupling"),
+    Number("a0", &L::a0, kAnyFinite, "0", "acceleration amplitude a0 (cm/s²), shown only"),
+    Number("I0", &L::I0, kAnyFinite, "0; 10 when --coupling=current is given",
+           "current amplitude I0 (A), current coupling"),
+    Number("x0", &L::x0, kAnyFinite, "0", "start position x0 (m)"),
+    Number("v0", &L::v0, kAnyFinite, "0", "start velocity v0 (m/s)"),
+    Number("dt", &L::dt, ValueRule::TimeStep, "0.1, on the 320-pixel screen 0.2",
+           "time step dt (s); a graph kind other than displacement sets its own, as the GRAFIK "
+           "menu does"),
+    Choice("coupling", kCouplings, &L::coupling, "suspension",
+           "the coupling, as DATEN > Kopplungsart chooses it after the start-up screen"),
+    Choice("graph", kGraphs, &L::graph, "displacement",
+           "the graph kind of the first sweep, as GRAFIK chooses it: power P-F-v-t, "
+           "displacement x-F-v-t, power-displacement P-F-v-t/x-v-t, phase, resonance (which "
+           "starts its curve at 0.01 Hz)"),
+    Choice("startup", kStartup, &L::startup, "show",
+           "skip: the start-up screen with the start values is not shown"),
+};
+
+// The texts of the reports, German and English.
+struct ReportTexts {
+    const char* unknown;
+    const char* missing;
+    const char* notANumber;
+    const char* allowed;
+    const char* notOnThisCard;
+    const char* defaultUsed;
+    const char* settingLabel;
+};
+
+constexpr ReportTexts kGermanReports{
+    "unbekannte Einstellung.",
+    "Der Wert fehlt.",
+    "Das ist keine Zahl.",
+    "Erlaubt:",
+    "Diese Grafikkarte bietet diesen Bildschirm nicht.",
+    "Es gilt der Startwert des Programms.",
+    "Einstellung",
+};
+constexpr ReportTexts kEnglishReports{
+    "unknown setting.",
+    "The value is missing.",
+    "That is not a number.",
+    "Allowed:",
+    "This graphics card does not offer this screen.",
+    "The program's own default is used.",
+    "Setting",
+};
+
+const ReportTexts& Reports() {
+    return CurrentLanguage() == Language::English ? kEnglishReports : kGermanReports;
+}
+
+std::string AllowedValues(const Setting& setting, const char* separator) {
+    std::string text;
+    for (const SettingChoice& choice : setting.choices) {
+        if (!text.empty()) text += separator;
+        text += choice.text;
+    }
+    return text;
+}
+
+// The sentences of a problem, without the setting it is about.
+std::vector<std::string> ProblemSentences(const SettingProblem& problem) {
+    const ReportTexts& texts = Reports();
+    using Kind = SettingProblem::Kind;
+    switch (problem.kind) {
+        case Kind::Unknown: return {texts.unknown};
+        case Kind::MissingValue: return {texts.missing, texts.defaultUsed};
+        case Kind::NotANumber: return {texts.notANumber, texts.defaultUsed};
+        case Kind::NotAllowed:
+            return {std::string(texts.allowed) + " " + AllowedValues(*problem.setting, ", ") + ".",
+                    texts.defaultUsed};
+        case Kind::NotOnThisCard: return {texts.notOnThisCard, texts.defaultUsed};
+        case Kind::Refused: {
+            std::string refusal =
+                RefusalMessage(problem.setting->rule, problem.value, problem.otherValue);
+            for (char& c : refusal)
+                if (c == '|') c = ' ';
+            return {refusal, texts.defaultUsed};
+        }
+    }
+    return {};
+}
+
+// Words gathered into lines of at most `width` characters (a longer word
+// stands alone on its line).
+std::vector<std::string> Wrap(const std::string& text, size_t width) {
+    std::vector<std::string> lines;
+    std::string line;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(start, end - start);
+        start = end + 1;
+        if (word.empty()) continue;
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            lines.push_back(line);
+            line.clear();
+        }
+        if (!line.empty()) line += ' ';
+        line += word;
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+// Room for the box's lines on the narrow screen, beside the icon.
+constexpr size_t kBoxLineWidth = 28;
+// What the user wrote is shown cut to this length in the box.
+constexpr size_t kBoxWrittenWidth = 24;
+
+// The help's lines stay within 80 columns.
+constexpr size_t kHelpLineWidth = 72;
+
+struct Given {
+    std::string value;
+    std::string written;
+    bool missing = false;
+};
+
+// Turns the gathered values into settings; numbers are checked as typed
+// ones are: D against the m given with it (or the start mass), m against
+// the D that is taken, dt against the time factor 1 of the start.
+void TakeValues(const std::map<std::string, Given, std::less<>>& given, SettingsReading& reading) {
+    using Kind = SettingProblem::Kind;
+    std::map<const Setting*, double> numbers;
+    for (const Setting& setting : kSettings) {
+        const auto found = given.find(setting.name);
+        if (found == given.end()) continue;
+        const Given& g = found->second;
+        if (g.missing) {
+            reading.problems.push_back({Kind::MissingValue, g.written, &setting});
+            continue;
+        }
+        if (setting.kind == SettingKind::Choice) {
+            bool taken = false;
+            for (const SettingChoice& choice : setting.choices) {
+                if (g.value == choice.text) {
+                    reading.settings.*setting.choice = choice.code;
+                    taken = true;
+                }
+            }
+            if (!taken) reading.problems.push_back({Kind::NotAllowed, g.written, &setting});
+            continue;
+        }
+        const std::optional<double> value = ParseWholeNumber(g.value);
+        if (!value) {
+            reading.problems.push_back({Kind::NotANumber, g.written, &setting});
+            continue;
+        }
+        numbers[&setting] = *value;
+    }
+
+    const OscillatorParams start;
+    auto given_number = [&](std::optional<double> LessonSettings::*field) -> const Setting* {
+        for (const auto& [setting, value] : numbers)
+            if (setting->number == field) return setting;
+        return nullptr;
+    };
+    auto check = [&](const Setting* setting, double other) {
+        if (setting == nullptr) return;
+        const double value = numbers[setting];
+        const auto& g = given.find(setting->name)->second;
+        if (RefusalMessage(setting->rule, value, other).empty()) {
+            reading.settings.*setting->number = value;
+        } else {
+            reading.problems.push_back({Kind::Refused, g.written, setting, value, other});
+        }
+    };
+    const Setting* mass = given_number(&L::m);
+    const Setting* spring = given_number(&L::D);
+    double massForD = start.m;
+    if (mass != nullptr && RefusalMessage(ValueRule::Mass, numbers[mass], 0).empty())
+        massForD = numbers[mass];
+    check(spring, massForD);
+    check(mass, reading.settings.D.value_or(start.D));
+    check(given_number(&L::dt), start.timeFactor);
+    for (const auto& [setting, value] : numbers) {
+        if (setting->rule == ValueRule::AnyFinite) check(setting, 0);
+    }
+}
+
+void Gather(std::map<std::string, Given, std::less<>>& given, SettingsReading& reading,
+            const std::string& name, Given value) {
+    if (FindSetting(name) == nullptr) {
+        reading.problems.push_back({SettingProblem::Kind::Unknown, value.written});
+        return;
+    }
+    given[name] = std::move(value);
+}
+
+}  // namespace
+
+std::span<const Setting> SettingsTable() { return kSettings; }
+
+const Setting* FindSetting(std::string_view name) {
+    for (const Setting& setting : kSettings)
+        if (name == setting.name) return &setting;
+    return nullptr;
+}
+
+SettingsReading ReadSettingPairs(const std::vector<std::pair<std::string, std::string>>& pairs) {
+    SettingsReading reading;
+    std::map<std::string, Given, std::less<>> given;
+    for (const auto& [name, value] : pairs) Gather(given, reading, name, {value, name + "=" + value});
+    TakeValues(given, reading);
+    return reading;
+}
+
+SettingsReading ReadCommandLine(const std::vector<std::string>& words) {
+    SettingsReading reading;
+    std::map<std::string, Given, std::less<>> given;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
+        if (word == "--help" || word == "-h") {
+            reading.help = true;
+            continue;
+        }
+        if (word.size() < 3 || word.compare(0, 2, "--") != 0) {
+            reading.operands.push_back(word);
+            continue;
+        }
+        const size_t equals = word.find('=');
+        if (equals != std::string::npos) {
+            Gather(given, reading, word.substr(2, equals - 2), {word.substr(equals + 1), word});
+            continue;
+        }
+        // --name value: the value is the next word.
+        const std::string name = word.substr(2);
+        if (FindSetting(name) == nullptr) {
+            Gather(given, reading, name, {"", word});
+        } else if (i + 1 < words.size()) {
+            Gather(given, reading, name, {words[i + 1], word + " " + words[i + 1]});
+            ++i;
+        } else {
+            Gather(given, reading, name, {"", word, true});
+        }
+    }
+    TakeValues(given, reading);
+    return reading;
+}
+
+AdapterClass LessonAdapter(SettingsReading& reading, AdapterClass given) {
+    LessonSettings& s = reading.settings;
+    AdapterClass adapter = given;
+    if (s.adapter)
+        adapter = static_cast<AdapterClass>(*s.adapter);
+    else if (s.screen == Code(ScreenChoice::Hercules))
+        adapter = AdapterClass::Hercules;
+    if (s.screen && !AdapterOffers(adapter, static_cast<ScreenChoice>(*s.screen))) {
+        const Setting* screen = FindSetting("screen");
+        std::string written = "screen=";
+        for (const SettingChoice& choice : screen->choices)
+            if (choice.code == *s.screen) written += choice.text;
+        reading.problems.push_back({SettingProblem::Kind::NotOnThisCard, written, screen});
+        s.screen.reset();
+    }
+    return adapter;
+}
+
+std::string SettingProblemLine(const SettingProblem& problem) {
+    std::string line = problem.written + ":";
+    for (const std::string& sentence : ProblemSentences(problem)) line += " " + sentence;
+    return line;
+}
+
+std::string SettingProblemBox(const SettingProblem& problem) {
+    std::string written = problem.written;
+    if (written.size() > kBoxWrittenWidth) written = written.substr(0, kBoxWrittenWidth) + "...";
+    std::string text = std::string(Reports().settingLabel) + "|" + written + ":";
+    for (const std::string& sentence : ProblemSentences(problem))
+        for (const std::string& line : Wrap(sentence, kBoxLineWidth)) text += "|" + line;
+    return text;
+}
+
+std::string SettingsHelp(const std::string& usage) {
+    std::string text = usage +
+                       "\n\nA lesson's settings: --name=value or --name value on the command lines,\n"
+                       "name=value in the page's address (resonanz.html?name=value&...).\n\n";
+    for (const Setting& setting : kSettings) {
+        std::string option = "  --" + std::string(setting.name) + "=";
+        option += setting.kind == SettingKind::Choice ? AllowedValues(setting, "|") : "NUMBER";
+        text += option + "\n";
+        const std::string about = std::string(setting.sets) + "; default: " + setting.defaultText;
+        for (const std::string& line : Wrap(about, kHelpLineWidth)) text += "      " + line + "\n";
+    }
+    text +=
+        "\nEvery start value is shown as the default on the start-up screen, unless\n"
+        "--startup=skip. A value the program would refuse when typed, a malformed value\n"
+        "and an unknown name are reported with the setting's name, and the program\n"
+        "starts with its own default for it. A setting given twice counts with its\n"
+        "last value.\n";
+    return text;
+}
