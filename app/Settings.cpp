@@ -12,6 +12,7 @@
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
 #include "texts/Language.h"
+#include "texts/Texts.h"
 
 namespace {
 
@@ -107,39 +108,8 @@ const std::array kSettings{
            "skip: the start-up screen with the start values is not shown"),
 };
 
-// The texts of the reports, German and English.
-struct ReportTexts {
-    const char* unknown;
-    const char* missing;
-    const char* notANumber;
-    const char* allowed;
-    const char* notOnThisCard;
-    const char* defaultUsed;
-    const char* settingLabel;
-};
-
-constexpr ReportTexts kGermanReports{
-    "unbekannte Einstellung.",
-    "Der Wert fehlt.",
-    "Das ist keine Zahl.",
-    "Erlaubt:",
-    "Diese Grafikkarte bietet diesen Bildschirm nicht.",
-    "Es gilt der Startwert des Programms.",
-    "Einstellung",
-};
-constexpr ReportTexts kEnglishReports{
-    "unknown setting.",
-    "The value is missing.",
-    "That is not a number.",
-    "Allowed:",
-    "This graphics card does not offer this screen.",
-    "The program's own default is used.",
-    "Setting",
-};
-
-const ReportTexts& Reports() {
-    return CurrentLanguage() == Language::English ? kEnglishReports : kGermanReports;
-}
+// A sentence of the reports, in the language of the screens.
+std::string Report(TextId id) { return std::string(Text(id)); }
 
 std::string AllowedValues(const Setting& setting, const char* separator) {
     std::string text;
@@ -152,22 +122,21 @@ std::string AllowedValues(const Setting& setting, const char* separator) {
 
 // The sentences of a problem, without the setting it is about.
 std::vector<std::string> ProblemSentences(const SettingProblem& problem) {
-    const ReportTexts& texts = Reports();
     using Kind = SettingProblem::Kind;
     switch (problem.kind) {
-        case Kind::Unknown: return {texts.unknown};
-        case Kind::MissingValue: return {texts.missing, texts.defaultUsed};
-        case Kind::NotANumber: return {texts.notANumber, texts.defaultUsed};
+        case Kind::Unknown: return {Report(TextId::SettingUnknown)};
+        case Kind::MissingValue: return {Report(TextId::SettingMissing), Report(TextId::SettingDefaultUsed)};
+        case Kind::NotANumber: return {Report(TextId::SettingNotANumber), Report(TextId::SettingDefaultUsed)};
         case Kind::NotAllowed:
-            return {std::string(texts.allowed) + " " + AllowedValues(*problem.setting, ", ") + ".",
-                    texts.defaultUsed};
-        case Kind::NotOnThisCard: return {texts.notOnThisCard, texts.defaultUsed};
+            return {std::string(Report(TextId::SettingAllowed)) + " " + AllowedValues(*problem.setting, ", ") + ".",
+                    Report(TextId::SettingDefaultUsed)};
+        case Kind::NotOnThisCard: return {Report(TextId::SettingNotOnThisCard), Report(TextId::SettingDefaultUsed)};
         case Kind::Refused: {
             std::string refusal =
                 RefusalMessage(problem.setting->rule, problem.value, problem.otherValue);
             for (char& c : refusal)
                 if (c == '|') c = ' ';
-            return {refusal, texts.defaultUsed};
+            return {refusal, Report(TextId::SettingDefaultUsed)};
         }
     }
     return {};
@@ -359,7 +328,7 @@ std::string SettingProblemLine(const SettingProblem& problem) {
 std::string SettingProblemBox(const SettingProblem& problem) {
     std::string written = problem.written;
     if (written.size() > kBoxWrittenWidth) written = written.substr(0, kBoxWrittenWidth) + "...";
-    std::string text = std::string(Reports().settingLabel) + "|" + written + ":";
+    std::string text = Report(TextId::SettingLabel) + "|" + written + ":";
     for (const std::string& sentence : ProblemSentences(problem))
         for (const std::string& line : Wrap(sentence, kBoxLineWidth)) text += "|" + line;
     return text;

@@ -159,6 +159,14 @@ constexpr TextEntry kEnglish[] = {
     {TextId::NoticeSaved, " saved: "},
     {TextId::NoticeNotSaved, " not saved: "},
     {TextId::NoticeTakesNoFile, " takes no file"},
+
+    {TextId::SettingUnknown, "unknown setting."},
+    {TextId::SettingMissing, "The value is missing."},
+    {TextId::SettingNotANumber, "That is not a number."},
+    {TextId::SettingAllowed, "Allowed:"},
+    {TextId::SettingNotOnThisCard, "This graphics card does not offer this screen."},
+    {TextId::SettingDefaultUsed, "The program's own default is used."},
+    {TextId::SettingLabel, "Setting"},
 };
 
 }  // namespace

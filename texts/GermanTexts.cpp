@@ -172,6 +172,14 @@ constexpr TextEntry kGerman[] = {
     {TextId::NoticeSaved, " gespeichert: "},
     {TextId::NoticeNotSaved, " nicht gespeichert: "},
     {TextId::NoticeTakesNoFile, " nimmt keine Datei an"},
+
+    {TextId::SettingUnknown, "unbekannte Einstellung."},
+    {TextId::SettingMissing, "Der Wert fehlt."},
+    {TextId::SettingNotANumber, "Das ist keine Zahl."},
+    {TextId::SettingAllowed, "Erlaubt:"},
+    {TextId::SettingNotOnThisCard, "Diese Grafikkarte bietet diesen Bildschirm nicht."},
+    {TextId::SettingDefaultUsed, "Es gilt der Startwert des Programms."},
+    {TextId::SettingLabel, "Einstellung"},
 };
 
 }  // namespace

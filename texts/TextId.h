@@ -123,6 +123,15 @@ enum class TextId {
     NoticeNotSaved,
     NoticeTakesNoFile,
 
+    // Reports of the settings a lesson was started with.
+    SettingUnknown,
+    SettingMissing,
+    SettingNotANumber,
+    SettingAllowed,
+    SettingNotOnThisCard,
+    SettingDefaultUsed,
+    SettingLabel,
+
     Count
 };
 

@@ -98,10 +98,14 @@ TEST(TextTables, EnglishLinesNoWiderThanGerman) {
     // Wider where the screen has the room: the run's displacement caption
     // has 19 columns of its panel, the author lines 29 cells of their box,
     // the graph kinds stand in the window title; the subscript lines count
-    // up to their symbol (checked below).
+    // up to their symbol (checked below); the reports of a lesson's settings
+    // go to stderr and are wrapped to their box by the settings' own code.
     const std::set<TextId> kRoomToSpare = {
         TextId::RunDisplacementCaption, TextId::AuthorStreet,     TextId::KindPhaseDiagram,
-        TextId::KindResonanceCurve,     TextId::ExciterSubscript, TextId::EigenSubscript};
+        TextId::KindResonanceCurve,     TextId::ExciterSubscript, TextId::EigenSubscript,
+        TextId::SettingUnknown,         TextId::SettingMissing,   TextId::SettingNotANumber,
+        TextId::SettingAllowed,         TextId::SettingNotOnThisCard,
+        TextId::SettingDefaultUsed,     TextId::SettingLabel};
     for (int i = 0; i < kTextCount; ++i) {
         const auto id = static_cast<TextId>(i);
         if (id == TextId::TextBlock || kRoomToSpare.count(id)) continue;
