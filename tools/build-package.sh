@@ -37,6 +37,7 @@ fi
 
 export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=${JOBS:-$(nproc)}"
 status=0
+echo "build-package: in $tree: dpkg-buildpackage ${options[*]}"
 (cd "$tree" && dpkg-buildpackage "${options[@]}") || status=$?
 rm -rf "$tree"
 if [ $status -ne 0 ]; then

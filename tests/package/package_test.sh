@@ -188,7 +188,7 @@ if $as_root apt-get install -y --no-install-recommends "$deb" >"$work/install.lo
         tail -n 40 "$work/autopkgtest.log" >&2
         fail "autopkgtest failed (log above)"
     fi
-    grep -E '^(lesson|window) ' "$work/autopkgtest.log" | sed 's/^/package test: autopkgtest: /'
+    grep -E '^(lesson|window) +[A-Z]+' "$work/autopkgtest.log" | sort -u | sed 's/^/package test: autopkgtest: /'
     $as_root apt-get remove -y resonanz >"$work/remove.log" 2>&1 || fail "apt-get remove failed"
     status=$(dpkg-query -W -f='${db:Status-Abbrev}' resonanz 2>/dev/null)
     case $status in '' | 'un '*) ;; *) fail "after apt-get remove the package's state is '$status'" ;; esac
