@@ -4,7 +4,10 @@
 # make bench - the benchmarks, then the window's sweep pace, sweep CPU, frame
 #              rate and idle CPU (Xvfb)
 # make fuzz  - the fuzz targets, each run FUZZ_SECONDS on its corpus (clang)
-# make package - the Debian package resonanz_<version>_<arch>.deb in build/
+# make package - the Debian package resonanz_<version>_<arch>.deb in build/,
+#              built with dpkg-buildpackage -us -uc -b from a copy of the tree
+# make test-package - two package builds compared byte for byte, lintian, the
+#              installed package's tests (autopkgtest), install and remove (root)
 # make web   - the program as one page, build-web/resonanz.html (emscripten)
 # make bench-web - the browser build's figures (size, first frame, speed, CPU)
 BUILD      ?= build
@@ -16,7 +19,7 @@ FUZZERS    := parse_number replay_script text_block escp
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR     := $(if $(CI),ON,OFF)
 
-.PHONY: all deps build build-asan run test test-normal test-asan test-web web bench bench-web fuzz package clean
+.PHONY: all deps build build-asan run test test-normal test-asan test-web test-package web bench bench-web fuzz package clean
 
 all: build
 
@@ -62,7 +65,7 @@ test-web: web build
 	RESONANZ_WEB_HTML=$(WEB_BUILD)/resonanz.html RESONANZ_REPLAY_TOOL=$(BUILD)/resonanz-replay \
 	  node --test tests/web/browser.test.mjs tests/web/settings.test.mjs
 
-test: test-normal test-asan test-web
+test: test-normal test-asan test-web test-package
 
 bench-web: web build
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
@@ -77,9 +80,13 @@ bench: build
 	$(BENCH_X) ./$(BUILD)/bench/resonanz_bench
 	bash bench/measure_window.sh $(BUILD)
 
-package: build
-	cd $(BUILD) && cpack -G DEB
-	@ls $(BUILD)/*.deb
+package:
+	@bash tools/install-deps.sh --package
+	JOBS=$(JOBS) bash tools/build-package.sh $(BUILD)
+
+test-package:
+	@bash tools/install-deps.sh --package
+	JOBS=$(JOBS) sh tests/package/package_test.sh
 
 # New findings go into the stored corpus; a crash ends that fuzzer with the
 # input saved as <fuzzer>-crash-* in the fuzz build folder.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need, if
-# any are missing: directly as root, with sudo otherwise. With --fuzz also
-# the compiler the fuzz targets need, with --bench the tools the window
+# any are missing: directly as root, with sudo otherwise. With --package also
+# what building the Debian package and testing the installed package need,
+# with --fuzz also the compiler the fuzz targets need, with --bench the tools the window
 # measurement uses, with --web the browser build's compiler and the
 # browser and Node.js its tests run in.
 set -euo pipefail
@@ -10,6 +11,14 @@ packages=(make cmake g++ pkg-config libsdl2-dev console-setup-linux libpng-dev z
           libgtest-dev libbenchmark-dev xvfb xauth xdotool dpkg-dev file lintian)
 # The data file's test also opens it with Gnumeric's importer (ssconvert).
 packages+=(gnumeric)
+# The install test validates the menu and software centre entries, draws the
+# scalable icon and compares pictures.
+packages+=(desktop-file-utils appstream librsvg2-bin imagemagick)
+# `make package` builds with dpkg-buildpackage and debhelper; its test also
+# runs the installed package's own tests (autopkgtest).
+if [ "${1:-}" = "--package" ]; then
+  packages+=(build-essential debhelper autopkgtest groff-base)
+fi
 # The fuzzers need clang and its libFuzzer runtime; only `make fuzz` asks for them.
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs a build into a fresh prefix and checks what a desktop gets from it:
-# both programs, the menu entry, the icon at each size, the manual pages in
-# English and German, and the installed program coming up in a real window
+# both programs, the menu entry, the software centres' entry, the icon at
+# each size and as a scalable picture, the manual pages in English and German, and the installed program coming up in a real window
 # (on a virtual X display) and ending cleanly on SIGTERM.
 #
 #   install_test.sh BUILD-DIR [CMAKE]
@@ -48,15 +48,17 @@ done
 
 if [ -s "$desktop" ]; then
     if command -v desktop-file-validate >/dev/null 2>&1; then
-        # Hints are advice; errors and warnings make the entry unusable somewhere.
+        # Not even a hint (two main categories earned one).
         report=$(desktop-file-validate "$desktop" 2>&1)
-        if [ $? -ne 0 ] || printf '%s\n' "$report" | grep -Eq 'error:|warning:'; then
-            fail "desktop-file-validate rejects the desktop entry: $report"
+        if [ $? -ne 0 ] || [ -n "$report" ]; then
+            fail "desktop-file-validate finds fault with the desktop entry: $report"
         fi
+    else
+        fail "desktop-file-validate is missing (Debian package desktop-file-utils)"
     fi
     [ "$(head -n 1 "$desktop")" = "[Desktop Entry]" ] || fail "the desktop entry does not start with [Desktop Entry]"
     for line in 'Type=Application' 'Name=Resonanz' 'Exec=resonanz' 'Icon=resonanz' \
-                'Terminal=false' 'Categories=Education;Science;Physics;'; do
+                'Terminal=false' 'Categories=Education;Physics;'; do
         grep -qxF "$line" "$desktop" || fail "the desktop entry lacks the line $line"
     done
     for key in 'Comment=' 'Comment\[en\]='; do
@@ -75,7 +77,7 @@ png_size() {
     od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", (($1*256+$2)*256+$3)*256+$4, (($5*256+$6)*256+$7)*256+$8 }'
 }
 
-for size in 64 128; do
+for size in 16 32 48 64 128 256; do
     icon=$prefix/share/icons/hicolor/${size}x${size}/apps/resonanz.png
     if [ ! -s "$icon" ]; then
         fail "the ${size}x${size} icon is missing"
@@ -84,6 +86,53 @@ for size in 64 128; do
     got=$(png_size "$icon") || { fail "the ${size}x${size} icon is not a PNG file"; continue; }
     [ "$got" = "${size}x${size}" ] || fail "the ${size}x${size} icon is $got pixels"
 done
+
+# The scalable icon is lines and paths, no picture inside, and drawn at
+# 256x256 it is the 256-pixel icon: rendering differences at the curve's
+# edges are allowed, a wrong, shifted or missing curve is not.
+svg=$prefix/share/icons/hicolor/scalable/apps/resonanz.svg
+png256=$prefix/share/icons/hicolor/256x256/apps/resonanz.png
+if [ ! -s "$svg" ]; then
+    fail "the scalable icon is missing"
+elif grep -q '<image' "$svg" || ! grep -q '<path ' "$svg"; then
+    fail "the scalable icon is not made of paths"
+elif ! command -v rsvg-convert >/dev/null 2>&1 || ! command -v compare >/dev/null 2>&1; then
+    fail "rsvg-convert or compare is missing (Debian packages librsvg2-bin, imagemagick)"
+elif ! rsvg-convert -w 256 -h 256 "$svg" -o "$prefix/svg.png"; then
+    fail "the scalable icon does not render"
+else
+    # Root mean square difference, 0 (same) to 1.
+    rmse=$(compare -metric RMSE "$prefix/svg.png" "$png256" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p')
+    awk -v d="$rmse" 'BEGIN { exit !(d != "" && d < 0.03) }' ||
+        fail "the scalable icon drawn at 256x256 differs from the 256x256 icon (RMSE $rmse)"
+fi
+
+# ---------------------------------------------------------------- software centres
+
+metainfo=$prefix/share/metainfo/example.resonanz.resonanz.metainfo.xml
+if [ ! -s "$metainfo" ]; then
+    fail "share/metainfo/example.resonanz.resonanz.metainfo.xml is missing"
+elif ! command -v appstreamcli >/dev/null 2>&1; then
+    fail "appstreamcli is missing (Debian package appstream)"
+else
+    # The one hint allowed: the validator does not know the reserved
+    # top-level domain "example" the id stands on.
+    report=$(appstreamcli validate --pedantic --no-net --no-color "$metainfo" 2>&1)
+    status=$?
+    others=$(printf '%s\n' "$report" | grep -E '^[EWIP]: ' | grep -v '^I: example.resonanz.resonanz:[0-9]*: cid-maybe-not-rdns ')
+    if [ $status -ne 0 ] || [ -n "$others" ]; then
+        fail "appstreamcli finds fault with the metainfo: $report"
+    fi
+    grep -qF '<launchable type="desktop-id">resonanz.desktop</launchable>' "$metainfo" ||
+        fail "the metainfo does not launch resonanz.desktop"
+    changelog_version=$(sed -n '1s/^resonanz (\([^)]*\)).*/\1/p' "$here/../../debian/changelog")
+    grep -q "<release version=\"$changelog_version\" date=\"[0-9-]*\"/>" "$metainfo" ||
+        fail "the metainfo's release is not $changelog_version from debian/changelog"
+    for shot in "$here/../../docs/screenshots"/vga-*.png "$here/../../docs/screenshots"/cga*.png; do
+        grep -qF "/$(basename "$shot")</image>" "$metainfo" ||
+            fail "the metainfo does not show the README's screenshot $(basename "$shot")"
+    done
+fi
 
 # ---------------------------------------------------------------- manual pages
 

@@ -1,7 +1,10 @@
 // Build tool: cuts a square out of a screen snapshot and writes it at the icon
 // sizes, so that the program's icon is a picture the program drew itself.
 //
-//   icongen SNAPSHOT X Y SIDE OUT.png PIXELS [OUT.png PIXELS ...]
+//   icongen SNAPSHOT X Y SIDE OUT PIXELS [OUT PIXELS ...]
+//
+// An OUT ending in .svg is the scalable icon, traced from the same square
+// (IconSvg.h); PIXELS is then its nominal size.
 //
 // (X, Y) is the top left corner of the square, SIDE its edge in screen pixels.
 // Each output pixel is the average of the screen area it covers (weighted by
@@ -14,12 +17,14 @@
 #include <string>
 #include <vector>
 
+#include "IconSvg.h"
+#include "Picture.h"
+
 namespace {
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;  // 3 bytes per pixel, row by row
-};
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
 
 bool ReadRgb(const char* path, Picture& picture) {
     png_image image{};
@@ -82,7 +87,7 @@ Picture Reduce(const Picture& source, int x0, int y0, int side, int pixels) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: icongen SNAPSHOT X Y SIDE OUT.png PIXELS [OUT.png PIXELS ...]\n");
+    std::fprintf(stderr, "usage: icongen SNAPSHOT X Y SIDE OUT PIXELS [OUT PIXELS ...]\n");
     return 2;
 }
 
@@ -104,7 +109,10 @@ int main(int argc, char** argv) {
     for (int i = 5; i + 1 < argc; i += 2) {
         const int pixels = std::atoi(argv[i + 1]);
         if (pixels <= 0 || pixels > side) return Usage();
-        if (!WriteRgb(argv[i], Reduce(snapshot, x, y, side, pixels))) {
+        const bool written = EndsWith(argv[i], ".svg")
+                                 ? WriteTracedSvg(argv[i], snapshot, x, y, side, pixels)
+                                 : WriteRgb(argv[i], Reduce(snapshot, x, y, side, pixels));
+        if (!written) {
             std::fprintf(stderr, "icongen: cannot write %s\n", argv[i]);
             return 1;
         }
