@@ -19,8 +19,6 @@ namespace {
 
 using Seconds = std::chrono::duration<double>;
 
-// The picture's shape on a monitor of the time.
-constexpr int kAspectWidth = 4, kAspectHeight = 3;
 constexpr int kBaseWidth = 640, kBaseHeight = 480;
 
 
@@ -107,6 +105,7 @@ SdlDevice::SdlDevice(AdapterClass adapter) : adapter_(adapter) {
     // Others present from a back buffer whose content is undefined.
     keepsPicture_ = SDL_GetRendererInfo(renderer_, &info) == 0 &&
                     std::string_view(info.name) == "software";
+    scaling_ = PictureScalingNamed(std::getenv("RESONANZ_SCALE"));
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
     start_ = Clock::now();
@@ -142,7 +141,7 @@ void SdlDevice::QueuePointer(int windowX, int windowY) {
     if (windowWidth <= 0 || windowHeight <= 0) return;
     const double px = static_cast<double>(windowX) * outputWidth / windowWidth;
     const double py = static_cast<double>(windowY) * outputHeight / windowHeight;
-    const Placement place = PicturePlacement();
+    const PicturePlace place = Placement();
     if (place.width <= 0 || place.height <= 0) return;
     int x = static_cast<int>((px - place.x) * screen_->width / place.width);
     int y = static_cast<int>((py - place.y) * screen_->height / place.height);
@@ -386,24 +385,11 @@ void SdlDevice::ShowTitle() {
 
 // ---------------------------------------------------------------- picture
 
-SdlDevice::Placement SdlDevice::PicturePlacement() const {
-    Placement place;
-    if (screen_ == nullptr || screen_->width <= 0 || screen_->height <= 0) return place;
+PicturePlace SdlDevice::Placement() const {
+    if (screen_ == nullptr) return PicturePlace{};
     int outputWidth = 0, outputHeight = 0;
     SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
-    if (outputWidth <= 0 || outputHeight <= 0) return place;
-    // The largest 4:3 rectangle in the window ...
-    int width = std::min(outputWidth, outputHeight * kAspectWidth / kAspectHeight);
-    // ... narrowed to a whole multiple of the screen's width when one fits,
-    // so that columns are not of uneven width. On the square-pixel screen
-    // the rows then scale by the same whole factor.
-    if (width >= screen_->width) width = width / screen_->width * screen_->width;
-    const int height = width * kAspectHeight / kAspectWidth;
-    place.width = width;
-    place.height = height;
-    place.x = (outputWidth - width) / 2;
-    place.y = (outputHeight - height) / 2;
-    return place;
+    return PlacePicture(outputWidth, outputHeight, screen_->width, screen_->height, scaling_);
 }
 
 void SdlDevice::PointerMovedTo(int x, int y) {
@@ -425,7 +411,7 @@ PictureCursor SdlDevice::Cursor() const {
 bool SdlDevice::PictureChanged() const {
     if (mustPresent_) return true;
     if (screen_ == nullptr) return false;
-    const Placement place = PicturePlacement();
+    const PicturePlace place = Placement();
     return !screen_->dirty.Empty() ||
            PictureOutdated(picture_, *screen_, Cursor(), place.width, place.height);
 }
@@ -461,7 +447,7 @@ void SdlDevice::Present() {
         LogPresent();
         return;
     }
-    const Placement place = PicturePlacement();
+    const PicturePlace place = Placement();
     if (place.width <= 0 || place.height <= 0) return;
     const DirtyRegion redrawn =
         UpdatePicture(picture_, *screen_, TakeDirtyRegion(), Cursor(), place.width, place.height);

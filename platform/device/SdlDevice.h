@@ -4,11 +4,12 @@
 // - every video mode of the platform, shown at 4:3 like a monitor of the
 //   time: 640x480 with square pixels, 640x350, 640x200, 320x200 and 720x348
 //   stretched to 4:3;
-// - a resizable window, nearest-neighbour scaling by whole factors when the
-//   window is big enough (letterboxed otherwise), Alt+Enter for full screen;
+// - a resizable window and Alt+Enter for full screen; the picture fills the
+//   largest 4:3 rectangle of either, sharp at any size (PictureScaler.h), or
+//   with RESONANZ_SCALE=integer in whole multiples of the screen only;
 // - the pointer mapped back to screen pixels, the program's mouse cursor
-//   drawn over the shown picture (never into the framebuffer), the desktop's
-//   own cursor hidden over the window;
+//   drawn over the shown picture at a size of its own (never into the
+//   framebuffer), the desktop's own cursor hidden over the window;
 // - keys: typed characters in code page 437, Enter, Esc, Backspace, Tab,
 //   F1-F10, the arrows, Home, End and Delete as the platform encodes them,
 //   each marked with Shift and auto-repeat; the pointer moved by the program
@@ -41,6 +42,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/PicturePlacement.h"
 #include "platform/device/Device.h"
 #include "platform/device/DevicePace.h"
 #include "platform/device/DeviceTitle.h"
@@ -96,10 +98,8 @@ private:
     PictureCursor Cursor() const;
     bool PictureChanged() const;
     void LogPresent();
-    struct Placement {
-        int x = 0, y = 0, width = 0, height = 0;
-    };
-    Placement PicturePlacement() const;
+    // Where the picture stands in the window's pixels now.
+    PicturePlace Placement() const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -107,6 +107,7 @@ private:
     int textureWidth_ = 0, textureHeight_ = 0;
     bool keepsPicture_ = false;  // the renderer keeps what was copied between frames
     const Screen* screen_ = nullptr;
+    PictureScaling scaling_ = PictureScaling::Sharp;
     WindowPicture picture_;
 
     EventQueue queue_;  // its pointer: the screen pixel under the mouse

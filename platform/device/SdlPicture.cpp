@@ -6,8 +6,7 @@
 
 namespace {
 
-// The mouse cursor in screen pixels: '#' black outline, 'o' white, hot spot
-// at the top left.
+// The mouse cursor: '#' black outline, 'o' white, hot spot at the top left.
 constexpr std::array<const char*, 17> kArrow{
     "#",        "##",       "#o#",       "#oo#",       "#ooo#",       "#oooo#",
     "#ooooo#",  "#oooooo#", "#ooooooo#", "#oooooooo#", "#ooooo#####", "#oo#oo#",
@@ -17,63 +16,37 @@ constexpr int kArrowWidth = 11;
 constexpr int kArrowHeight = int(kArrow.size());
 constexpr uint32_t kArrowOutline = 0x000000u;
 constexpr uint32_t kArrowInside = 0xFFFFFFu;
+// The arrow's cells grow by one picture pixel per this many picture rows.
+constexpr int kRowsPerCursorScale = 480;
 
 uint32_t Pixel(Rgb c) { return uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | uint32_t{c.b}; }
 
-DirtyRect CursorRect(PictureCursor cursor) {
-    if (!cursor.visible) return DirtyRect{};
-    return DirtyRect{cursor.x, cursor.y, cursor.x + kArrowWidth - 1, cursor.y + kArrowHeight - 1};
-}
-
-// First picture pixel whose screen pixel is at or after `screen`: the
-// mapping is X -> X * screenSize / size, rounded down.
+// First picture pixel that starts in or after screen pixel `screen`.
 int FirstShowing(int screen, int screenSize, int size) {
     return int((int64_t(screen) * size + screenSize - 1) / screenSize);
 }
 
-// Draws picture rows y1..y2, columns x1..x2 from the screen.
+// Draws the picture's part (picture pixels): the scaled screen, the cursor
+// over it.
 void DrawPart(WindowPicture& picture, const Screen& screen, const DirtyRect& part) {
-    const int sw = screen.width, sh = screen.height;
-    const PictureCursor cursor = picture.cursor;
-    const DirtyRect arrow = CursorRect(cursor);
-    int previousSourceRow = -1;
-    for (int y = part.y1; y <= part.y2; ++y) {
-        uint32_t* out = picture.pixels.data() + size_t(y) * size_t(picture.width);
-        const int sy = int(int64_t(y) * sh / picture.height);
-        if (sy == previousSourceRow) {  // a row shown twice or more: copy it
-            std::memcpy(out + part.x1, out - picture.width + part.x1,
-                        size_t(part.x2 - part.x1 + 1) * sizeof(uint32_t));
-            continue;
-        }
-        previousSourceRow = sy;
-        const uint8_t* row = screen.pixels.data() + size_t(sy) * size_t(sw);
-        if (picture.width == sw) {
-            for (int x = part.x1; x <= part.x2; ++x) out[x] = picture.colours[row[x]];
-        } else {
-            for (int x = part.x1; x <= part.x2; ++x)
-                out[x] = picture.colours[row[int64_t(x) * sw / picture.width]];
-        }
-        if (sy < arrow.y1 || sy > arrow.y2) continue;
-        const char* cells = kArrow[size_t(sy - arrow.y1)];
+    ScalePicture(picture.scale, screen.pixels.data(), picture.colours, part, picture.pixels.data());
+    const DirtyRect arrow = CursorPictureRect(picture.cursor, picture.screenWidth,
+                                              picture.screenHeight, picture.width, picture.height);
+    const DirtyRect over{std::max(part.x1, arrow.x1), std::max(part.y1, arrow.y1),
+                         std::min(part.x2, arrow.x2), std::min(part.y2, arrow.y2)};
+    if (over.Empty()) return;
+    const int cell = CursorScale(picture.height);
+    for (int y = over.y1; y <= over.y2; ++y) {
+        const char* cells = kArrow[size_t((y - arrow.y1) / cell)];
         const int length = int(std::strlen(cells));
-        const int from = std::max(part.x1, FirstShowing(cursor.x, sw, picture.width));
-        const int to = std::min(part.x2, FirstShowing(cursor.x + length, sw, picture.width) - 1);
-        for (int x = from; x <= to; ++x) {
-            const int sx = int(int64_t(x) * sw / picture.width);
-            if (sx >= sw) break;
-            const char c = cells[sx - cursor.x];
+        uint32_t* out = picture.pixels.data() + size_t(y) * size_t(picture.width);
+        for (int x = over.x1; x <= over.x2; ++x) {
+            const int column = (x - arrow.x1) / cell;
+            if (column >= length) break;
+            const char c = cells[column];
             if (c != ' ') out[x] = c == '#' ? kArrowOutline : kArrowInside;
         }
     }
-}
-
-// The picture pixels that show the screen rectangle (may be empty when the
-// picture is smaller than the screen).
-DirtyRect Showing(const DirtyRect& r, const WindowPicture& picture) {
-    return DirtyRect{FirstShowing(r.x1, picture.screenWidth, picture.width),
-                     FirstShowing(r.y1, picture.screenHeight, picture.height),
-                     FirstShowing(r.x2 + 1, picture.screenWidth, picture.width) - 1,
-                     FirstShowing(r.y2 + 1, picture.screenHeight, picture.height) - 1};
 }
 
 DirtyRect CutTo(const DirtyRect& r, int width, int height) {
@@ -102,6 +75,18 @@ std::array<uint32_t, 256> PictureColours(const Screen& screen) {
     return colours;
 }
 
+int CursorScale(int pictureHeight) { return std::max(1, pictureHeight / kRowsPerCursorScale); }
+
+DirtyRect CursorPictureRect(PictureCursor cursor, int screenWidth, int screenHeight, int width,
+                            int height) {
+    if (!cursor.visible || screenWidth <= 0 || screenHeight <= 0) return DirtyRect{};
+    const int cell = CursorScale(height);
+    const int x = FirstShowing(cursor.x, screenWidth, width);
+    const int y = FirstShowing(cursor.y, screenHeight, height);
+    return CutTo(DirtyRect{x, y, x + kArrowWidth * cell - 1, y + kArrowHeight * cell - 1}, width,
+                 height);
+}
+
 bool PictureOutdated(const WindowPicture& picture, const Screen& screen, PictureCursor cursor,
                      int width, int height) {
     if (!Valid(screen, width, height)) return false;
@@ -113,12 +98,20 @@ DirtyRegion UpdatePicture(WindowPicture& picture, const Screen& screen, const Di
     DirtyRegion redrawn;
     if (!Valid(screen, width, height)) return redrawn;
     const std::array<uint32_t, 256> colours = PictureColours(screen);
-    const bool anew = Reshaped(picture, screen, width, height) || picture.colours != colours;
-    DirtyRegion parts = changed;
-    if (!(picture.cursor == cursor)) {
-        AddDirtyRect(parts, CursorRect(picture.cursor));
-        AddDirtyRect(parts, CursorRect(cursor));
+    const bool reshaped = Reshaped(picture, screen, width, height);
+    const bool anew = reshaped || picture.colours != colours;
+    DirtyRegion parts;
+    if (!anew) {
+        for (int i = 0; i < changed.count; ++i)
+            AddDirtyRect(parts, ScaledRect(picture.scale, changed.rects[size_t(i)]));
+        if (!(picture.cursor == cursor)) {
+            AddDirtyRect(parts, CursorPictureRect(picture.cursor, screen.width, screen.height,
+                                                  width, height));
+            AddDirtyRect(parts, CursorPictureRect(cursor, screen.width, screen.height, width,
+                                                  height));
+        }
     }
+    if (reshaped) picture.scale = MakePictureScale(screen.width, screen.height, width, height);
     picture.width = width;
     picture.height = height;
     picture.screenWidth = screen.width;
@@ -134,9 +127,7 @@ DirtyRegion UpdatePicture(WindowPicture& picture, const Screen& screen, const Di
         return redrawn;
     }
     for (int i = 0; i < parts.count; ++i) {
-        const DirtyRect screenPart = CutTo(parts.rects[size_t(i)], screen.width, screen.height);
-        if (screenPart.Empty()) continue;
-        const DirtyRect part = CutTo(Showing(screenPart, picture), width, height);
+        const DirtyRect part = CutTo(parts.rects[size_t(i)], width, height);
         if (part.Empty()) continue;
         DrawPart(picture, screen, part);
         AddDirtyRect(redrawn, part);

@@ -2,11 +2,11 @@
 // size it is shown, with the mouse cursor drawn over it, kept up to date by
 // redrawing only what changed.
 //
-// Scaling is nearest-neighbour with one fixed mapping for the whole picture:
-// picture column X shows screen column X * screenWidth / width, and likewise
-// for rows, so a part redrawn alone comes out exactly as the same part of a
-// picture drawn in full. The cursor is drawn in screen pixels and scales with
-// the picture. Nothing here knows the window system.
+// The screen is scaled by the sharp scaler (PictureScaler.h), whose output
+// pixels each depend on the screen alone, so a part redrawn alone comes out
+// exactly as the same part of a picture drawn in full. The cursor is drawn
+// in picture pixels at a whole size of its own (CursorScale), never scaled
+// with the screen. Nothing here knows the window system.
 #pragma once
 
 #include <array>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/DirtyRegion.h"
+#include "platform/PictureScaler.h"
 #include "platform/Screen.h"
 
 struct PictureCursor {
@@ -26,6 +27,7 @@ struct PictureCursor {
 struct WindowPicture {
     int width = 0, height = 0;              // picture pixels
     int screenWidth = 0, screenHeight = 0;  // of the screen it shows
+    PictureScale scale;
     std::vector<uint32_t> pixels;           // width * height, row by row
     // What the picture shows now; a difference redraws the affected part.
     std::array<uint32_t, 256> colours{};
@@ -35,6 +37,13 @@ struct WindowPicture {
 
 // The colour numbers of the screen as picture pixels.
 std::array<uint32_t, 256> PictureColours(const Screen& screen);
+
+// How many picture pixels each cell of the cursor's arrow takes in a picture
+// this tall: one up to 959 rows, then one more for every further 480.
+int CursorScale(int pictureHeight);
+// The cursor's rectangle in the picture (empty when it is hidden).
+DirtyRect CursorPictureRect(PictureCursor cursor, int screenWidth, int screenHeight, int width,
+                            int height);
 
 // Whether UpdatePicture would change anything although the screen's changed
 // region is empty: the cursor moved, or the size or the screen is new. (The

@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "platform/Platform.h"
+#include "platform/PicturePlacement.h"
 #include "platform/PlatformInternal.h"
 #include "platform/device/SdlDevice.h"
 #include "platform/device/SdlPicture.h"
@@ -59,12 +60,9 @@ protected:
         ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, shown.data(),
                                        outputWidth * 4), 0) << SDL_GetError();
         const Screen& screen = PlatformScreen();
-        // The placement as the device computes it: the largest 4:3 picture,
-        // narrowed to a whole multiple of the screen width when one fits.
-        int width = std::min(outputWidth, outputHeight * 4 / 3);
-        if (width >= screen.width) width = width / screen.width * screen.width;
-        const int height = width * 3 / 4;
-        const int left = (outputWidth - width) / 2, top = (outputHeight - height) / 2;
+        const PicturePlace place = PlacePicture(outputWidth, outputHeight, screen.width,
+                                                screen.height, PictureScaling::Sharp);
+        const int width = place.width, height = place.height, left = place.x, top = place.y;
         PictureCursor cursor;
         cursor.visible = MouseCursorVisible();
         cursor.x = pointerX;
@@ -126,7 +124,8 @@ TEST_F(SdlWindowTest, OnlyTheChangedPartIsPresentedAndTheWindowShowsTheFramebuff
     // 640x480 one to one and doubled, the 640x350 screen stretched to 4:3,
     // a window too small for the screen, and a wide one with bars.
     const Size sizes[] = {{kModeVga, 640, 480}, {kModeVga, 1280, 960}, {kModeEga, 640, 480},
-                          {kModeVga, 500, 400}, {kModeCga320, 900, 500}};
+                          {kModeVga, 500, 400}, {kModeCga320, 900, 500},
+                          {kModeCga640, 1366, 768}, {kModeHercules, 1100, 850}};
     std::mt19937 random(11);
     for (const Size& size : sizes) {
         SetVideoMode(size.mode);
