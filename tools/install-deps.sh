@@ -8,7 +8,7 @@
 set -euo pipefail
 
 packages=(make cmake g++ pkg-config libsdl2-dev console-setup-linux libpng-dev zlib1g-dev
-          libgtest-dev libbenchmark-dev xvfb xauth xdotool dpkg-dev file lintian)
+          libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick openbox dpkg-dev file lintian)
 # The data file's test also opens it with Gnumeric's importer (ssconvert).
 packages+=(gnumeric)
 # The install test validates the menu and software centre entries, draws the

@@ -14,6 +14,7 @@
 #include "platform/DataExport.h"
 #include "platform/Fonts.h"
 #include "platform/PlatformInternal.h"
+#include "platform/device/SdlWindowSize.h"
 
 namespace {
 
@@ -156,10 +157,7 @@ void SdlDevice::HandleKey(const SDL_Event& event) {
     const SDL_Keycode key = event.key.keysym.sym;
     const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
     if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && alt) {
-        if (event.key.repeat != 0) return;
-        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        mustPresent_ = true;
+        if (event.key.repeat == 0) ToggleFullScreen();
         return;
     }
     // Saving keys belong to the window, like Alt+Enter: the program never
@@ -267,6 +265,65 @@ void SdlDevice::HandleEvent(const SDL_Event& event) {
         default:
             break;
     }
+}
+
+// ---------------------------------------------------------------- full screen
+
+namespace {
+
+// How long a window manager may take to give the window the whole display.
+constexpr Uint32 kFullScreenWaitMilliseconds = 500;
+
+// Whether the window has the display's size (as far as can be known).
+bool CoversDisplay(SDL_Window* window, const SDL_Rect& display) {
+    int width = 0, height = 0;
+    if (!WindowSystemSize(window, width, height)) return true;
+    return width == display.w && height == display.h;
+}
+
+}  // namespace
+
+// Full screen is asked of the window manager, which gives the window the
+// whole display. On an X server without one nobody answers: the window stays
+// as it was while SDL counts it as full screen, and the next Alt+Enter only
+// takes that back. So the window then makes itself full screen: without a
+// border, moved and sized to the display, and back again to where it was.
+void SdlDevice::ToggleFullScreen() {
+    mustPresent_ = true;
+    if (ownFullScreen_) {
+        ownFullScreen_ = false;
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        return;
+    }
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) {
+        SDL_SetWindowFullscreen(window_, 0);
+        return;
+    }
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &display) != 0) {
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // The window system's answer arrives as events; they stay queued for
+    // the event loop.
+    const Uint32 until = SDL_GetTicks() + kFullScreenWaitMilliseconds;
+    for (;;) {
+        SDL_PumpEvents();
+        if (CoversDisplay(window_, display)) return;
+        if (SDL_TICKS_PASSED(SDL_GetTicks(), until)) break;
+        SDL_Delay(10);
+    }
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, display.x, display.y);
+    SDL_SetWindowSize(window_, display.w, display.h);
+    SDL_RaiseWindow(window_);
+    ownFullScreen_ = true;
 }
 
 void SdlDevice::PumpEvents() {

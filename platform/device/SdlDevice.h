@@ -87,6 +87,7 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void PumpEvents();
+    void ToggleFullScreen();
     void HandleEvent(const SDL_Event& event);
     void HandleKey(const SDL_Event& event);
     void QueuePointer(int windowX, int windowY);
@@ -112,6 +113,12 @@ private:
 
     EventQueue queue_;  // its pointer: the screen pixel under the mouse
     bool quitPending_ = false;
+    // Full screen made by the window itself (no window manager carried it
+    // out), and the window's place before.
+    bool ownFullScreen_ = false;
+    struct {
+        int x = 0, y = 0, w = 0, h = 0;
+    } windowed_;
     int buttons_ = 0;
     // The last key press: the text it types comes as an event of its own,
     // which says neither whether Shift was held nor whether it repeats.

@@ -1,0 +1,102 @@
+#!/bin/sh
+# Full screen in the real window on a virtual 1366x768 display, with the
+# window manager openbox and with none: Alt+Enter gives the window the whole
+# display, its picture is the largest 4:3 rectangle (1024x768) and equals the
+# scaler's reference of the framebuffer the window saves with F12; a second
+# Alt+Enter brings back the same window with the same picture, and a third
+# makes it full screen again.
+#
+#   window_fullscreen.sh PATH-TO-RESONANZ PATH-TO-WINDOW-PICTURE-CHECK
+set -u
+
+if [ "${1:-}" = "--session" ]; then
+    # One display: --session DIR openbox|none PROGRAM CHECK
+    dir=$2 manager=$3 program=$4 check=$5
+    cd "$dir" || exit 1
+    if [ "$manager" = openbox ]; then
+        openbox >/dev/null 2>&1 &
+        sleep 1
+    fi
+    RESONANZ_PRINTER=$dir
+    export RESONANZ_PRINTER
+    "$program" >"$dir/stderr.txt" 2>&1 &
+    pid=$!
+    window=$(timeout 20 xdotool search --sync --name "^Resonanz" 2>/dev/null | head -n 1)
+    if [ -z "$window" ]; then
+        echo "no window titled Resonanz within 20 s" >"$dir/failure.txt"
+        kill -KILL "$pid" 2>/dev/null
+        exit 1
+    fi
+    xdotool mousemove --window "$window" 320 300
+    xdotool windowfocus --sync "$window" 2>/dev/null
+    key() { xdotool key "$1"; sleep "${2:-0.3}"; }
+    geometry() { xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p'; }
+    # To the first sweep's prompt (the sweep takes 4 s).
+    key v; key c; key Return 0.5
+    for _ in 1 2 3 4 5 6 7 8; do key Return 0.15; done
+    key space 0.5
+    key space 7
+    geometry >"$dir/geometry-window.txt"
+    import -window "$window" -depth 8 "$dir/window-before.ppm"
+    key alt+Return 1.5
+    geometry >"$dir/geometry-full.txt"
+    key F12 0.5
+    import -window root -depth 8 "$dir/full.ppm"
+    "$check" "$dir/bildschirm-001.png" "$dir/full.ppm" >"$dir/check.txt" 2>&1
+    echo $? >"$dir/check-exit.txt"
+    key alt+Return 1.5
+    geometry >"$dir/geometry-back.txt"
+    import -window "$window" -depth 8 "$dir/window-after.ppm"
+    key alt+Return 1.5
+    geometry >"$dir/geometry-again.txt"
+    kill -TERM "$pid"
+    wait "$pid"
+    exit 0
+fi
+
+program=${1:?usage: window_fullscreen.sh PATH-TO-RESONANZ PATH-TO-WINDOW-PICTURE-CHECK}
+check=${2:?usage: window_fullscreen.sh PATH-TO-RESONANZ PATH-TO-WINDOW-PICTURE-CHECK}
+for tool in xvfb-run xdotool import openbox; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "window full screen test: $tool is missing (Debian packages xvfb, xauth, xdotool, imagemagick, openbox)" >&2
+        exit 1
+    fi
+done
+absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
+program=$(absolute "$program")
+check=$(absolute "$check")
+self=$(absolute "$0")
+work=$(mktemp -d "${TMPDIR:-/tmp}/resonanz-fullscreen.XXXXXX") || exit 1
+trap 'rm -rf "$work"' EXIT INT TERM
+failures=0
+fail() {
+    echo "window full screen test: $*" >&2
+    failures=$((failures + 1))
+}
+for manager in openbox none; do
+    mkdir "$work/$manager"
+    xvfb-run -a -s "-screen 0 1366x768x24" "$self" --session "$work/$manager" "$manager" "$program" "$check" &
+done
+wait
+for manager in openbox none; do
+    d=$work/$manager
+    if [ -f "$d/failure.txt" ]; then
+        fail "$manager: $(cat "$d/failure.txt")"
+        continue
+    fi
+    [ "$(cat "$d/geometry-full.txt")" = 1366x768 ] ||
+        fail "$manager: Alt+Enter gave a window of $(cat "$d/geometry-full.txt"), not the display's 1366x768"
+    [ "$(cat "$d/check-exit.txt")" = 0 ] ||
+        fail "$manager: the full-screen picture is not the scaler's: $(cat "$d/check.txt")"
+    echo "$manager: $(cat "$d/check.txt")"
+    [ "$(cat "$d/geometry-back.txt")" = "$(cat "$d/geometry-window.txt")" ] ||
+        fail "$manager: a second Alt+Enter gave $(cat "$d/geometry-back.txt"), not the window's $(cat "$d/geometry-window.txt")"
+    cmp -s "$d/window-before.ppm" "$d/window-after.ppm" ||
+        fail "$manager: after Alt+Enter twice the window shows another picture than before"
+    [ "$(cat "$d/geometry-again.txt")" = 1366x768 ] ||
+        fail "$manager: a third Alt+Enter gave $(cat "$d/geometry-again.txt"), not full screen again"
+done
+if [ "$failures" -ne 0 ]; then
+    exit 1
+fi
+echo "window full screen test: Alt+Enter fills the display with the scaler's picture and comes back, with and without a window manager"
