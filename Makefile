@@ -63,7 +63,8 @@ test-web: web build
 	python3 tests/web/wait_paths_test.py
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	RESONANZ_WEB_HTML=$(WEB_BUILD)/resonanz.html RESONANZ_REPLAY_TOOL=$(BUILD)/resonanz-replay \
-	  node --test tests/web/browser.test.mjs tests/web/settings.test.mjs
+	  RESONANZ_PICTURE_CHECK=$(BUILD)/tests/window_picture_check \
+	  node --test tests/web/browser.test.mjs tests/web/settings.test.mjs tests/web/scaling.test.mjs
 
 test: test-normal test-asan test-web test-package
 

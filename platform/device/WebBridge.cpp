@@ -40,6 +40,16 @@ EM_JS(void, resonanz_show_picture, (const uint8_t* rgba, int width, int height, 
     Module.resonanzPage.showPicture(rgba, width, height, x, y, w, h);
 });
 
+EM_JS(void, resonanz_show_screen, (const uint8_t* rgba, int width, int height), {
+    Module.resonanzPage.showScreen(rgba, width, height);
+});
+
+EM_JS(void, resonanz_canvas_area, (int* out), {
+    const area = Module.resonanzPage.area;
+    HEAP32[(out >> 2) + 0] = area ? area.width : 0;
+    HEAP32[(out >> 2) + 1] = area ? area.height : 0;
+});
+
 EM_JS(void, resonanz_set_title, (const char* title), {
     document.title = UTF8ToString(title);
 });
@@ -110,6 +120,17 @@ void WebShowPicture(const uint8_t* rgba, int width, int height, const WebRect& c
     resonanz_show_picture(rgba, width, height, static_cast<int>(changed.x),
                           static_cast<int>(changed.y), static_cast<int>(changed.width),
                           static_cast<int>(changed.height));
+}
+
+void WebShowScreen(const uint8_t* rgba, int width, int height) {
+    resonanz_show_screen(rgba, width, height);
+}
+
+void WebCanvasArea(int& width, int& height) {
+    int values[2] = {0, 0};
+    resonanz_canvas_area(values);
+    width = values[0];
+    height = values[1];
 }
 
 void WebSetTitle(const std::string& title) {

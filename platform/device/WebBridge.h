@@ -23,10 +23,18 @@ struct WebRect {
     double x = 0, y = 0, width = 0, height = 0;
 };
 
-// Hands a picture of RGBA bytes to the page, of which `changed` (screen
-// pixels) differs from the picture handed before; the page paints it in its
-// next animation frame. The bytes must stay in place until the next call.
+// Hands the scaled picture of RGBA bytes to the page, of which `changed`
+// (canvas pixels) differs from the picture handed before; the page makes it
+// the canvas's pixels in its next animation frame. The bytes must stay in
+// place until the next call.
 void WebShowPicture(const uint8_t* rgba, int width, int height, const WebRect& changed);
+// Hands the screen itself (RGBA bytes, one per screen pixel, before any
+// scaling) to the page, for its tests to read; the bytes stay in place until
+// the next call.
+void WebShowScreen(const uint8_t* rgba, int width, int height);
+// The size in device pixels of the area the canvas is shown in (its parent
+// element); 0 by 0 until the page has laid itself out.
+void WebCanvasArea(int& width, int& height);
 void WebSetTitle(const std::string& title);
 void WebShowCursor(bool visible);
 // A marker at the screen pixel (x, y) of a screen `width` by `height` pixels,

@@ -32,6 +32,7 @@ constexpr int kAsksPerClockRead = 64;
 }  // namespace
 
 WebDevice::WebDevice(AdapterClass adapter, bool paced) : adapter_(adapter), paced_(paced) {
+    scaling_ = PictureScalingNamed(WebUrlParameter("scale").c_str());
     start_ = WebNow();
     lastYield_ = start_;
     WebSetTitle(title_.shown);
@@ -61,7 +62,7 @@ void WebDevice::PointerMovedTo(int x, int y) {
     keyPointerShown_ = true;
 }
 
-// The canvas fills its box at 4:3; CSS pixels map straight onto the screen.
+// The canvas is the picture; CSS pixels map straight onto the screen.
 void WebDevice::PointerAt(double cssX, double cssY, double cssWidth, double cssHeight) {
     if (screen_ == nullptr || screen_->width <= 0 || screen_->height <= 0) return;
     if (cssWidth <= 0 || cssHeight <= 0) return;
@@ -236,8 +237,11 @@ void WebDevice::PresentWhenDue() {
     lastPresent_ = now;
     if (screen_ == nullptr) return;
     ShowCursorState();
+    int areaWidth = 0, areaHeight = 0;
+    WebCanvasArea(areaWidth, areaHeight);
     const bool same = !mustPresent_ && screen_->dirty.Empty() &&
-                      screen_->drawCounter == shownDrawCounter_ &&
+                      screen_->drawCounter == shownDrawCounter_ && areaWidth == shownAreaWidth_ &&
+                      areaHeight == shownAreaHeight_ &&
                       screen_->width == shownWidth_ && screen_->height == shownHeight_ &&
                       CanvasColours() == shownColours_;
     if (same) return;
@@ -279,14 +283,32 @@ void WebDevice::Present() {
     if (screen_->pixels.size() < count) return;
     const std::array<uint32_t, 256> lookup = CanvasColours();
     const DirtyRegion drawn = TakeDirtyRegion();
+    // The canvas's pixels: the picture's place in the area the page gives it
+    // (the screen's own size until the page has laid itself out).
+    int areaWidth = 0, areaHeight = 0;
+    WebCanvasArea(areaWidth, areaHeight);
+    PicturePlace place{0, 0, width, height};
+    if (areaWidth > 0 && areaHeight > 0)
+        place = PlacePicture(areaWidth, areaHeight, width, height, scaling_);
+    const bool rescaled = scale_.width != place.width || scale_.height != place.height ||
+                          scale_.screenWidth != width || scale_.screenHeight != height;
     const bool everything = mustPresent_ || width != shownWidth_ || height != shownHeight_ ||
-                            lookup != shownColours_ || picture_.size() != count;
+                            lookup != shownColours_ || picture_.size() != count || rescaled;
     mustPresent_ = false;
-    DirtyRect changed;
+    shownAreaWidth_ = areaWidth;
+    shownAreaHeight_ = areaHeight;
+    if (rescaled) {
+        scale_ = MakePictureScale(width, height, place.width, place.height);
+        scaled_.assign(static_cast<size_t>(place.width) * static_cast<size_t>(place.height), 0);
+    }
+    DirtyRect changed;   // screen pixels
+    DirtyRect repaint;   // canvas pixels
     if (everything) {
         picture_.resize(count);
         changed = DirtyRect{0, 0, width - 1, height - 1};
         for (size_t i = 0; i < count; ++i) picture_[i] = lookup[screen_->pixels[i]];
+        repaint = DirtyRect{0, 0, place.width - 1, place.height - 1};
+        ScalePicture(scale_, screen_->pixels.data(), lookup, repaint, scaled_.data());
     } else {
         for (int r = 0; r < drawn.count; ++r) {
             DirtyRect rect = drawn.rects[static_cast<size_t>(r)];
@@ -302,6 +324,10 @@ void WebDevice::Present() {
                     picture_[row + static_cast<size_t>(x)] =
                         lookup[screen_->pixels[row + static_cast<size_t>(x)]];
             }
+            const DirtyRect part = ScaledRect(scale_, rect);
+            if (part.Empty()) continue;
+            ScalePicture(scale_, screen_->pixels.data(), lookup, part, scaled_.data());
+            repaint = repaint.Empty() ? part : Bounds(repaint, part);
         }
     }
     shownDrawCounter_ = screen_->drawCounter;
@@ -309,8 +335,10 @@ void WebDevice::Present() {
     shownHeight_ = height;
     shownColours_ = lookup;
     if (changed.Empty()) return;
-    WebShowPicture(reinterpret_cast<const uint8_t*>(picture_.data()), width, height,
-                   WebRect{static_cast<double>(changed.x1), static_cast<double>(changed.y1),
-                           static_cast<double>(changed.x2 - changed.x1 + 1),
-                           static_cast<double>(changed.y2 - changed.y1 + 1)});
+    WebShowScreen(reinterpret_cast<const uint8_t*>(picture_.data()), width, height);
+    if (repaint.Empty()) return;
+    WebShowPicture(reinterpret_cast<const uint8_t*>(scaled_.data()), place.width, place.height,
+                   WebRect{static_cast<double>(repaint.x1), static_cast<double>(repaint.y1),
+                           static_cast<double>(repaint.x2 - repaint.x1 + 1),
+                           static_cast<double>(repaint.y2 - repaint.y1 + 1)});
 }

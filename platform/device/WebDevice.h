@@ -1,8 +1,11 @@
 // WebDevice: the program in a browser page, on the page's canvas.
 //
 // Supports:
-// - every video mode of the platform: the canvas `#screen` gets the mode's
-//   pixel size; the page shows it at 4:3 with crisp pixels;
+// - every video mode of the platform, shown on the canvas `#screen` at the
+//   largest 4:3 rectangle of its parent element, in device pixels: the
+//   canvas has as many pixels as it covers on the display (following
+//   resizes and the device pixel ratio), drawn by the sharp scaler
+//   (PictureScaler.h); `?scale=integer` keeps to whole multiples;
 // - keys on the focused canvas: typed characters in code page 437, Enter,
 //   Esc, Backspace, Tab, F1-F10, the arrows, Home, End and Delete as the
 //   platform encodes them; the browser's own use of these keys is stopped;
@@ -21,8 +24,9 @@
 //   polls, pauses last n/18.2 s, waits give the browser the time until the
 //   next event or a short while; a long stretch without any wait yields to
 //   the browser briefly, so the page never freezes;
-// - the picture: converted at most about 60 times a second, only when and
-//   only where it changed, painted by the page in its next animation frame;
+// - the picture: converted and scaled at most about 60 times a second, only
+//   when and only where it changed, painted by the page in its next
+//   animation frame; the screen before scaling is handed over beside it;
 // - the window title's texts (status line, notices) as the page title.
 //
 // Test builds of the page may switch the pace off and hold the program in
@@ -34,6 +38,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/PicturePlacement.h"
+#include "platform/PictureScaler.h"
 #include "platform/device/Device.h"
 #include "platform/device/DevicePace.h"
 #include "platform/device/DeviceTitle.h"
@@ -104,7 +110,12 @@ private:
     AdapterClass adapter_;
     bool paced_;
     const Screen* screen_ = nullptr;
-    std::vector<uint32_t> picture_;  // RGBA bytes for the canvas
+    std::vector<uint32_t> picture_;  // RGBA bytes, one per screen pixel
+    // The picture at the canvas's size, and how it is scaled.
+    PictureScaling scaling_ = PictureScaling::Sharp;
+    PictureScale scale_;
+    std::vector<uint32_t> scaled_;
+    int shownAreaWidth_ = -1, shownAreaHeight_ = -1;
 
     EventQueue queue_;
     int mouseButtons_ = 0;

@@ -2,9 +2,11 @@
 // with the picture the scaler makes of the framebuffer the window saved
 // (F12's indexed PNG): the picture must stand at the largest 4:3 rectangle,
 // equal the scaler's own reference there except for the mouse cursor, and
-// be framed in black.
+// be framed in black. With --no-cursor (the page's canvas, which the cursor
+// is never drawn into) every pixel must equal the reference. The framebuffer
+// may also come as a PPM of one pixel per screen pixel (the page's screen).
 //
-//   window_picture_check FRAMEBUFFER.png SCREENSHOT.ppm
+//   window_picture_check FRAMEBUFFER.png|FRAMEBUFFER.ppm SCREENSHOT.ppm [--no-cursor]
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -39,16 +41,43 @@ bool ReadPpm(const std::string& path, Shot& shot) {
     return true;
 }
 
+// A screen of at most 256 colours as colour numbers and a palette.
+bool IndexPicture(const Shot& shot, IndexedPng& screen) {
+    screen.width = shot.width;
+    screen.height = shot.height;
+    screen.indices.clear();
+    screen.palette.clear();
+    std::vector<uint32_t> known;
+    for (const uint32_t pixel : shot.pixels) {
+        auto at = std::find(known.begin(), known.end(), pixel);
+        if (at == known.end()) {
+            if (known.size() == 256) return false;
+            known.push_back(pixel);
+            screen.palette.push_back(Rgb{uint8_t(pixel >> 16), uint8_t(pixel >> 8), uint8_t(pixel)});
+            at = known.end() - 1;
+        }
+        screen.indices.push_back(uint8_t(at - known.begin()));
+    }
+    return true;
+}
+
+bool ReadScreen(const std::string& path, IndexedPng& screen) {
+    if (path.size() < 4 || path.substr(path.size() - 4) != ".ppm") return ReadIndexedPng(path, screen);
+    Shot shot;
+    return ReadPpm(path, shot) && IndexPicture(shot, screen);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: window_picture_check FRAMEBUFFER.png SCREENSHOT.ppm\n");
+    const bool noCursor = argc == 4 && std::string(argv[3]) == "--no-cursor";
+    if (argc != 3 && !noCursor) {
+        std::fprintf(stderr, "usage: window_picture_check FRAMEBUFFER.png SCREENSHOT.ppm [--no-cursor]\n");
         return 2;
     }
     IndexedPng screen;
     Shot shot;
-    if (!ReadIndexedPng(argv[1], screen) || !ReadPpm(argv[2], shot)) {
+    if (!ReadScreen(argv[1], screen) || !ReadPpm(argv[2], shot)) {
         std::fprintf(stderr, "window_picture_check: cannot read %s or %s\n", argv[1], argv[2]);
         return 2;
     }
@@ -84,6 +113,7 @@ int main(int argc, char** argv) {
                 place.x, place.y, shot.width, shot.height, differing);
     if (differing > 0) std::printf(" within %d,%d-%d,%d", x1, y1, x2, y2);
     std::printf(", %d pixels beside it not black\n", outside);
-    const bool cursorOnly = differing == 0 || (x2 - x1 < 11 * cell && y2 - y1 < 17 * cell);
+    const bool cursorOnly =
+        differing == 0 || (!noCursor && x2 - x1 < 11 * cell && y2 - y1 < 17 * cell);
     return cursorOnly && outside == 0 ? 0 : 1;
 }

@@ -5,8 +5,9 @@
 //
 // The page is driven with real keys, mouse and touch events. Where a replay
 // script says what happens, the native replay tool runs the same script and
-// every snapshot it takes must equal the canvas at that point, pixel for
-// pixel.
+// every snapshot it takes must equal the program's screen (before scaling)
+// at that point, pixel for pixel; the scaled canvas is checked against the
+// scaler's own reference apart from that.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';

@@ -113,14 +113,14 @@ export class GatedPage {
   // span, where there is one.
   async pagePoint(x, y) {
     return this.page.evaluate((sx, sy) => {
-      const c = document.getElementById('screen');
-      const r = c.getBoundingClientRect();
+      const r = document.getElementById('screen').getBoundingClientRect();
+      const s = Module.resonanzPage.screen;
       const inside = (start, size, pixels, p) => {
         const from = start + p * size / pixels, to = start + (p + 1) * size / pixels;
         const whole = Math.ceil(from);
         return whole < to ? whole : (from + to) / 2;
       };
-      return { x: inside(r.left, r.width, c.width, sx), y: inside(r.top, r.height, c.height, sy) };
+      return { x: inside(r.left, r.width, s.width, sx), y: inside(r.top, r.height, s.height, sy) };
     }, x, y);
   }
 
@@ -215,17 +215,14 @@ export function runNativeReplay(replayTool, scriptText, label, options = []) {
   return folder;
 }
 
-// Compares pictures inside the page: the canvas (null) or a PNG file
-// against a PNG file. Returns null when they are the same, pixel for pixel,
-// else a description of the difference.
+// Compares pictures inside the page: the program's screen before scaling
+// (null) or a PNG file against a PNG file. Returns null when they are the
+// same, pixel for pixel, else a description of the difference.
 export async function pictureDifference(page, actualFile, expectedFile) {
   const read = file => (file === null ? null : fs.readFileSync(file).toString('base64'));
   return page.evaluate(async (actualData, expectedData) => {
     async function pixels(data) {
-      if (data === null) {
-        const c = document.getElementById('screen');
-        return c.getContext('2d').getImageData(0, 0, c.width, c.height);
-      }
+      if (data === null) return Module.resonanzPage.screenImage();
       const bytes = Uint8Array.from(atob(data), ch => ch.charCodeAt(0));
       const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
                                              { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });

@@ -1,0 +1,117 @@
+// The page's canvas in headless Chromium: it takes the device-pixel size of
+// the largest 4:3 rectangle of its box, follows resizes and the device pixel
+// ratio, and its pixels, drawn by the program's scaler from the changed
+// parts alone, equal the scaler's reference of the same screen (worked out
+// natively by window_picture_check from the program's screen before
+// scaling).
+//
+//   RESONANZ_WEB_HTML, RESONANZ_REPLAY_TOOL as for browser.test.mjs;
+//   RESONANZ_PICTURE_CHECK  window_picture_check (default: beside the replay
+//                           tool, in tests/)
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { GatedPage, launchBrowser, openPage, parseScript, replayInPage, vgaSessionStartup } from './driver.mjs';
+
+const html = process.env.RESONANZ_WEB_HTML && path.resolve(process.env.RESONANZ_WEB_HTML);
+const replayTool = process.env.RESONANZ_REPLAY_TOOL && path.resolve(process.env.RESONANZ_REPLAY_TOOL);
+const check = process.env.RESONANZ_PICTURE_CHECK ||
+              (replayTool && path.join(path.dirname(replayTool), 'tests', 'window_picture_check'));
+assert.ok(html && fs.existsSync(html), 'RESONANZ_WEB_HTML must name the built page');
+assert.ok(check && fs.existsSync(check), 'window_picture_check must be built (RESONANZ_PICTURE_CHECK)');
+
+let browser;
+before(async () => { browser = await launchBrowser(); });
+after(async () => { await browser?.close(); });
+
+// The canvas's size and place against its box, in device pixels.
+async function canvasFit(page) {
+  return page.evaluate(() => {
+    const c = document.getElementById('screen');
+    const box = c.parentElement.getBoundingClientRect();
+    const r = c.getBoundingClientRect();
+    const ratio = window.devicePixelRatio;
+    return {
+      canvas: [c.width, c.height], shown: [r.width * ratio, r.height * ratio],
+      box: [Math.floor(box.width * ratio + 1e-6), Math.floor(box.height * ratio + 1e-6)],
+    };
+  });
+}
+
+// The canvas's pixels, or the program's screen before scaling, as a binary
+// PPM file.
+async function pictureAsPpm(page, file, which) {
+  const { width, height, data } = await page.evaluate(which => {
+    const c = document.getElementById('screen');
+    const image = which === 'screen' ? Module.resonanzPage.screenImage()
+                                     : c.getContext('2d').getImageData(0, 0, c.width, c.height);
+    let text = '';
+    for (let i = 0; i < image.data.length; i += 4)
+      text += String.fromCharCode(image.data[i], image.data[i + 1], image.data[i + 2]);
+    return { width: image.width, height: image.height, data: btoa(text) };
+  }, which);
+  fs.writeFileSync(file, Buffer.concat([Buffer.from(`P6\n${width} ${height}\n255\n`),
+                                        Buffer.from(data, 'base64')]));
+}
+
+test('the canvas has the device pixels of its 4:3 area and shows the scaler\'s picture, ' +
+     'at 1366x768, 1920x1080 and on a display of twice the pixel density', async () => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'resonanz-scaling-'));
+  const page = await openPage(browser, html, {
+    params: 'gate=1&pace=off', viewport: { width: 1366, height: 768 },
+  });
+  const gated = new GatedPage(page);
+  await gated.started();
+  // The first sweep to its prompt, then a second sweep half-way: the canvas
+  // has been drawn part by part since the first picture.
+  await replayInPage(gated, [...vgaSessionStartup(), ...parseScript('idle\nkey Space\npolls 300\n')],
+                     async () => {}, { finalIdle: false });
+  let saved = 0;
+  for (const viewport of [{ width: 1366, height: 768 }, { width: 1920, height: 1080 },
+                          { width: 1024, height: 700, deviceScaleFactor: 2 }]) {
+    const where = `${viewport.width}x${viewport.height} at ${viewport.deviceScaleFactor || 1}x`;
+    await page.setViewport(viewport);
+    await gated.run('reads');
+    await gated.painted();
+    const fit = await canvasFit(page);
+    // The largest 4:3 rectangle of the box: two sides touch it, one within a pixel.
+    const [w, h] = fit.canvas;
+    assert.ok(w <= fit.box[0] && h <= fit.box[1], `${where}: canvas ${w}x${h} in a box of ${fit.box}`);
+    assert.ok(Math.abs(h * 4 - w * 3) <= 4, `${where}: canvas ${w}x${h} is 4:3`);
+    assert.ok(w >= fit.box[0] - 1 || h >= fit.box[1] - 1, `${where}: canvas ${w}x${h} fills its box ${fit.box}`);
+    assert.ok(Math.abs(fit.shown[0] - w) < 0.01 && Math.abs(fit.shown[1] - h) < 0.01,
+              `${where}: canvas ${w}x${h} shown at ${fit.shown} device pixels`);
+    const screen = path.join(folder, `screen-${++saved}.ppm`);
+    await pictureAsPpm(page, screen, 'screen');
+    const shot = path.join(folder, `canvas-${saved}.ppm`);
+    await pictureAsPpm(page, shot, 'canvas');
+    let report;
+    try {
+      report = execFileSync(check, [screen, shot, '--no-cursor']).toString();
+    } catch (error) {
+      assert.fail(`${where}: the canvas is not the scaler's picture: ${error.stdout}`);
+    }
+    console.log(`# ${where}: ${report.trim()}`);
+  }
+  // Whole multiples only, on request: 1280x960 of the 640x480 screen fit the
+  // 1920x1080 viewport's box.
+  const whole = await openPage(browser, html, { params: 'gate=1&pace=off&scale=integer',
+                                                viewport: { width: 1920, height: 1080 } });
+  const wholeGated = new GatedPage(whole);
+  await wholeGated.started();
+  await replayInPage(wholeGated, vgaSessionStartup(), async () => {}, { finalIdle: false });
+  await wholeGated.run('reads');
+  await wholeGated.painted();
+  const wholeFit = await canvasFit(whole);
+  assert.deepEqual(wholeFit.canvas.map(n => n % 640 === 0 || n % 480 === 0), [true, true],
+                   `?scale=integer: canvas ${wholeFit.canvas} of whole multiples`);
+  assert.equal(wholeFit.canvas[0] / 640, wholeFit.canvas[1] / 480);
+  assert.deepEqual(page.errors, []);
+  assert.deepEqual(whole.errors, []);
+  await page.close();
+  await whole.close();
+  fs.rmSync(folder, { recursive: true, force: true });
+});
