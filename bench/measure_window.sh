@@ -11,7 +11,11 @@
 # Usage: bench/measure_window.sh [build-dir]   (default: ./build)
 # Needs Xvfb, xdotool and ImageMagick's import. SWEEPS=n sets how many
 # sweeps are timed (default 5), WAIT_SECONDS the length of the CPU sample
-# (default 10), PRESENT_LOG a file that keeps the frame times.
+# (default 10), PRESENT_LOG a file that keeps the frame times. SCREEN=WxH
+# sets the virtual display (default 1024x768), FULLSCREEN=1 switches the
+# window to full screen with Alt+Enter first, WM=openbox runs that window
+# manager (the start runs in the window, the sweeps are timed in full
+# screen).
 #
 # How a sweep is seen: the continue prompt stands in opaque text cells at
 # a fixed place (text row 26, columns 29-37 of the 640x480 screen). The
@@ -34,6 +38,9 @@ FRAME_RATE_LOW=58
 FRAME_RATE_HIGH=60
 # The prompt's text cells in window pixels: 9 characters of 8x16.
 PROMPT_CROP=72x16+232+416
+SCREEN=${SCREEN:-1024x768}
+FULLSCREEN=${FULLSCREEN:-0}
+WM=${WM:-}
 TIMEOUT=20
 
 for tool in Xvfb xdotool import md5sum bc; do
@@ -67,18 +74,25 @@ cleanup() {
         for _ in $(seq 20); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
         kill -KILL "$program_pid" 2>/dev/null || true
     fi
+    if [[ -n $wm_pid ]]; then kill -TERM "$wm_pid" 2>/dev/null || true; fi
     if [[ -n $xvfb_pid ]]; then kill -TERM "$xvfb_pid" 2>/dev/null || true; fi
 }
 trap cleanup EXIT
 
 # 1024x768: the window opens at 640x480, one screen pixel per window pixel.
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 "${SCREEN}x24" -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 export DISPLAY=$display
 for _ in $(seq 50); do
     xdotool getmouselocation >/dev/null 2>&1 && break
     sleep 0.1
 done
+wm_pid=""
+if [[ -n $WM ]]; then
+    "$WM" >/dev/null 2>&1 &
+    wm_pid=$!
+    sleep 1
+fi
 
 SDL_VIDEODRIVER=x11 RESONANZ_PRESENT_LOG=$present_log "$PROGRAM" >/dev/null 2>&1 &
 program_pid=$!
@@ -148,6 +162,19 @@ while :; do
     blank=$prompt
 done
 
+# Full screen from the first prompt on: the prompt's cells are found again
+# in the picture, which is the part of the window that is not black.
+if [[ $FULLSCREEN == 1 ]]; then
+    key alt+Return 1.5
+    read -r pw ph px py < <(import -window "$window" png:- 2>/dev/null |
+        convert png:- -trim -format '%w %h %X %Y\n' info: | tr -d '+')
+    PROMPT_CROP=$(awk -v w="$pw" -v h="$ph" -v x="$px" -v y="$py" 'BEGIN {
+        x1 = x + int((232 * w + 639) / 640); x2 = x + int(304 * w / 640)
+        y1 = y + int((416 * h + 479) / 480); y2 = y + int(432 * h / 480)
+        printf "%dx%d+%d+%d", x2 - x1, y2 - y1, x1, y1 }')
+    prompt=$(grab)
+fi
+
 ticks_per_second=$(getconf CLK_TCK)
 # User and system time of the whole process, all its threads together.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$program_pid/stat"; }
@@ -208,7 +235,9 @@ cpu_percent=$(echo "($cpu_after - $cpu_before) / $ticks_per_second / ($wall_afte
 still_waiting=$([[ $(grab) == "$prompt" ]] && echo yes || echo NO)
 cpu_verdict=$(echo "$cpu_percent" | awk -v g="$CPU_GOAL_PERCENT" '{ print ($1 < g) ? "meets" : "MISSES" }')
 
-printf 'window sweep (x-F-v-t, 640x480, 624 plot steps), %d sweeps, seen on the screen\n' "$SWEEPS"
+window_size=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+printf 'window sweep (x-F-v-t, 640x480 screen in a %s window, picture %s, 624 plot steps), %d sweeps, seen on the screen\n' \
+    "$window_size" "${pw:-640}x${ph:-480}" "$SWEEPS"
 printf '  key pressed -> prompt shown:      mean %.3f s, sd %.3f s, min %.3f s, max %.3f s\n' \
     "$kmean" "$ksd" "$klo" "$khi"
 printf '  goal %.1f s +- %d %%: %+.2f %% (%s)\n' "$SWEEP_GOAL" "$SWEEP_TOLERANCE_PERCENT" \
