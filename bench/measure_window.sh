@@ -36,7 +36,8 @@ CPU_GOAL_PERCENT=2
 SWEEP_CPU_GOAL_PERCENT=5
 FRAME_RATE_LOW=58
 FRAME_RATE_HIGH=60
-# The prompt's text cells in window pixels: 9 characters of 8x16.
+# The prompt's text cells in window pixels: 9 characters of 8x16 (at
+# 640x480; see prompt_cells).
 PROMPT_CROP=72x16+232+416
 SCREEN=${SCREEN:-1024x768}
 FULLSCREEN=${FULLSCREEN:-0}
@@ -104,6 +105,16 @@ for _ in $(seq 100); do
 done
 [[ -n $window ]] || { echo "measure_window: the window did not open" >&2; exit 1; }
 xdotool windowfocus --sync "$window"
+# The window opens at a whole multiple of 640x480 (on a large display
+# 1280x960), which the picture fills: the prompt's cells scale with it.
+prompt_cells() {  # picture width, height, left, top
+    awk -v w="$1" -v h="$2" -v x="$3" -v y="$4" 'BEGIN {
+        x1 = x + int((232 * w + 639) / 640); x2 = x + int(304 * w / 640)
+        y1 = y + int((416 * h + 479) / 480); y2 = y + int(432 * h / 480)
+        printf "%dx%d+%d+%d", x2 - x1, y2 - y1, x1, y1 }'
+}
+read -r ww wh < <(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
+PROMPT_CROP=$(prompt_cells "$ww" "$wh" 0 0)
 
 now() { date +%s.%N; }
 grab() { import -window "$window" -crop "$PROMPT_CROP" +repage rgb:- 2>/dev/null | md5sum; }
@@ -168,10 +179,7 @@ if [[ $FULLSCREEN == 1 ]]; then
     key alt+Return 1.5
     read -r pw ph px py < <(import -window "$window" png:- 2>/dev/null |
         convert png:- -trim -format '%w %h %X %Y\n' info: | tr -d '+')
-    PROMPT_CROP=$(awk -v w="$pw" -v h="$ph" -v x="$px" -v y="$py" 'BEGIN {
-        x1 = x + int((232 * w + 639) / 640); x2 = x + int(304 * w / 640)
-        y1 = y + int((416 * h + 479) / 480); y2 = y + int(432 * h / 480)
-        printf "%dx%d+%d+%d", x2 - x1, y2 - y1, x1, y1 }')
+    PROMPT_CROP=$(prompt_cells "$pw" "$ph" "$px" "$py")
     prompt=$(grab)
 fi
 

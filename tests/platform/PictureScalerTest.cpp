@@ -131,8 +131,9 @@ TEST(PictureScaler, EveryPixelIsTheScreenByCoverageAndInteriorPixelsAreExact) {
                     }
                 }
             // Whole factors both ways mix nothing.
-            if (place.width % mode.width == 0 && place.height % mode.height == 0)
+            if (place.width % mode.width == 0 && place.height % mode.height == 0) {
                 EXPECT_EQ(mixed, 0) << Name(output, mode);
+            }
         }
     }
 }
@@ -171,9 +172,10 @@ TEST(PictureScaler, EdgesMixAtMostOnePixelAndStrokesKeepTheirWidth) {
                         const bool pure = c == colours[0] || c == colours[15];
                         mixedRun = pure ? 0 : mixedRun + 1;
                         mixed += pure ? 0 : 1;
-                        if (length >= 2 * screenLength)
+                        if (length >= 2 * screenLength) {
                             ASSERT_LE(mixedRun, 1) << "two mixed pixels side by side at " << i << " of " << line
                                                    << ", " << what;
+                        }
                         const bool l = Channel(c, 2) >= 128;
                         if (l == light) {
                             ++run;
@@ -187,9 +189,10 @@ TEST(PictureScaler, EdgesMixAtMostOnePixelAndStrokesKeepTheirWidth) {
                         run = 1;
                     }
                     ASSERT_LE(mixed, screenLength - 1) << line << ", " << what;
-                    if (longest > 0)
+                    if (longest > 0) {
                         ASSERT_LE(longest - shortest, 1) << "strokes of " << shortest << " and " << longest
                                                          << " pixels in " << line << ", " << what;
+                    }
                 };
                 // Output rows and columns inside one screen row or column, across
                 // the grid lines (or the squares).
