@@ -74,6 +74,13 @@ test('the canvas has the device pixels of its 4:3 area and shows the scaler\'s p
                           { width: 1024, height: 700, deviceScaleFactor: 2 }]) {
     const where = `${viewport.width}x${viewport.height} at ${viewport.deviceScaleFactor || 1}x`;
     await page.setViewport(viewport);
+    // The page has laid itself out for the new size (its resize observer
+    // runs with the next rendered frame), then the program draws once more.
+    await page.waitForFunction(() => {
+      const a = Module.resonanzPage.area, r = document.getElementById('screen').parentElement.getBoundingClientRect();
+      return a.ratio === window.devicePixelRatio &&
+             a.width === Math.floor(r.width * a.ratio + 1e-6) && a.height === Math.floor(r.height * a.ratio + 1e-6);
+    }, { timeout: 5000 });
     await gated.run('reads');
     await gated.painted();
     const fit = await canvasFit(page);
