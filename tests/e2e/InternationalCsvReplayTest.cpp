@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -43,26 +44,33 @@ std::vector<size_t> NumberRows(const GermanCsv& csv) {
     return rows;
 }
 
+// ctest runs every test of the suite as a process of its own, several at
+// once: each process writes its files under names of its own.
+std::string Named(const std::string& name) {
+    static const std::string process = std::to_string(getpid());
+    return "csv_" + process + "_" + name;
+}
+
 class InternationalCsv : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         const ReplayResult intl =
-            RunReplay("csv_international", ResonanceScript("csv_international.csv"),
+            RunReplay(Named("international"), ResonanceScript(Named("international.csv")),
                       {"--csv=international"});
         ASSERT_EQ(intl.exitCode, 0) << intl.stderrText;
-        const ReplayResult german = RunReplay("csv_german", ResonanceScript("csv_german.csv"));
+        const ReplayResult german = RunReplay(Named("german"), ResonanceScript(Named("german.csv")));
         ASSERT_EQ(german.exitCode, 0) << german.stderrText;
         // English screens choose the international format by themselves.
         const ReplayResult english =
-            RunReplay("csv_english", ResonanceScript("csv_english.csv"), {"--lang=en"});
+            RunReplay(Named("english"), ResonanceScript(Named("english.csv")), {"--lang=en"});
         ASSERT_EQ(english.exitCode, 0) << english.stderrText;
     }
 };
 
 TEST_F(InternationalCsv, EveryNumberIsANumberAndTheSameAsInTheGermanFile) {
     GermanCsv intl, german;
-    ASSERT_TRUE(ReadEnglishCsv(OutputPath("csv_international.csv"), intl));
-    ASSERT_TRUE(ReadGermanCsv(OutputPath("csv_german.csv"), german));
+    ASSERT_TRUE(ReadEnglishCsv(OutputPath(Named("international.csv")), intl));
+    ASSERT_TRUE(ReadGermanCsv(OutputPath(Named("german.csv")), german));
     EXPECT_TRUE(intl.byteOrderMark);
     EXPECT_TRUE(intl.allLinesEndInCrLf);
     ASSERT_EQ(intl.rows.size(), german.rows.size());
@@ -96,8 +104,8 @@ TEST_F(InternationalCsv, EveryNumberIsANumberAndTheSameAsInTheGermanFile) {
               "0.1592356687898089");  // every digit the double needs
 
     // With English screens the same file, byte for byte.
-    std::ifstream a(OutputPath("csv_international.csv"), std::ios::binary);
-    std::ifstream b(OutputPath("csv_english.csv"), std::ios::binary);
+    std::ifstream a(OutputPath(Named("international.csv")), std::ios::binary);
+    std::ifstream b(OutputPath(Named("english.csv")), std::ios::binary);
     std::stringstream ta, tb;
     ta << a.rdbuf();
     tb << b.rdbuf();
@@ -106,8 +114,8 @@ TEST_F(InternationalCsv, EveryNumberIsANumberAndTheSameAsInTheGermanFile) {
 
 TEST_F(InternationalCsv, FrequenciesStandOnTheGridAndAreFoundByLookingThemUp) {
     GermanCsv intl, german;
-    ASSERT_TRUE(ReadEnglishCsv(OutputPath("csv_international.csv"), intl));
-    ASSERT_TRUE(ReadGermanCsv(OutputPath("csv_german.csv"), german));
+    ASSERT_TRUE(ReadEnglishCsv(OutputPath(Named("international.csv")), intl));
+    ASSERT_TRUE(ReadGermanCsv(OutputPath(Named("german.csv")), german));
     const int header = intl.FindRow("f err (Hz)");
     ASSERT_GE(header, 0);
     const char* kPoints[][2] = {{"0.01", "0,01"}, {"0.012", "0,012"}, {"0.014", "0,014"},
@@ -136,9 +144,9 @@ TEST_F(InternationalCsv, FrequenciesStandOnTheGridAndAreFoundByLookingThemUp) {
 TEST_F(InternationalCsv, GnumericReadsEveryNumberAsANumber) {
     if (std::system("command -v ssconvert >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "ssconvert (Debian package gnumeric) is not installed";
-    const std::string in = OutputPath("csv_international.csv");
-    const std::string out = OutputPath("csv_international.gnumeric");
-    const std::string xml = OutputPath("csv_international.xml");
+    const std::string in = OutputPath(Named("international.csv"));
+    const std::string out = OutputPath(Named("international.gnumeric"));
+    const std::string xml = OutputPath(Named("international.xml"));
     std::remove(out.c_str());
     const std::string command = "LC_ALL=C.UTF-8 ssconvert '" + in + "' '" + out +
                                 "' >/dev/null 2>&1 && zcat '" + out + "' >'" + xml + "'";
