@@ -41,7 +41,7 @@ async function rectangles(page) {
       const r = e.getBoundingClientRect();
       return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width,
                height: r.height, name: e.id || e.dataset.key || e.textContent,
-               side: e.closest('#side') !== null };
+               side: e.closest('#controls') !== null };
     };
     const canvas = document.getElementById('screen');
     return {
