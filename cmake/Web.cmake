@@ -38,7 +38,9 @@ file(GLOB web_device_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/devi
 target_sources(platform PRIVATE ${web_device_sources}
                ${CMAKE_SOURCE_DIR}/platform/printerport/VirtualPrinter.cpp ${RESONANZ_FONT_SOURCE})
 
-set(web_shell ${CMAKE_SOURCE_DIR}/web/shell.html)
+# The page shows the program's version: the shell with it filled in.
+set(web_shell ${CMAKE_BINARY_DIR}/shell.html)
+configure_file(${CMAKE_SOURCE_DIR}/web/shell.html ${web_shell} @ONLY)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_program(RESONANZ_WASM_DIS wasm-dis REQUIRED)
 # The symbol lister of emscripten's own LLVM reads WebAssembly objects. The

@@ -74,7 +74,7 @@ const kKeyNames = {
   delete: 'Delete', space: 'Space',
 };
 
-function puppeteerKey(name) {
+export function puppeteerKey(name) {
   const lower = name.toLowerCase();
   if (kKeyNames[lower]) return kKeyNames[lower];
   if (/^f([1-9]|10)$/.test(lower)) return 'F' + lower.slice(1);
@@ -251,4 +251,44 @@ export async function pictureDifference(page, actualFile, expectedFile) {
     }
     return count === 0 ? null : `${count} pixels differ, the first at ${first}`;
   }, read(actualFile), read(expectedFile));
+}
+
+// ---------------------------------------------------------------- files
+
+// Waits until a download has arrived (under its own name only once it is complete).
+export async function waitForFile(file, timeout = 10000) {
+  const until = Date.now() + timeout;
+  while (Date.now() < until) {
+    if (fs.existsSync(file) && fs.statSync(file).size > 0) return;
+    await new Promise(resolve => setTimeout(resolve, 50));
+  }
+  throw new Error(`${path.basename(file)} did not arrive`);
+}
+
+// Where a data file differs from the replay tool's: null when every line has
+// the same fields, the texts alike and the numbers within 1e-12 of each
+// other. The browser's C library computes the sine of some arguments one
+// bit away from the native one; the curves are the same to the pixel, but
+// a number written with all its digits can differ in the last of them.
+export function csvDifference(actualBytes, expectedBytes) {
+  if (actualBytes.subarray(0, 3).toString('hex') !== expectedBytes.subarray(0, 3).toString('hex'))
+    return 'the files do not begin alike (byte order mark)';
+  const actual = actualBytes.toString('utf8').split('\r\n');
+  const expected = expectedBytes.toString('utf8').split('\r\n');
+  if (actual.length !== expected.length) return `${actual.length} lines, expected ${expected.length}`;
+  const number = /^-?[0-9]+(,[0-9]+)?(E[-+]?[0-9]+)?$/;
+  for (let i = 0; i < expected.length; ++i) {
+    const a = actual[i].split(';');
+    const e = expected[i].split(';');
+    if (a.length !== e.length) return `line ${i + 1}: ${a.length} fields, expected ${e.length}`;
+    for (let f = 0; f < e.length; ++f) {
+      if (a[f] === e[f]) continue;
+      if (number.test(a[f]) && number.test(e[f])) {
+        const x = Number(a[f].replace(',', '.')), y = Number(e[f].replace(',', '.'));
+        if (Math.abs(x - y) <= 1e-12 * Math.max(Math.abs(x), Math.abs(y))) continue;
+      }
+      return `line ${i + 1}, field ${f + 1}: "${a[f]}" instead of "${e[f]}"`;
+    }
+  }
+  return null;
 }
