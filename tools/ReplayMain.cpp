@@ -109,7 +109,10 @@ int main(int argc, char** argv) {
     } catch (const ReplayBoundExceeded& bound) {
         SetPrinterPort(nullptr);
         std::cerr << path << ":" << bound.line
-                  << ": the program did not get there in time (bound exceeded)\n";
+                  << ": the program did not get there in time (bound exceeded)";
+        if (bound.timeStood)
+            std::cerr << "; no virtual time passed: the program neither waited nor paused";
+        std::cerr << "\n";
         return kExitBoundExceeded;
     } catch (const ReplayScriptError& error) {
         SetPrinterPort(nullptr);

@@ -29,6 +29,9 @@ struct InputExhausted {};
 // Thrown when a run command of a script was not satisfied within its bound.
 struct ReplayBoundExceeded {
     int line = 0;
+    // Set for `ticks` when no virtual time passed at all: the program ran
+    // without ever waiting or pausing (a held button that ends every prompt).
+    bool timeStood = false;
 };
 // Thrown when the script has run out while the program still runs.
 struct ReplayFinished {};

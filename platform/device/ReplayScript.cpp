@@ -78,7 +78,9 @@ void ReplayScript::Advance(HeadlessDevice& device) {
             const bool tooLong =
                 device.Interactions() - startInteractions_ > kInteractionBound ||
                 (current_.kind != Kind::Ticks && device.VirtualTicks() - startTicks_ > kTickBound);
-            if (tooLong) throw ReplayBoundExceeded{current_.line};
+            if (tooLong)
+                throw ReplayBoundExceeded{current_.line, current_.kind == Kind::Ticks &&
+                                                             device.VirtualTicks() == startTicks_};
             return;
         }
         running_ = false;
@@ -199,6 +201,8 @@ void ReplayScript::Execute(const ReplayCommand& command, HeadlessDevice& device)
             const std::string text = MeasuredDataText();
             std::ofstream out(command.text, std::ios::binary | std::ios::trunc);
             out.write(text.data(), static_cast<std::streamsize>(text.size()));
+            // As with the printer's bytes: a full disk says so only at the close.
+            out.close();
             if (!out) fail("cannot write '" + command.text + "'");
             break;
         }

@@ -238,6 +238,27 @@ ReplayCommand ParseLine(int line, std::string_view word, std::string_view rest) 
     return c;
 }
 
+// A message quotes the script's own words: control characters in them (a
+// NUL, say) would vanish on a terminal, so they are shown as \xNN.
+std::string Visible(const std::string& message) {
+    static const char kHex[] = "0123456789abcdef";
+    std::string shown;
+    for (const char c : message) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            shown += "\\x";
+            shown += kHex[byte >> 4];
+            shown += kHex[byte & 0xF];
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+// Editors on some systems begin a UTF-8 file with a byte order mark.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 }  // namespace
 
 std::vector<ReplayCommand> ParseReplayScript(const std::string& text) {
@@ -245,6 +266,8 @@ std::vector<ReplayCommand> ParseReplayScript(const std::string& text) {
         throw ReplayScriptError{0, "script too long (more than 16 MiB)"};
     std::vector<ReplayCommand> commands;
     std::string_view all = text;
+    if (all.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        all.remove_prefix(kByteOrderMark.size());
     int line = 0;
     while (!all.empty()) {
         size_t end = all.find('\n');
@@ -256,7 +279,12 @@ std::vector<ReplayCommand> ParseReplayScript(const std::string& text) {
         if (Trim(content).empty() || content.front() == '#') continue;
         size_t wordEnd = 0;
         while (wordEnd < content.size() && !IsBlank(content[wordEnd])) ++wordEnd;
-        ReplayCommand c = ParseLine(line, content.substr(0, wordEnd), content.substr(wordEnd));
+        ReplayCommand c;
+        try {
+            c = ParseLine(line, content.substr(0, wordEnd), content.substr(wordEnd));
+        } catch (const ReplayScriptError& error) {
+            throw ReplayScriptError{error.line, Visible(error.message)};
+        }
         if (c.kind == Kind::Adapter && !commands.empty())
             throw ReplayScriptError{line, "adapter must be the first command"};
         commands.push_back(std::move(c));

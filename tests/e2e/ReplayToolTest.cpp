@@ -126,6 +126,20 @@ TEST(ReplayTool, UnreachableRunCommandExitsWithThree) {
     EXPECT_FALSE(std::filesystem::exists(OutputPath("tool-never.png")));
 }
 
+// With the middle button held every prompt ends at once and nothing pauses,
+// so virtual time stands still: `ticks` cannot be reached, and the message
+// says why instead of leaving the reader to guess. The left button pauses at
+// every plot step, so its ticks pass.
+TEST(ReplayTool, TicksThatCannotPassSayWhy) {
+    const std::string start = StartWithDefaults(kVgaColourStart) + "idle\n";
+    const ReplayResult middle = RunReplay("tool-ticks-middle", start + "press middle\nticks 10\n");
+    EXPECT_EQ(middle.exitCode, 3);
+    EXPECT_NE(middle.stderrText.find("no virtual time passed"), std::string::npos)
+        << middle.stderrText;
+    const ReplayResult left = RunReplay("tool-ticks-left", start + "press left\nticks 10\n");
+    EXPECT_EQ(left.exitCode, 0) << left.stderrText;
+}
+
 TEST(ReplayTool, UnwritableSnapshotExitsWithTwo) {
     const ReplayResult run = RunReplay("tool-unwritable", "idle\nsnapshot no-such-dir/x.png\n");
     EXPECT_EQ(run.exitCode, 2);
@@ -159,6 +173,20 @@ TEST(ReplayTool, PrinterFilesThatCannotTakeTheBytesExitWithTwo) {
     const size_t size = ReadBytes(OutputPath("tool-full.bin")).size();
     EXPECT_GT(size, 100u);
     EXPECT_LT(size, 4096u);
+}
+
+// The data of a sweep that has not begun are a few hundred bytes too: the
+// file must be checked after it is closed, or a full disk goes unnoticed.
+TEST(ReplayTool, DataFileThatCannotTakeTheBytesExitsWithTwo) {
+    const std::string start = "idle\nkey v\nidle\n";
+    const ReplayResult run = RunReplay("tool-full-data", start + "data /dev/full\n");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.stderrText.find("tool-full-data.replay:4: cannot write '/dev/full'"),
+              std::string::npos)
+        << run.stderrText;
+    const ReplayResult saved = RunReplay("tool-full-data-saved", start + "data tool-data.csv\n");
+    EXPECT_EQ(saved.exitCode, 0) << saved.stderrText;
+    EXPECT_GT(ReadBytes(OutputPath("tool-data.csv")).size(), 100u);
 }
 
 // The printer setting of the window program means nothing to the tool: the

@@ -178,6 +178,11 @@ TEST(ReplayScriptParse, ErrorsNameTheirLine) {
         {"printer-status jammed\n", 1, "unknown printer status 'jammed'"},
         {"adapter vga\n", 1, "unknown adapter 'vga'"},
         {"# first\nidle\nadapter cga\n", 3, "adapter must be the first command"},
+        // A control character in a word is shown, not swallowed by the terminal.
+        {std::string("idle\nid\0le\n", 9), 2, "unknown command 'id\\x00le'"},
+        {"key F\x7f\n", 1, "unknown key 'F\\x7f'"},
+        // A byte order mark counts only at the very beginning.
+        {"idle\n\xEF\xBB\xBFidle\n", 2, "unknown command '\xEF\xBB\xBFidle'"},
     };
     for (const Case& c : cases) {
         try {
@@ -207,6 +212,19 @@ TEST(ReplayScriptParse, ScriptLengthIsLimited) {
         EXPECT_EQ(error.line, 0);
         EXPECT_EQ(error.message, "script too long (more than 16 MiB)");
     }
+}
+
+// Editors on some systems begin a UTF-8 file with a byte order mark: it is
+// skipped, and the line numbers stay.
+TEST(ReplayScriptParse, ByteOrderMarkAtTheStartIsSkipped) {
+    const std::vector<ReplayCommand> c = ParseReplayScript("\xEF\xBB\xBFidle\nkey Enter\n");
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(c[0].kind, Kind::Idle);
+    EXPECT_EQ(c[0].line, 1);
+    EXPECT_EQ(c[1].line, 2);
+    const std::vector<ReplayCommand> adapter = ParseReplayScript("\xEF\xBB\xBF" "adapter cga\n");
+    ASSERT_EQ(adapter.size(), 1u);
+    EXPECT_EQ(adapter[0].adapter, AdapterClass::Cga);
 }
 
 TEST(ReplayScriptParse, CommentsAndBlankLinesOnly) {
