@@ -179,7 +179,7 @@ TEST(ReplayScriptParse, ErrorsNameTheirLine) {
         {"adapter vga\n", 1, "unknown adapter 'vga'"},
         {"# first\nidle\nadapter cga\n", 3, "adapter must be the first command"},
         // A control character in a word is shown, not swallowed by the terminal.
-        {std::string("idle\nid\0le\n", 9), 2, "unknown command 'id\\x00le'"},
+        {std::string("idle\nid\0le\n", 11), 2, "unknown command 'id\\x00le'"},
         {"key F\x7f\n", 1, "unknown key 'F\\x7f'"},
         // A byte order mark counts only at the very beginning.
         {"idle\n\xEF\xBB\xBFidle\n", 2, "unknown command '\xEF\xBB\xBFidle'"},
