@@ -60,6 +60,25 @@ double OtherOf(Parameter which) {
     return 0;
 }
 
+// Where the model takes the value; a0 is only shown, and the time step is
+// the base step.
+ParameterField ModelFieldOf(Parameter which) {
+    switch (which) {
+        case Parameter::D: return &OscillatorParams::D;
+        case Parameter::m: return &OscillatorParams::m;
+        case Parameter::k: return &OscillatorParams::k;
+        case Parameter::f_err: return &OscillatorParams::f_err;
+        case Parameter::A: return &OscillatorParams::A;
+        case Parameter::F0: return &OscillatorParams::F0;
+        case Parameter::I0: return &OscillatorParams::I0;
+        case Parameter::a0: return nullptr;
+        case Parameter::x0: return &OscillatorParams::x0;
+        case Parameter::v0: return &OscillatorParams::v0;
+        case Parameter::dt: return &OscillatorParams::dt_base;
+    }
+    return nullptr;
+}
+
 double* FieldOf(Parameter which) {
     switch (which) {
         case Parameter::D: return &gParams.D;
@@ -93,7 +112,8 @@ void ParameterDialog(Parameter which) {
         PrintText(Text(TextId::ExciterSubscript));
     }
     const double value = CheckedNumberEntry(1, 1, std::string(Text(RowOf(which).prompt)),
-                                            DefaultOf(which), RuleOf(which), OtherOf(which));
+                                            DefaultOf(which), RuleOf(which), OtherOf(which),
+                                            ModelFieldOf(which));
 
     if (which == Parameter::D || which == Parameter::m) {
         *FieldOf(which) = value;
@@ -130,10 +150,17 @@ void ChooseCoupling() {
             gParams.coupling = CouplingKind::Suspension;
             ParameterDialog(Parameter::A);
             break;
-        case 3:
+        case 3: {
+            OscillatorParams candidate = gParams;
+            candidate.coupling = CouplingKind::Acceleration;
+            if (!MotionStaysFinite(candidate)) {
+                ShowAlert(Text(TextId::CouplingTooLarge));
+                break;
+            }
             gParams.coupling = CouplingKind::Acceleration;
             ParameterDialog(Parameter::a0);
             break;
+        }
         case 4:
             gParams.coupling = CouplingKind::Current;
             ParameterDialog(Parameter::I0);

@@ -91,9 +91,9 @@ void StartupEntryScreen() {
     // the current one, and m against the D typed just before it: so Enter on
     // an empty line always gives an acceptable value.
     gParams.D = CheckedNumberEntry(kColumn, 2, Prompt(TextId::StartPromptD), start.D,
-                                   ValueRule::SpringConstant, gParams.m);
+                                   ValueRule::SpringConstant, gParams.m, &OscillatorParams::D);
     gParams.m = CheckedNumberEntry(kColumn, 4, Prompt(TextId::StartPromptM), start.m,
-                                   ValueRule::Mass, gParams.D);
+                                   ValueRule::Mass, gParams.D, &OscillatorParams::m);
 
     WriteAt(6, kColumn, Text(TextId::EigenLine));
     WriteAt(7, kColumn, Text(TextId::EigenSubscript));
@@ -103,19 +103,19 @@ void StartupEntryScreen() {
 
     WriteAt(10, kColumn, Text(TextId::ExciterSubscript));
     gParams.f_err = CheckedNumberEntry(kColumn, 9, Prompt(TextId::StartPromptFErr), start.f_err,
-                                       ValueRule::AnyFinite);
+                                       ValueRule::AnyFinite, 0, &OscillatorParams::f_err);
     // The coupling is always suspension here, so its amplitude is A.
     gParams.A = CheckedNumberEntry(kColumn, 12, Prompt(TextId::StartPromptA), start.A,
-                                   ValueRule::AnyFinite);
+                                   ValueRule::AnyFinite, 0, &OscillatorParams::A);
     gParams.k = CheckedNumberEntry(kColumn, 14, Prompt(TextId::StartPromptK), start.k,
-                                   ValueRule::AnyFinite);
+                                   ValueRule::AnyFinite, 0, &OscillatorParams::k);
     gParams.v0 = CheckedNumberEntry(kColumn, 16, Prompt(TextId::StartPromptV0), start.v0,
-                                    ValueRule::AnyFinite);
+                                    ValueRule::AnyFinite, 0, &OscillatorParams::v0);
     gParams.x0 = CheckedNumberEntry(kColumn, 18, Prompt(TextId::StartPromptX0), start.x0,
-                                    ValueRule::AnyFinite);
+                                    ValueRule::AnyFinite, 0, &OscillatorParams::x0);
     gParams.dt = CheckedNumberEntry(kColumn, 20, Prompt(TextId::StartPromptDt),
                                     start.dt.value_or(gParams.dt), ValueRule::TimeStep,
-                                    gParams.timeFactor);
+                                    gParams.timeFactor, &OscillatorParams::dt_base);
     WriteAt(kRaiseHintRow, kColumn, Text(TextId::RaiseHint));
     WriteAt(kLowerHintRow, kColumn, Text(TextId::LowerHint));
 

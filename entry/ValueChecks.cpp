@@ -47,12 +47,24 @@ std::string RefusalMessage(ValueRule rule, double value, double otherValue) {
     return "";
 }
 
+std::string ModelRefusal(ParameterField field, double value) {
+    if (field == nullptr) return "";
+    OscillatorParams candidate = gParams;
+    candidate.*field = value;
+    if (field == &OscillatorParams::dt_base) candidate.dt = value * candidate.timeFactor;
+    if (MotionStaysFinite(candidate)) return "";
+    // Only the mass divides: there a number near 0 is the one too far out.
+    if (field == &OscillatorParams::m && std::fabs(value) < 1) return Message(TextId::TooSmall);
+    return Message(TextId::TooLarge);
+}
+
 double CheckedNumberEntry(int column, int row, const std::string& prompt, double defaultValue,
-                          ValueRule rule, double otherValue) {
+                          ValueRule rule, double otherValue, ParameterField target) {
     for (;;) {
         EntryField field;
         const double value = ReadNumberField(column, row, prompt, defaultValue, field);
-        const std::string message = RefusalMessage(rule, value, otherValue);
+        std::string message = RefusalMessage(rule, value, otherValue);
+        if (message.empty()) message = ModelRefusal(target, value);
         if (message.empty()) return value;
         // The box may leave another window and other colours behind.
         const int window = CurrentWindow();

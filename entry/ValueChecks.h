@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "model/Oscillator.h"
+
 enum class ValueRule {
     AnyFinite,   // every finite number
     Mass,        // finite, not 0, same sign as D (or D = 0)
@@ -27,6 +29,17 @@ bool TimeStepStaysFinite(double baseStep, double timeFactor);
 // force for TimeStep (the model's step is the base step times it).
 std::string RefusalMessage(ValueRule rule, double value, double otherValue);
 
-// NumberEntry that asks again after showing the refusal.
+// Where an entered value goes in the model's parameters; nullptr for one
+// the model does not compute with (a0, which is only shown).
+using ParameterField = double OscillatorParams::*;
+
+// Empty when the model can work with the current parameters and `value` in
+// `field` (MotionStaysFinite), else the German message to show: the number
+// is too large, or, for a mass, too close to 0. A value for dt_base is the
+// base step, which the time factor in force stretches.
+std::string ModelRefusal(ParameterField field, double value);
+
+// NumberEntry that asks again after showing the refusal: first the rule's
+// refusal, then the model's for `field`.
 double CheckedNumberEntry(int column, int row, const std::string& prompt, double defaultValue,
-                          ValueRule rule, double otherValue = 0);
+                          ValueRule rule, double otherValue = 0, ParameterField field = nullptr);

@@ -8,6 +8,7 @@
 #include "model/Oscillator.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "model/FrequencyText.h"
 #include "model/MotionRun.h"
@@ -91,6 +92,40 @@ void StepMotion() {
 
 double Eigenfrequency() {
     return std::sqrt(gParams.D / gParams.m) / kTwoPi;
+}
+
+namespace {
+
+bool AllFinite(std::initializer_list<double> values) {
+    for (const double v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+}  // namespace
+
+// The candidate is tried on the records themselves, with the very steps the
+// program takes, and the records are put back.
+bool MotionStaysFinite(const OscillatorParams& candidate) {
+    const OscillatorParams savedParams = gParams;
+    const OscillatorState savedMotion = gMotion;
+    gParams = candidate;
+    const double f0 = Eigenfrequency();
+    ResetMotion();
+    const OscillatorState& s = gMotion;
+    bool finite = AllFinite({f0, s.posCoeff, s.dt2OverM, s.suspensionCoeff, s.forceCoeff,
+                             s.currentCoeff, s.dampCoeff, s.omega, s.invDt, s.invDt2, s.x, s.dx,
+                             s.vdt});
+    if (finite) {
+        StepMotion();
+        const double v = StepVelocity(s);
+        const double force = ExciterForcePerMass(s);
+        finite = AllFinite({s.x, s.dx, s.vdt, s.ddx, s.driveCoeff, s.driveTerm, v, force,
+                            force * gParams.m * v});
+    }
+    gParams = savedParams;
+    gMotion = savedMotion;
+    return finite;
 }
 
 std::string ExciterReadoutText(double fErr) {

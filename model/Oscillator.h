@@ -84,5 +84,10 @@ void ResetMotion();
 void StepMotion();
 double SecondDifference(double x, double vdt);
 double Eigenfrequency();
+// Whether the model can work with `candidate`: its eigenfrequency, the
+// coefficients of its step and the motion after the first step are all
+// numbers (a mass of 1e-320 makes D/m infinite, a start velocity of 1e308
+// overflows at once). The model's records are left as they were.
+bool MotionStaysFinite(const OscillatorParams& candidate);
 void UpdateFrequencyReadouts();
 double ToThousandths(double v);

@@ -75,7 +75,9 @@ void ChooseTimeWindow() {
     // A huge base step stretched further would not be a number any more:
     // the time window and the step stay as they are. (The window never
     // makes a sweep longer: the columns per plot step stay.)
-    if (!TimeStepStaysFinite(gParams.dt_base, factor)) {
+    OscillatorParams candidate = gParams;
+    candidate.dt = gParams.dt_base * factor;
+    if (!TimeStepStaysFinite(gParams.dt_base, factor) || !MotionStaysFinite(candidate)) {
         AlertBox(1, Text(TextId::TimeWindowTooLarge), 1, Text(TextId::OkButton));
         return;
     }

@@ -116,6 +116,9 @@ constexpr TextEntry kEnglish[] = {
      "A time step dt < 0.001|makes the sweep too long.|Please enter a value|of 0.001 or more."},
     {TextId::TimeWindowTooLarge,
      "This time range makes|the time step dt too large.|The time range stays."},
+    {TextId::TooSmall, "The number is too small.|Please enter a larger|magnitude."},
+    {TextId::CouplingTooLarge,
+     "This coupling makes the|exciter force too large.|Please make f err or A|smaller first."},
 
     {TextId::ExciterReadout, "f err = "},
     {TextId::EigenReadout, "f = "},

@@ -131,6 +131,13 @@ constexpr TextEntry kGerman[] = {
      "Ein Zeitschritt dt < 0.001|macht den Durchlauf zu lang.|Bitte einen Wert ab 0.001|eingeben."},
     {TextId::TimeWindowTooLarge,
      "Dieser Zeitbereich macht|den Zeitschritt dt zu groß.|Der Zeitbereich bleibt."},
+    {TextId::TooSmall, "Die Zahl ist zu klein.|Bitte einen größeren Betrag|eingeben."},
+    // The acceleration coupling drives with m*A*omega^2 of the amplitude A and
+    // the frequency already set; its own dialog asks only for a0, which is
+    // only shown, so a drive that is no number any more is refused at the
+    // choice.
+    {TextId::CouplingTooLarge,
+     "Mit dieser Kopplung wird|die Erregerkraft zu groß.|Bitte erst f err oder A|kleiner eingeben."},
 
     {TextId::ExciterReadout, "f err = "},
     {TextId::EigenReadout, "f = "},

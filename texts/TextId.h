@@ -79,6 +79,8 @@ enum class TextId {
     TimeStepNotPositive,
     TimeStepTooSmall,
     TimeWindowTooLarge,
+    TooSmall,
+    CouplingTooLarge,
 
     // Readouts (the number and " Hz" follow).
     ExciterReadout,

@@ -119,6 +119,24 @@ INSTANTIATE_TEST_SUITE_P(ValuesTheModelCannotUse, RefusedInDialog,
                                                        "1",
                                                        "D und m mit verschiedenem",
                                                        "Rückstellkonstante D = 1 N/m "},
+                                           // Not 0, but D/m is no number any more.
+                                           RefusalCase{"mass_denormal",
+                                                       kData,
+                                                       "m",
+                                                       "Masse m <  kg > ",
+                                                       {"1e-320", "4.9e-324"},
+                                                       "1",
+                                                       "Die Zahl ist zu klein.",
+                                                       "Masse              m = 1 kg  "},
+                                           // A number, but 6.28 times it is none.
+                                           RefusalCase{"exciter_frequency_overflowing",
+                                                       kData,
+                                                       "e",
+                                                       "Erregerfrequenz f =    <Hz>",
+                                                       {"1e308"},
+                                                       "0.12",
+                                                       "Die Zahl ist zu groß.",
+                                                       "Erregerfrequenz f =   0.12 Hz "},
                                            RefusalCase{"damping_too_large",
                                                        kData,
                                                        "d",
@@ -145,6 +163,27 @@ INSTANTIATE_TEST_SUITE_P(ValuesTheModelCannotUse, RefusedInDialog,
                                                        "Ein Zeitschritt dt < 0.001",
                                                        "Zeitschritt dt = 0.1  s "}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A mass so close to 0 that D/m is infinite is refused on the start-up
+// screen as in the dialog; the eigenfrequency line comes only after a mass
+// the model can use.
+TEST(RefusedValueReplay, DenormalMassOnTheStartupScreen) {
+    std::string script = std::string(kVgaColourStart) + "idle\nkey Enter\n";  // title screen
+    script += "idle\nkey Enter\n";                                            // D
+    script += "idle\ntype 1e-320\nidle\nkey Enter\nidle\nsnapshot startup_tiny_box.png\n";
+    script += "key Enter\nidle\nkey Enter\n";
+    for (int i = 0; i < 6; ++i) script += "idle\nkey Enter\n";  // f_err, A, k, v0, x0, dt
+    script += "idle\nsnapshot startup_tiny_done.png\nkey Space\nidle\nkey Space\n";
+    script += "polls 40\nsnapshot startup_tiny_sweep.png\n";
+    const ReplayResult r = RunReplay("startup_mass_tiny", script);
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    EXPECT_TRUE(ShowsTextSomewhere(Snapshot("startup_tiny_box.png"), vga::kCharHeight,
+                                   "Die Zahl ist zu klein.", vga::kBoxInk, vga::kBoxPaper));
+    const IndexedPng done = Snapshot("startup_tiny_done.png");
+    EXPECT_TRUE(
+        ShowsTextSomewhere(done, vga::kCharHeight, "0.159 Hz", vga::kEntryInk, vga::kEntryPaper));
+    EXPECT_TRUE(CurveDrawnFromTheLeftEdge(Snapshot("startup_tiny_sweep.png")));
+}
 
 TEST(RefusedValueReplay, MassZeroOnTheStartupScreen) {
     std::string script = std::string(kVgaColourStart) + "idle\nkey Enter\n";  // title screen

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "model/MotionRun.h"
@@ -258,6 +259,61 @@ TEST_F(OscillatorTest, RunOfStepsEqualsSingleStepsBitForBit) {
         EXPECT_EQ(gMotion.ddx, single.ddx);
         EXPECT_EQ(gMotion.driveTerm, single.driveTerm);
         EXPECT_EQ(gMotion.driveCoeff, single.driveCoeff);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Which parameter sets the model can work with: the eigenfrequency, the
+// step's coefficients and the first step must all be numbers. The records
+// are left as they were, whatever the answer.
+TEST_F(OscillatorTest, MotionStaysFiniteOnlyWhereEveryDerivedQuantityIsANumber) {
+    struct Case {
+        const char* what;
+        void (*change)(OscillatorParams&);
+        bool finite;
+    };
+    const Case cases[] = {
+        {"the start values", [](OscillatorParams&) {}, true},
+        {"a mass of 1e-100", [](OscillatorParams& p) { p.m = 1e-100; }, true},
+        {"a mass of 1e-300: the first step overflows", [](OscillatorParams& p) { p.m = 1e-300; },
+         false},
+        {"a denormal mass: D/m is infinite", [](OscillatorParams& p) { p.m = 1e-320; }, false},
+        {"the smallest mass there is", [](OscillatorParams& p) { p.m = 4.9e-324; }, false},
+        {"f err whose omega overflows", [](OscillatorParams& p) { p.f_err = 1e308; }, false},
+        {"f err of 1e300", [](OscillatorParams& p) { p.f_err = 1e300; }, true},
+        {"an amplitude times dt^2/m overflowing",
+         [](OscillatorParams& p) { p.A = 1e307; p.m = 1e-10; }, false},
+        {"damping k/m overflowing", [](OscillatorParams& p) { p.k = 1e300; p.m = 1e-10; }, false},
+        {"a start velocity overflowing in the first step",
+         [](OscillatorParams& p) { p.v0 = 1e300; p.dt = 1e10; }, false},
+        {"a start velocity of 1e300 at the start step", [](OscillatorParams& p) { p.v0 = 1e300; },
+         true},
+        {"a start place overflowing in the first step",
+         [](OscillatorParams& p) { p.x0 = 1e307; p.D = 1e10; p.dt = 10; }, false},
+        {"acceleration coupling whose drive overflows",
+         [](OscillatorParams& p) {
+             p.coupling = CouplingKind::Acceleration;
+             p.f_err = 1e160;
+         },
+         false},
+        {"the same frequency with the suspension",
+         [](OscillatorParams& p) { p.f_err = 1e160; }, true},
+    };
+    for (const Case& c : cases) {
+        ResetOscillatorRecords();
+        gParams.x0 = 0.25;
+        ResetMotion();
+        StepMotion();
+        const OscillatorParams paramsBefore = gParams;
+        const OscillatorState motionBefore = gMotion;
+        OscillatorParams candidate = gParams;
+        c.change(candidate);
+        EXPECT_EQ(MotionStaysFinite(candidate), c.finite) << c.what;
+        EXPECT_EQ(std::memcmp(&gParams, &paramsBefore, sizeof gParams), 0) << c.what;
+        EXPECT_EQ(std::memcmp(&gMotion, &motionBefore, sizeof gMotion), 0) << c.what;
     }
 }
 
