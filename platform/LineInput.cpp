@@ -20,7 +20,14 @@ struct LineField {
     uint8_t ink = 0, paper = 0;
     std::vector<ScreenBackup> saved;  // old content of cells 0, 1, ...
     std::string typed;
+    int defaultFrom = 0, defaultCells = 0;  // a default shown behind the cursor
 };
+
+// Whether `cell` belongs to a default that typed text has reached.
+bool DefaultCovered(const LineField& field, int cell) {
+    return static_cast<int>(field.typed.size()) > field.defaultFrom && cell >= field.defaultFrom &&
+           cell < field.defaultFrom + field.defaultCells;
+}
 
 ModalRect CellRect(const LineField& field, int cell) {
     return ModalRect{field.left + 8 * cell, field.top, 8, CharHeight()};
@@ -77,6 +84,9 @@ void ShowTyped(LineField& field) {
             const ModalRect rect = CellRect(field, cell);
             ModalGlyph(rect.x, rect.y, static_cast<uint8_t>(field.typed[static_cast<size_t>(index)]),
                        field.ink, field.paper);
+        } else if (FirstShown(field) == 0 && DefaultCovered(field, cell)) {
+            SaveCell(field, cell);
+            ModalFill(CellRect(field, cell), field.paper);
         } else {
             RestoreCell(field, cell);
         }
@@ -89,8 +99,10 @@ uint8_t ModeColour(int colour) {
 
 }  // namespace
 
-std::string InputLine() {
+std::string InputLine(int defaultFrom, int defaultCells) {
     LineField field;
+    field.defaultFrom = std::max(0, defaultFrom);
+    field.defaultCells = std::max(0, defaultCells);
     const int charHeight = CharHeight();
     field.left = WorkAreaOriginX() + 8 * (TextCursorColumn() - 1);
     field.top = WorkAreaOriginY() + charHeight * (TextCursorRow() - 1);
@@ -122,5 +134,7 @@ std::string InputLine() {
         ShowCursor(field);
     }
     HideCursor(field);
+    // The cursor's cell had its old content back: a covered default's too.
+    if (DefaultCovered(field, CursorCell(field))) ShowTyped(field);
     return field.typed;
 }

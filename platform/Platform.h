@@ -123,8 +123,11 @@ void PrintFormatted(double value, std::string_view format);
 void PrintNewline();
 // Edited line at the cursor: typed characters cover what stands there,
 // Backspace deletes, Esc clears what was typed, Enter ends; at most 255
-// characters. Returns code page 437 bytes.
-std::string InputLine();
+// characters. Returns code page 437 bytes. A default shown in the
+// `defaultCells` cells from cell `defaultFrom` after the cursor goes as a
+// whole once the typed text reaches it, and comes back when it is deleted
+// again: the field never shows typed text with the rest of the default.
+std::string InputLine(int defaultFrom = 0, int defaultCells = 0);
 
 // ---------------------------------------------------------------- save / restore
 

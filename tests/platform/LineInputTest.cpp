@@ -151,6 +151,45 @@ TEST_F(LineInput, ALongTextScrollsInsideTheField) {
     }
 }
 
+// A default four cells behind the cursor, as the number entry shows it: a
+// text that reaches it shows alone, with nothing of the default after it
+// (typing 1e-12 over "    0.1" must not read "1e-12.1"); a shorter one, or
+// deleting back to it, leaves the default as it stands.
+TEST_F(LineInput, TypedTextReachingTheDefaultShowsAlone) {
+    struct DefaultCase {
+        const char* name;
+        std::string keys;
+        std::string result;
+        std::string shown;  // the nine cells afterwards
+    };
+    const std::vector<DefaultCase> cases = {
+        {"a short text leaves the default", "12\r", "12", "12  0.1  "},
+        {"four characters still leave it", "1234\r", "1234", "12340.1  "},
+        {"five cover it", "1e-12\r", "1e-12", "1e-12    "},
+        {"six cover it", "0.0009\r", "0.0009", "0.0009   "},
+        {"deleting back shows it again", "1e-12\b\r", "1e-1", "1e-10.1  "},
+        {"Esc shows it again", "1e-12\x1b\r", "", "    0.1  "},
+    };
+    OpenWindow(1, 100, 100, 80, 40);
+    SetColours(15, 0);
+    SetFillPattern(0);
+    ClearWindow(1);
+    auto printField = [](const std::string& text) {
+        SetTextCursor(1, 1);
+        PrintText(text);
+        SetTextCursor(1, 1);
+    };
+    for (const DefaultCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        printField(c.shown);
+        const std::vector<uint8_t> expected = Framebuffer(device);
+        printField("    0.1  ");
+        device.QueueText(c.keys);
+        EXPECT_EQ(InputLine(4, 3), c.result);
+        EXPECT_TRUE(Framebuffer(device) == expected) << "the field does not show " << c.shown;
+    }
+}
+
 class LineInputLook : public PeekingPlatform {};
 
 TEST_F(LineInputLook, CursorUnderlineFollowsTheText) {
