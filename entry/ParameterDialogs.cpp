@@ -47,6 +47,7 @@ ValueRule RuleOf(Parameter which) {
         case Parameter::D: return ValueRule::SpringConstant;
         case Parameter::m: return ValueRule::Mass;
         case Parameter::dt: return ValueRule::TimeStep;
+        case Parameter::f_err: return ValueRule::ExciterFrequency;
         default: return ValueRule::AnyFinite;
     }
 }

@@ -103,7 +103,7 @@ void StartupEntryScreen() {
 
     WriteAt(10, kColumn, Text(TextId::ExciterSubscript));
     gParams.f_err = CheckedNumberEntry(kColumn, 9, Prompt(TextId::StartPromptFErr), start.f_err,
-                                       ValueRule::AnyFinite, 0, &OscillatorParams::f_err);
+                                       ValueRule::ExciterFrequency, 0, &OscillatorParams::f_err);
     // The coupling is always suspension here, so its amplitude is A.
     gParams.A = CheckedNumberEntry(kColumn, 12, Prompt(TextId::StartPromptA), start.A,
                                    ValueRule::AnyFinite, 0, &OscillatorParams::A);

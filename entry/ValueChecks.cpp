@@ -39,6 +39,8 @@ std::string RefusalMessage(ValueRule rule, double value, double otherValue) {
             return OppositeSigns(value, otherValue) ? Message(TextId::MassSign) : "";
         case ValueRule::SpringConstant:
             return OppositeSigns(value, otherValue) ? Message(TextId::SpringSign) : "";
+        case ValueRule::ExciterFrequency:
+            return std::fabs(value) >= kLargestExciterFrequency ? Message(TextId::TooLarge) : "";
         case ValueRule::TimeStep:
             if (!(value > 0)) return Message(TextId::TimeStepNotPositive);
             if (value < kSmallestTimeStep) return Message(TextId::TimeStepTooSmall);

@@ -11,7 +11,12 @@ enum class ValueRule {
     Mass,        // finite, not 0, same sign as D (or D = 0)
     SpringConstant, // finite, same sign as m (or 0)
     TimeStep,    // at least kSmallestTimeStep, finite also times the time factor
+    ExciterFrequency,  // of a magnitude below kLargestExciterFrequency
 };
+
+// The readouts show five characters: "1E100" is the longest exponent form
+// there is room for, "-1E100" would not fit.
+constexpr double kLargestExciterFrequency = 1e100;
 
 // The smallest base time step accepted. The sweep advances 10 columns per
 // second of base step, so a full-width sweep has at most 62,400 plot steps

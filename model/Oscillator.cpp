@@ -7,11 +7,14 @@
 // to the last bit on every run, so nothing here is regrouped.
 #include "model/Oscillator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
 
 #include "model/FrequencyText.h"
 #include "model/MotionRun.h"
+#include "numbers/DecimalDigits.h"
 #include "numbers/NumberText.h"
 #include "texts/Texts.h"
 
@@ -26,8 +29,32 @@ namespace {
 // to "12.34", "-0.001" to "-0.00".
 constexpr std::size_t kReadoutDigits = 5;
 
+// A number whose whole part does not fit the five characters would be cut
+// to another magnitude ("55949710.65" to "55949", "1.0E+020" to "1.0E+"):
+// it is shown as its first digits, cut as the others are, and its exponent,
+// "5.5E7" or "1E20".
+std::string ShortExponentForm(double value) {
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+    const Decimal d = SplitScientific(buffer);
+    const std::string sign = value < 0 ? "-" : "";
+    const std::string exponent = "E" + std::to_string(d.exponent);
+    std::string text = sign + d.digits.substr(0, 1);
+    const size_t used = text.size() + exponent.size();
+    if (used + 2 <= kReadoutDigits) {
+        std::string fraction = d.digits.substr(1, kReadoutDigits - used - 1);
+        while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+        if (!fraction.empty()) text += "." + fraction;
+    }
+    return text + exponent;
+}
+
 std::string ReadoutNumber(double value) {
-    return StandardNumberText(value).substr(0, kReadoutDigits);
+    const std::string text = StandardNumberText(value);
+    const size_t whole = std::min(text.find('.'), text.size());
+    if (text.find('E') == std::string::npos && whole <= kReadoutDigits)
+        return text.substr(0, kReadoutDigits);
+    return ShortExponentForm(value);
 }
 
 }  // namespace

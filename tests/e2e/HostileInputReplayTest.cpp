@@ -71,6 +71,25 @@ const char* RefusalFirstLine(Rule rule, Reading reading) {
     return nullptr;
 }
 
+// The answers a field refuses although they are numbers its rule takes,
+// because the model cannot work with them: with every other value at its
+// default, 1e308 ("largest") or 1e255 ("digits") makes the suspension's
+// drive A*D, omega = 6.28*f, dt^2, or the power F*v of the first step
+// infinite; an exciter frequency from 1e100 on would not fit its readout.
+// Blank-separated answer names.
+const char* const kLargestAndDigits = "largest digits";
+
+bool ModelRefuses(const char* refusedAnswers, const Answer& answer) {
+    if (refusedAnswers == nullptr) return false;
+    const std::string names = std::string(" ") + refusedAnswers + " ";
+    return names.find(std::string(" ") + answer.name + " ") != std::string::npos;
+}
+
+const char* ExpectedRefusal(Rule rule, const char* modelRefuses, const Answer& answer) {
+    if (const char* line = RefusalFirstLine(rule, answer.reading)) return line;
+    return ModelRefuses(modelRefuses, answer) ? "Die Zahl ist zu groß." : nullptr;
+}
+
 constexpr int kCharHeight = 16;  // the 640x480 screen
 
 // Pixels of the displacement curve (colour 4) in the upper panel and of the
@@ -136,6 +155,7 @@ struct DialogCase {
     // Typed after each answer when the dialog offers the current value, so
     // that one answer does not become the next one's default.
     const char* restore = nullptr;
+    const char* modelRefuses = nullptr;  // see kLargestAndDigits
 };
 // Names the case in test listings and failure messages.
 void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.name << " dialog"; }
@@ -152,7 +172,7 @@ TEST_P(HostileDialog, RefusesOrTakesEveryAnswerAndDrawsOn) {
     for (const Answer& a : HostileAnswers()) {
         const std::string base = std::string("hostile_") + c.name + "_" + a.name;
         script += std::string("key Space\n") + c.menuKeys + "idle\n";
-        script += AnswerField(a, RefusalFirstLine(c.rule, a.reading), base + "_alert.png");
+        script += AnswerField(a, ExpectedRefusal(c.rule, c.modelRefuses, a), base + "_alert.png");
         script += std::string(kUntilWaiting) + "snapshot " + base + ".png\n";
         if (c.restore != nullptr)
             script += std::string("key Space\n") + c.menuKeys + "idle\ntype " + c.restore +
@@ -163,7 +183,7 @@ TEST_P(HostileDialog, RefusesOrTakesEveryAnswerAndDrawsOn) {
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     for (const Answer& a : HostileAnswers()) {
         const std::string base = std::string("hostile_") + c.name + "_" + a.name;
-        if (const char* refusal = RefusalFirstLine(c.rule, a.reading)) {
+        if (const char* refusal = ExpectedRefusal(c.rule, c.modelRefuses, a)) {
             EXPECT_TRUE(ShowsRefusal(base + "_alert.png", refusal)) << a.name;
         }
         const bool oneStep = c.rule == Rule::TimeStep && a.huge;
@@ -173,31 +193,35 @@ TEST_P(HostileDialog, RefusesOrTakesEveryAnswerAndDrawsOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryDialog, HostileDialog,
-    ::testing::Values(DialogCase{"spring", "key F1\nkey Right\nkey f\n", Rule::SpringConstant},
+    ::testing::Values(DialogCase{"spring", "key F1\nkey Right\nkey f\n", Rule::SpringConstant,
+                                 nullptr, kLargestAndDigits},
                       DialogCase{"mass", "key F1\nkey Right\nkey m\n", Rule::Mass},
                       DialogCase{"damping", "key F1\nkey Right\nkey d\n", Rule::AnyFinite},
-                      DialogCase{"frequency", "key F1\nkey Right\nkey e\n", Rule::AnyFinite},
-                      DialogCase{"amplitude", "key F1\nkey Right\nkey a\n", Rule::AnyFinite},
+                      DialogCase{"frequency", "key F1\nkey Right\nkey e\n", Rule::AnyFinite,
+                                 nullptr, kLargestAndDigits},
+                      DialogCase{"amplitude", "key F1\nkey Right\nkey a\n", Rule::AnyFinite,
+                                 nullptr, kLargestAndDigits},
                       DialogCase{"force", "key F1\nkey Right\nkey r\n", Rule::AnyFinite},
                       DialogCase{"current", "key F1\nkey Right\nkey s\n", Rule::AnyFinite},
                       DialogCase{"start_place", "key F1\nkey Right\nkey o\n", Rule::AnyFinite},
                       DialogCase{"start_speed", "key F1\nkey Right\nkey g\n", Rule::AnyFinite},
                       DialogCase{"time_step", "key F1\nkey Right\nkey Right\nkey Right\nkey t\n",
-                                 Rule::TimeStep, "0.1"},
+                                 Rule::TimeStep, "0.1", kLargestAndDigits},
                       DialogCase{"coupling_force", "key F1\nkey Right\nkey k\nidle\nkey k\n",
-                                 Rule::AnyFinite},
+                                 Rule::AnyFinite, nullptr, kLargestAndDigits},
                       DialogCase{"coupling_suspension", "key F1\nkey Right\nkey k\nidle\nkey a\n",
-                                 Rule::AnyFinite},
+                                 Rule::AnyFinite, nullptr, kLargestAndDigits},
                       DialogCase{"coupling_acceleration",
                                  "key F1\nkey Right\nkey k\nidle\nkey b\n", Rule::AnyFinite},
                       DialogCase{"coupling_current", "key F1\nkey Right\nkey k\nidle\nkey s\n",
-                                 Rule::AnyFinite}),
+                                 Rule::AnyFinite, nullptr, kLargestAndDigits}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct PromptCase {
     const char* name;
     int position;  // 0..7 in the order the screen asks
     Rule rule;
+    const char* modelRefuses = nullptr;  // see kLargestAndDigits
 };
 // Names the case in test listings and failure messages.
 void PrintTo(const PromptCase& c, std::ostream* os) {
@@ -212,7 +236,7 @@ TEST_P(HostileStartupPrompt, RefusesOrTakesEveryAnswerAndDrawsOn) {
     const PromptCase& c = GetParam();
     for (const Answer& a : HostileAnswers()) {
         const std::string base = std::string("hostile_startup_") + c.name + "_" + a.name;
-        const char* refusal = RefusalFirstLine(c.rule, a.reading);
+        const char* refusal = ExpectedRefusal(c.rule, c.modelRefuses, a);
         std::string script = kToEntryScreen;
         for (int i = 0; i < kEntryPrompts; ++i) {
             script += "idle\n";
@@ -233,14 +257,14 @@ TEST_P(HostileStartupPrompt, RefusesOrTakesEveryAnswerAndDrawsOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPrompt, HostileStartupPrompt,
-                         ::testing::Values(PromptCase{"spring", 0, Rule::SpringConstant},
+                         ::testing::Values(PromptCase{"spring", 0, Rule::SpringConstant, kLargestAndDigits},
                                            PromptCase{"mass", 1, Rule::Mass},
-                                           PromptCase{"frequency", 2, Rule::AnyFinite},
-                                           PromptCase{"amplitude", 3, Rule::AnyFinite},
+                                           PromptCase{"frequency", 2, Rule::AnyFinite, kLargestAndDigits},
+                                           PromptCase{"amplitude", 3, Rule::AnyFinite, kLargestAndDigits},
                                            PromptCase{"damping", 4, Rule::AnyFinite},
                                            PromptCase{"start_speed", 5, Rule::AnyFinite},
                                            PromptCase{"start_place", 6, Rule::AnyFinite},
-                                           PromptCase{"time_step", 7, Rule::TimeStep}),
+                                           PromptCase{"time_step", 7, Rule::TimeStep, kLargestAndDigits}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -55,6 +55,12 @@ TEST(RefusalMessage, WhatTheModelCannotUse) {
         {ValueRule::TimeStep, 1e308, 1, false},
         {ValueRule::TimeStep, 1e308, 0.5, false},
         {ValueRule::TimeStep, 1e308, 2, true},
+        // The exciter frequency's readout has five characters: 1E100 at most.
+        {ValueRule::ExciterFrequency, 0.12, 0, false},
+        {ValueRule::ExciterFrequency, -9.9e99, 0, false},
+        {ValueRule::ExciterFrequency, 1e100, 0, true},
+        {ValueRule::ExciterFrequency, -1e100, 0, true},
+        {ValueRule::ExciterFrequency, kInf, 0, true},
     };
     for (const auto& c : cases) {
         const std::string message = RefusalMessage(c.rule, c.value, c.other);
@@ -69,6 +75,7 @@ TEST(RefusalMessage, LinesFitTheNarrowAlertBox) {
         RefusalMessage(ValueRule::Mass, 0, 1),         RefusalMessage(ValueRule::Mass, -1, 1),
         RefusalMessage(ValueRule::SpringConstant, -1, 1), RefusalMessage(ValueRule::TimeStep, 0, 0),
         RefusalMessage(ValueRule::TimeStep, 1e-4, 1),
+        ModelRefusal(&OscillatorParams::m, 1e-320), ModelRefusal(&OscillatorParams::f_err, 1e308),
     };
     for (const std::string& message : messages) {
         ASSERT_FALSE(message.empty());

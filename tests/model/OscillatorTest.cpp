@@ -202,6 +202,18 @@ TEST_F(OscillatorTest, ReadoutsShowFiveCharactersOfTheRoundedValue) {
         {-0.001, "f err = -0.00 Hz"},
         {0.0004, "f err = 0 Hz"},
         {1.0, "f err = 1 Hz"},
+        {12345.678, "f err = 12345 Hz"},  // the whole part still fits
+        {-1234.5, "f err = -1234 Hz"},
+        // A whole part too long for five characters: first digits, cut as
+        // the others are, and the exponent; never a number of another size.
+        {123456, "f err = 1.2E5 Hz"},
+        {-123456, "f err = -1E5 Hz"},
+        {55949710.65, "f err = 5.5E7 Hz"},
+        {1e20, "f err = 1E20 Hz"},
+        {-1e20, "f err = -1E20 Hz"},
+        {1.5e12, "f err = 1E12 Hz"},
+        {9.99e99, "f err = 9E99 Hz"},
+        {1e100, "f err = 1E100 Hz"},
     };
     gEigenfrequency = Eigenfrequency();
     for (const auto& c : cases) {

@@ -117,9 +117,19 @@ TEST_F(GraphCommandsTest, TimeWindowKeepsAStepThatWouldNotBeFinite) {
     EXPECT_EQ(gSweep.column, 100) << "the sweep goes on";
     EXPECT_FALSE(device.WaitingModal());
 
+    // Half of it is a number, but its square, the step's coefficient, is not.
+    Click(157, 300);
+    device.QueueKey(kKeyEnter);  // the box
+    ChooseTimeWindow();
+    EXPECT_EQ(gParams.dt, 1e308);
+    EXPECT_FALSE(device.WaitingModal());
+
+    gParams.dt_base = 1e100;
+    gParams.dt = 1e100;
+    ResetMotion();
     Click(157, 300);  // factor one half: a usable step
     ChooseTimeWindow();
-    EXPECT_EQ(gParams.dt, 1e308 * (157.0 / 314));
+    EXPECT_EQ(gParams.dt, 1e100 * (157.0 / 314));
     EXPECT_EQ(gSweep.column, sx(4));
 }
 
