@@ -24,15 +24,19 @@ public:
         if (port_ != nullptr) port_->BeginJob();
     }
     ~JobGuard() {
-        if (port_ != nullptr) port_->EndJob(ok_);
+        if (port_ != nullptr && !ended_) port_->EndJob(false);
     }
     JobGuard(const JobGuard&) = delete;
     JobGuard& operator=(const JobGuard&) = delete;
-    void Succeeded() { ok_ = true; }
+    // The block ran to its end; whether the port kept what it received.
+    bool Succeeded() {
+        ended_ = true;
+        return port_ == nullptr || port_->EndJob(true);
+    }
 
 private:
     PrinterPort* port_;
-    bool ok_ = false;
+    bool ended_ = false;
 };
 
 }  // namespace
@@ -70,6 +74,5 @@ bool PrinterGuardedBlock(const std::function<void()>& block) {
     } catch (const PrinterFailure&) {
         return false;
     }
-    job.Succeeded();
-    return true;
+    return job.Succeeded();
 }

@@ -12,8 +12,14 @@ public:
     // Sends one byte; returns false if the byte could not be delivered.
     virtual bool Write(uint8_t byte) = 0;
     // A guarded printer block begins / ends (ok false: left by a failure).
+    // EndJob returns whether what the printer received is kept: a page that
+    // could not be written (a full disk) or bytes that never got out are a
+    // printer failure like any other.
     virtual void BeginJob() {}
-    virtual void EndJob(bool ok) { (void)ok; }
+    virtual bool EndJob(bool ok) {
+        (void)ok;
+        return true;
+    }
     // The printer model the program prints for (8 or 24 pins); a port that
     // stands for a printer of its own prints as that model.
     virtual void SelectModel(int pins) { (void)pins; }

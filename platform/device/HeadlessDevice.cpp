@@ -26,9 +26,10 @@ bool CapturePrinterPort::Write(uint8_t byte) {
     return true;
 }
 
-void CapturePrinterPort::EndJob(bool ok) {
+bool CapturePrinterPort::EndJob(bool ok) {
     (void)ok;
     ++jobsEnded;
+    return true;
 }
 
 // ---------------------------------------------------------------- device

@@ -41,7 +41,7 @@ class CapturePrinterPort : public PrinterPort {
 public:
     uint8_t ReadStatus() override;
     bool Write(uint8_t byte) override;
-    void EndJob(bool ok) override;
+    bool EndJob(bool ok) override;
     void SelectModel(int model) override { pins = model; }
 
     std::vector<uint8_t> bytes;

@@ -24,7 +24,7 @@ std::vector<uint8_t> ScreenPng() {
 
 }  // namespace
 
-void OfferNumberedDownload(const std::string& what, const std::string& stem, int& count,
+bool OfferNumberedDownload(const std::string& what, const std::string& stem, int& count,
                            const std::string& extension, const std::vector<uint8_t>& bytes,
                            bool made, const std::string& mimeType) {
     char number[16];
@@ -32,11 +32,12 @@ void OfferNumberedDownload(const std::string& what, const std::string& stem, int
     const std::string name = stem + "-" + number + "." + extension;
     if (!made) {
         PlatformDevice().Notify(what + std::string(Text(TextId::NoticeNotSaved)) + name);
-        return;
+        return false;
     }
     ++count;
     WebOfferDownload(name, bytes, mimeType);
     PlatformDevice().Notify(what + std::string(Text(TextId::NoticeSaved)) + name);
+    return true;
 }
 
 void OfferMeasuredData() {

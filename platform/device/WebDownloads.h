@@ -13,7 +13,8 @@ void OfferScreenPicture();
 
 // Offers `bytes` as <stem>-NNN.<extension>, NNN one past `count`, which
 // counts on, and names it in the page title; when the file could not be
-// made (`made` false) the title says so and the number stays free.
-void OfferNumberedDownload(const std::string& what, const std::string& stem, int& count,
+// made (`made` false) the title says so and the number stays free; returns
+// `made`.
+bool OfferNumberedDownload(const std::string& what, const std::string& stem, int& count,
                            const std::string& extension, const std::vector<uint8_t>& bytes,
                            bool made, const std::string& mimeType);

@@ -33,11 +33,11 @@ void WebPrinterPort::BeginJob() {
     bytes_.clear();
 }
 
-void WebPrinterPort::EndJob(bool ok) {
+bool WebPrinterPort::EndJob(bool ok) {
     (void)ok;
-    if (bytes_.empty()) return;
+    if (bytes_.empty()) return true;
     const std::vector<uint8_t> png = PagePng(bytes_);
     bytes_.clear();
-    OfferNumberedDownload(std::string(Text(TextId::SavedHardcopy)), "hardcopy", pages_, "png", png,
-                          !png.empty(), "image/png");
+    return OfferNumberedDownload(std::string(Text(TextId::SavedHardcopy)), "hardcopy", pages_, "png",
+                                 png, !png.empty(), "image/png");
 }

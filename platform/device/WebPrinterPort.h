@@ -15,8 +15,8 @@ public:
     void BeginJob() override;
     // What the printer received stays on the paper even when the job broke
     // off, so the page is offered in either case; a job that sent nothing
-    // offers nothing.
-    void EndJob(bool ok) override;
+    // offers nothing. A page the browser could not encode is a failure.
+    bool EndJob(bool ok) override;
 
 private:
     std::vector<uint8_t> bytes_;

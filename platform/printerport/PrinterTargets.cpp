@@ -60,12 +60,13 @@ public:
     }
 
     // What the printer received stays on the paper even when the job broke
-    // off, so the page is written in either case.
-    void EndJob(bool ok) override {
+    // off, so the page is written in either case. A page that cannot be
+    // written (a full disk) is a printer failure.
+    bool EndJob(bool ok) override {
         (void)ok;
         if (file_ == nullptr) {
             Reset();
-            return;
+            return true;
         }
         const bool written = WriteAndClose(file_, [this](std::FILE* file) {
             return WritePagePng(PrintOnPage(bytes_, pins_), file);
@@ -81,6 +82,7 @@ public:
         }
         bytes_.clear();
         Reset();
+        return written;
     }
 
     void SelectModel(int pins) override { pins_ = pins; }
@@ -145,9 +147,10 @@ public:
         return !failed_;
     }
 
-    void EndJob(bool ok) override {
+    bool EndJob(bool ok) override {
         // A printout that broke off has already waited its while; its rest
         // is dropped.
+        bool complete = true;
         if (fd_ >= 0 && ok) {
             // The rest of the printout, waiting at most a while for a device.
             constexpr int kWaitMilliseconds = 10'000;
@@ -159,10 +162,13 @@ public:
                 ::poll(&p, 1, 100);
                 waited += 100;
             }
-            if (!pending_.empty() || failed_)
+            if (!pending_.empty() || failed_) {
                 std::fprintf(stderr, "Drucker %s: Ausgabe unvollständig\n", path_.c_str());
+                complete = false;
+            }
         }
         Close();
+        return complete;
     }
 
 private:

@@ -9,9 +9,11 @@
 // that every printout of it in one run gives the same bytes.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -206,14 +208,15 @@ public:
     }
     uint8_t ReadStatus() override { return ports_.back()->ReadStatus(); }
     bool Write(uint8_t byte) override { return ports_.back()->Write(byte); }
-    void EndJob(bool ok) override {
-        ports_.back()->EndJob(ok);
-        results.push_back(ok);
+    bool EndJob(bool ok) override {
+        const bool kept = ports_.back()->EndJob(ok);
+        results.push_back(ok && kept);
         ++job_;
         DeviceEvent release;
         release.type = DeviceEvent::Type::MouseButtons;
         release.buttons = 0;
         device_.PushEvent(release);
+        return kept;
     }
 
 private:
@@ -228,11 +231,44 @@ std::unique_ptr<PrinterPort> OpenTarget(const std::string& setting) {
     return OpenConfiguredPrinterPort();
 }
 
+// A port whose files meet a full disk when the job ends, where the virtual
+// printer writes its page: the process may write no more than a few bytes
+// into any file meanwhile (the write fails with EFBIG instead of ENOSPC,
+// which the program cannot tell apart).
+class FullDiskPort : public PrinterPort {
+public:
+    explicit FullDiskPort(std::unique_ptr<PrinterPort> port) : port_(std::move(port)) {}
+    void BeginJob() override { port_->BeginJob(); }
+    uint8_t ReadStatus() override { return port_->ReadStatus(); }
+    bool Write(uint8_t byte) override { return port_->Write(byte); }
+    bool EndJob(bool ok) override {
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit full = before;
+        full.rlim_cur = 16;
+        void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+        const bool kept = port_->EndJob(ok);
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldHandler);
+        return kept;
+    }
+
+private:
+    std::unique_ptr<PrinterPort> port_;
+};
+
 struct TargetCase {
     const char* name;
     std::string broken;  // RESONANZ_PRINTER while the printer fails
     bool fixedIsDirectory;
+    bool fullDisk = false;  // the broken target's files cannot take the page
 };
+
+std::unique_ptr<PrinterPort> Broken(const TargetCase& c) {
+    if (c.fullDisk) return std::make_unique<FullDiskPort>(OpenTarget(c.broken));
+    return OpenTarget(c.broken);
+}
 
 // Everything of the program's state that a printout must leave alone.
 struct ProgramState {
@@ -314,7 +350,11 @@ TEST_F(PrinterTargetFaults, EveryBrokenTargetEndsInTheBoxAndJaPrintsOnceFixed) {
         // A character device that takes no byte: every write fails (ENOSPC).
         {"device that refuses writes", "/dev/full", false},
         {"file below a plain file", plain + "/printer.out", false},
+        // The virtual printer in a directory on a full disk: the file is
+        // made, but the page cannot be written into it.
+        {"directory on a full disk", dir_ + "/full", true, true},
     };
+    ASSERT_EQ(mkdir((dir_ + "/full").c_str(), 0755), 0);
     int number = 0;
     for (const TargetCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -346,7 +386,7 @@ TEST_F(PrinterTargetFaults, EveryBrokenTargetEndsInTheBoxAndJaPrintsOnceFixed) {
                          clean = port.get();
                          return port;
                      },
-                     [&] { return OpenTarget(c.broken); }, [&] { return OpenTarget(c.broken); },
+                     [&] { return Broken(c); }, [&] { return Broken(c); },
                      [&] { return OpenTarget(c.fixedIsDirectory ? fixedDir : fixedFile); }});
         ProgramState before{};
         printer.onBegin = [&](size_t job) {
@@ -378,6 +418,10 @@ TEST_F(PrinterTargetFaults, EveryBrokenTargetEndsInTheBoxAndJaPrintsOnceFixed) {
 
         ASSERT_NE(clean, nullptr);
         ASSERT_GT(clean->bytes.size(), 5000u);
+        // A page that could not be written is not left behind half written.
+        if (c.fullDisk) {
+            EXPECT_TRUE(std::filesystem::is_empty(c.broken));
+        }
         if (c.fixedIsDirectory) {
             // The page of the whole stream, and only one page.
             IndexedPng page;

@@ -25,7 +25,10 @@ public:
         return true;
     }
     void BeginJob() override { events.push_back("begin"); }
-    void EndJob(bool ok) override { events.push_back(ok ? "end ok" : "end failed"); }
+    bool EndJob(bool ok) override {
+        events.push_back(ok ? "end ok" : "end failed");
+        return true;
+    }
 
     uint8_t status = kPrinterNotBusy | kPrinterSelected;
     double readyAtTick = 0;
