@@ -101,16 +101,22 @@ void WebDevice::WakeUp() {
 }
 
 void WebDevice::RequestSave(int requests) {
-    saveRequests_ |= requests;
+    if ((requests & kSaveData) != 0) saveRequests_.push_back(kSaveData);
+    if ((requests & kSaveScreen) != 0) saveRequests_.push_back(kSaveScreen);
     WakeUp();
 }
 
+// Requests that come faster than the browser takes downloads wait here for
+// a later call: the program goes on meanwhile.
 void WebDevice::ServeSaveRequests() {
-    if (saveRequests_ == 0) return;
-    const int requests = saveRequests_;
-    saveRequests_ = 0;
-    if ((requests & kSaveData) != 0) OfferMeasuredData();
-    if ((requests & kSaveScreen) != 0) OfferScreenPicture();
+    while (!saveRequests_.empty() && DownloadTurnNow()) {
+        const int request = saveRequests_.front();
+        saveRequests_.pop_front();
+        if (request == kSaveData)
+            OfferMeasuredData();
+        else
+            OfferScreenPicture();
+    }
 }
 
 bool WebDevice::NextEvent(DeviceEvent& event) {

@@ -35,6 +35,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -79,7 +80,8 @@ public:
     void WakeUp();
     // Ctrl+S, F12 and the page's save buttons: carried out at the device's
     // next call from the program, in the program's own course (saving a
-    // picture waits for the browser's encoder).
+    // picture waits for the browser's encoder), each request in turn, as
+    // fast as the browser takes downloads (WebDownloads.h).
     enum SaveRequest { kSaveData = 1, kSaveScreen = 2 };
     void RequestSave(int requests);
     void ServeSaveRequests();
@@ -121,7 +123,7 @@ private:
     int mouseButtons_ = 0;
     int holdButtons_ = 0;
     int reportedButtons_ = 0;
-    int saveRequests_ = 0;
+    std::deque<int> saveRequests_;  // kSaveData or kSaveScreen, oldest first
 
     double start_ = 0;          // milliseconds, the page's clock
     double lastPresent_ = -1e9;

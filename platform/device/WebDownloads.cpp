@@ -15,6 +15,16 @@ namespace {
 
 int gDataFiles = 0;
 int gScreenFiles = 0;
+// When the last download was handed to the browser (the page's clock).
+double gLastDownload = -kDownloadSpacing;
+
+void WaitForDownloadTurn() {
+    for (;;) {
+        const double wait = gLastDownload + kDownloadSpacing - WebNow();
+        if (wait <= 0) return;
+        WebWait(wait);  // input may end it early
+    }
+}
 
 // The screen as the replay tool's snapshot has it: an indexed PNG of the
 // framebuffer, without the pointer.
@@ -23,6 +33,10 @@ std::vector<uint8_t> ScreenPng() {
 }
 
 }  // namespace
+
+bool DownloadTurnNow() {
+    return WebNow() - gLastDownload >= kDownloadSpacing;
+}
 
 bool OfferNumberedDownload(const std::string& what, const std::string& stem, int& count,
                            const std::string& extension, const std::vector<uint8_t>& bytes,
@@ -34,8 +48,10 @@ bool OfferNumberedDownload(const std::string& what, const std::string& stem, int
         PlatformDevice().Notify(what + std::string(Text(TextId::NoticeNotSaved)) + name);
         return false;
     }
+    WaitForDownloadTurn();
     ++count;
     WebOfferDownload(name, bytes, mimeType);
+    gLastDownload = WebNow();
     PlatformDevice().Notify(what + std::string(Text(TextId::NoticeSaved)) + name);
     return true;
 }

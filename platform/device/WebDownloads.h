@@ -11,8 +11,15 @@
 void OfferMeasuredData();
 void OfferScreenPicture();
 
+// Chromium lets a page hand the user about ten downloads a second and drops
+// the others without a word; so downloads go out at most one per
+// kDownloadSpacing milliseconds. Whether the next may go out now.
+inline constexpr double kDownloadSpacing = 150;
+bool DownloadTurnNow();
+
 // Offers `bytes` as <stem>-NNN.<extension>, NNN one past `count`, which
-// counts on, and names it in the page title; when the file could not be
+// counts on, and names it in the page title once it is handed to the
+// browser (after waiting for its turn, see DownloadTurnNow); when the file could not be
 // made (`made` false) the title says so and the number stays free; returns
 // `made`.
 bool OfferNumberedDownload(const std::string& what, const std::string& stem, int& count,

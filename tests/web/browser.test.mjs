@@ -244,6 +244,65 @@ test('F1 opens the menu, not the browser\'s help; the hold buttons raise and low
   await page.close();
 });
 
+// The page as a user has it (no gate, the window's pace), at the first
+// screen: every request of a save button or key gives its own file, and the
+// title names a file only once it has been handed to the browser.
+test('every click on Bildschirm or Messdaten and every F12 gives its own file, also in a burst',
+     async () => {
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'resonanz-saves-'));
+  const page = await openPage(browser, html, { downloads });
+  await page.waitForFunction(() => window.Module && Module.resonanzPage.framesShown > 0,
+                             { timeout: 20000 });
+  const saved = stem => fs.readdirSync(downloads).filter(f => f.startsWith(stem + '-') &&
+                                                              !f.endsWith('.crdownload')).sort();
+  const click = async selector => {
+    const p = await page.$eval(selector, e => {
+      const r = e.getBoundingClientRect();
+      return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+    });
+    await page.mouse.click(p.x, p.y);
+  };
+  const numbered = (stem, n, extension) => path.join(downloads,
+    `${stem}-${String(n).padStart(3, '0')}.${extension}`);
+
+  // One after the other: the link of the first download below the help must
+  // not take the second click.
+  for (let n = 1; n <= 3; ++n) {
+    await click('#save-screen');
+    await waitForFile(numbered('bildschirm', n, 'png'));
+  }
+  await page.keyboard.press('F12');
+  await waitForFile(numbered('bildschirm', 4, 'png'));
+
+  // A burst, faster than the browser takes downloads: each still arrives,
+  // and the title never names a file that did not.
+  let announced = 0;
+  const seen = async () => {
+    const match = /(messdaten|bildschirm)-([0-9]{3})\./.exec(await page.title());
+    if (!match) return;
+    const stem = match[1], n = Number(match[2]);
+    const file = numbered(stem, n, stem === 'messdaten' ? 'csv' : 'png');
+    await waitForFile(file, 3000);
+    announced += 1;
+  };
+  for (let i = 0; i < 12; ++i) {
+    await click('#save-data');
+    await click('#save-screen');
+    if (i % 4 === 0) await seen();
+  }
+  const until = Date.now() + 20000;
+  while ((saved('messdaten').length < 12 || saved('bildschirm').length < 16) && Date.now() < until)
+    await new Promise(resolve => setTimeout(resolve, 100));
+  assert.deepEqual(saved('messdaten'),
+                   Array.from({ length: 12 }, (_, i) => path.basename(numbered('messdaten', i + 1, 'csv'))));
+  assert.deepEqual(saved('bildschirm'),
+                   Array.from({ length: 16 }, (_, i) => path.basename(numbered('bildschirm', i + 1, 'png'))));
+  assert.ok(announced > 0, 'the title named files during the burst');
+  assert.match(await page.title(), /bildschirm-016\.png/);
+  assert.deepEqual(page.errors, [], 'no script errors on the page');
+  await page.close();
+});
+
 test('a full-width sweep takes 4 s at the window\'s pace', async () => {
   const page = await openPage(browser, html, { params: 'gate=1' });
   const gated = new GatedPage(page);
