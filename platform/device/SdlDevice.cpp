@@ -120,6 +120,7 @@ SdlDevice::SdlDevice(AdapterClass adapter) : adapter_(adapter) {
 SdlDevice::~SdlDevice() {
     if (presentLog_ != nullptr) std::fclose(presentLog_);
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    FreeSdlNotice(notice_);
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_Quit();
@@ -422,6 +423,7 @@ void SdlDevice::Pause(int ticks) {
 void SdlDevice::Notify(const std::string& text) {
     ShowNotice(title_, text, SecondsNow() + kNoticeSeconds);
     ShowTitle();
+    if (InFullScreen()) mustPresent_ = true;
 }
 
 void SdlDevice::SetStatusLine(const std::string& text) {
@@ -430,7 +432,18 @@ void SdlDevice::SetStatusLine(const std::string& text) {
 }
 
 void SdlDevice::UpdateTitle() {
-    if (EndNoticeIfOver(title_, [this] { return SecondsNow(); })) ShowTitle();
+    if (!EndNoticeIfOver(title_, [this] { return SecondsNow(); })) return;
+    ShowTitle();
+    // The picture comes back where the notice stood.
+    if (InFullScreen()) mustPresent_ = true;
+}
+
+bool SdlDevice::InFullScreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+std::string SdlDevice::FullScreenNotice() const {
+    return title_.hasNotice && InFullScreen() ? title_.notice : std::string();
 }
 
 void SdlDevice::ShowTitle() {
@@ -541,6 +554,7 @@ void SdlDevice::Present() {
             SDL_RenderCopy(renderer_, texture_, &part, &target);
         }
     }
+    DrawSdlNotice(renderer_, notice_, FullScreenNotice());
     SDL_RenderPresent(renderer_);
     LogPresent();
 }

@@ -16,7 +16,8 @@
 //   (keys standing in for the mouse) moves the cursor drawn;
 // - Ctrl+S saves the measured data (messdaten-NNN.csv) and F12 the screen
 //   (bildschirm-NNN.png) beside the printer's pages, with a notice in the
-//   title; the program never sees either key;
+//   title; the program never sees either key; in full screen the notices
+//   stand over the picture's lower edge instead (SdlNotice.h);
 // - closing the window, or SIGTERM, as a Quit event;
 // - pacing: each menu poll holds the program to 4 s per 624 polls, so that a
 //   full-width sweep takes four seconds; pauses last n/18.2 s; waits sleep in
@@ -48,6 +49,7 @@
 #include "platform/device/DeviceTitle.h"
 #include "platform/device/EventQueue.h"
 #include "platform/device/SdlFrameClock.h"
+#include "platform/device/SdlNotice.h"
 #include "platform/device/SdlPicture.h"
 
 struct SDL_Window;
@@ -132,4 +134,8 @@ private:
     std::FILE* presentLog_ = nullptr;
 
     DeviceTitle title_;  // its times in seconds since start_
+    // In full screen no title shows: the notice stands over the picture.
+    bool InFullScreen() const;
+    std::string FullScreenNotice() const;
+    SdlNotice notice_;
 };

@@ -23,6 +23,7 @@
 #include "platform/PicturePlacement.h"
 #include "platform/PlatformInternal.h"
 #include "platform/device/SdlDevice.h"
+#include "platform/device/SdlNotice.h"
 #include "platform/device/SdlPicture.h"
 
 namespace {
@@ -53,7 +54,8 @@ protected:
 
     // The window's pixels where the picture stands, compared with the
     // picture drawn in full from the framebuffer.
-    void ExpectWindowShowsScreen(const std::string& after) {
+    // Pixels inside `skip` (window pixels) are left out.
+    void ExpectWindowShowsScreen(const std::string& after, SDL_Rect skip = {}) {
         int outputWidth = 0, outputHeight = 0;
         SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
         std::vector<uint32_t> shown(size_t(outputWidth) * size_t(outputHeight));
@@ -84,6 +86,9 @@ protected:
         }
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) {
+                if (left + x >= skip.x && left + x < skip.x + skip.w && top + y >= skip.y &&
+                    top + y < skip.y + skip.h)
+                    continue;
                 const uint32_t got = shown[size_t(top + y) * size_t(outputWidth) + size_t(left + x)] & 0xFFFFFF;
                 ASSERT_EQ(got, expected[size_t(y) * size_t(width) + size_t(x)])
                     << "window pixel " << x << "," << y << " of " << width << "x" << height
@@ -204,6 +209,62 @@ TEST_F(SdlWindowTest, NothingIsPresentedWhileNothingChanges) {
     MovePointer(100, 100);
     frameLater();
     EXPECT_EQ(PresentsLogged(), before + 2) << "a pointer move";
+}
+
+// Full screen hides the title, so the notice of a saved file stands over the
+// picture's lower edge there, drawn after the picture and never into the
+// framebuffer; in a window the picture stays exactly the framebuffer.
+TEST_F(SdlWindowTest, InFullScreenTheNoticeStandsOverThePictureAndNotInTheFramebuffer) {
+    SetVideoMode(kModeVga);
+    SetColours(14, 1);
+    SetFillPattern(1);
+    FillBox(0, 300, 639, 479);  // under the notice
+    device->Present();
+    const std::string text = "Bildschirm gespeichert: bildschirm-001.png";
+    device->Notify(text);
+    device->Present();
+    ExpectWindowShowsScreen("a notice in the window");
+
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    (void)PollKey();  // the size change reaches the device
+    if ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) == 0)
+        GTEST_SKIP() << "no full screen on the dummy video driver";
+    const std::vector<uint8_t> framebuffer = PlatformScreen().pixels;
+    device->Notify(text);
+    device->Present();
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+    const NoticePlace place = PlaceNotice(int(text.size()), outputWidth, outputHeight);
+    const NoticeImage image = MakeNoticeImage(text, place.scale);
+    ASSERT_GT(image.width, 0);
+    ASSERT_LE(place.x + image.width, outputWidth);
+    std::vector<uint32_t> shown(size_t(outputWidth) * size_t(outputHeight));
+    ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, shown.data(),
+                                   outputWidth * 4), 0) << SDL_GetError();
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            ASSERT_EQ(shown[size_t(place.y + y) * size_t(outputWidth) + size_t(place.x + x)] & 0xFFFFFF,
+                      image.pixels[size_t(y) * size_t(image.width) + size_t(x)] & 0xFFFFFF)
+                << "notice pixel " << x << "," << y;
+    const SDL_Rect box{place.x, place.y, image.width, image.height};
+    ExpectWindowShowsScreen("a notice in full screen", box);
+    EXPECT_TRUE(PlatformScreen().pixels == framebuffer) << "the notice reached the framebuffer";
+
+    // Drawing under the notice leaves it standing.
+    SetColours(2, 0);
+    DrawLine(0, 470, 639, 470);
+    device->Present();
+    ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, shown.data(),
+                                   outputWidth * 4), 0) << SDL_GetError();
+    EXPECT_EQ(shown[size_t(place.y + image.height / 2) * size_t(outputWidth) + size_t(place.x + 1)] & 0xFFFFFF,
+              image.pixels[size_t(image.height / 2) * size_t(image.width) + 1] & 0xFFFFFF);
+    ExpectWindowShowsScreen("a line under the notice", box);
+
+    // Back in the window the picture is the framebuffer again.
+    SDL_SetWindowFullscreen(window, 0);
+    (void)PollKey();
+    device->Present();
+    ExpectWindowShowsScreen("leaving full screen with the notice standing");
 }
 
 }  // namespace
