@@ -54,6 +54,10 @@ EM_JS(void, resonanz_set_title, (const char* title), {
     document.title = UTF8ToString(title);
 });
 
+EM_JS(void, resonanz_show_notice, (const char* text), {
+    Module.resonanzPage.showNotice(UTF8ToString(text));
+});
+
 EM_JS(void, resonanz_show_cursor, (int visible), {
     Module.resonanzPage.showCursor(visible !== 0);
 });
@@ -135,6 +139,10 @@ void WebCanvasArea(int& width, int& height) {
 
 void WebSetTitle(const std::string& title) {
     resonanz_set_title(title.c_str());
+}
+
+void WebShowNotice(const std::string& text) {
+    resonanz_show_notice(text.c_str());
 }
 
 void WebShowCursor(bool visible) {

@@ -36,6 +36,9 @@ void WebShowScreen(const uint8_t* rgba, int width, int height);
 // element); 0 by 0 until the page has laid itself out.
 void WebCanvasArea(int& width, int& height);
 void WebSetTitle(const std::string& title);
+// The title's notice, also shown over the picture in full screen, where the
+// page title does not show (empty: none).
+void WebShowNotice(const std::string& text);
 void WebShowCursor(bool visible);
 // A marker at the screen pixel (x, y) of a screen `width` by `height` pixels,
 // where keys have moved the pointer (the browser's own cursor stays where the

@@ -211,6 +211,7 @@ void WebDevice::Pause(int ticks) {
 void WebDevice::Notify(const std::string& text) {
     ShowNotice(title_, text, WebNow() + kNoticeMilliseconds);
     ShowTitle();
+    WebShowNotice(text);
 }
 
 void WebDevice::SetStatusLine(const std::string& text) {
@@ -219,7 +220,9 @@ void WebDevice::SetStatusLine(const std::string& text) {
 }
 
 void WebDevice::UpdateTitle() {
-    if (EndNoticeIfOver(title_, WebNow)) ShowTitle();
+    if (!EndNoticeIfOver(title_, WebNow)) return;
+    ShowTitle();
+    WebShowNotice("");
 }
 
 void WebDevice::ShowTitle() {

@@ -303,6 +303,43 @@ test('every click on Bildschirm or Messdaten and every F12 gives its own file, a
   await page.close();
 });
 
+// Full screen hides the page title: the notice of a saved file stands over
+// the picture as an element of the page, never in the canvas, and goes
+// with the notice.
+test('in full screen the notice of a saved file shows over the picture, not in the canvas',
+     async () => {
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'resonanz-notice-'));
+  const page = await openPage(browser, html, { downloads });
+  await page.waitForFunction(() => window.Module && Module.resonanzPage.framesShown > 0,
+                             { timeout: 20000 });
+  const notice = () => page.$eval('#notice', e => ({
+    shown: getComputedStyle(e).display !== 'none', text: e.textContent,
+  }));
+  const canvasPixels = () => page.$eval('#screen', c =>
+    Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data).join());
+  await page.keyboard.press('F12');
+  await waitForFile(path.join(downloads, 'bildschirm-001.png'));
+  assert.equal((await notice()).shown, false, 'in the page the title carries the notice');
+
+  const button = await page.$eval('#fullscreen', e => {
+    const r = e.getBoundingClientRect();
+    return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+  });
+  await page.mouse.click(button.x, button.y);
+  await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 5000 });
+  const before = await canvasPixels();
+  await page.keyboard.press('F12');
+  await waitForFile(path.join(downloads, 'bildschirm-002.png'));
+  const shown = await notice();
+  assert.equal(shown.shown, true, 'the notice shows in full screen');
+  assert.match(shown.text, /Bildschirm gespeichert: bildschirm-002\.png/);
+  assert.equal(await canvasPixels(), before, 'the canvas holds only the program\'s screen');
+  await page.waitForFunction(() => getComputedStyle(document.getElementById('notice')).display === 'none',
+                             { timeout: 8000 });
+  assert.deepEqual(page.errors, [], 'no script errors on the page');
+  await page.close();
+});
+
 test('a full-width sweep takes 4 s at the window\'s pace', async () => {
   const page = await openPage(browser, html, { params: 'gate=1' });
   const gated = new GatedPage(page);
