@@ -278,4 +278,29 @@ TEST_F(ChooseCouplingTest, NothingChosenChangesNothing) {
     }
 }
 
+// The acceleration coupling drives with m*A*omega^2 of values set before,
+// which its own dialog (a0, only shown) cannot change: a drive that is no
+// number any more is refused at the choice, and the coupling stays.
+TEST_F(ChooseCouplingTest, AccelerationWhoseDriveIsNoNumberIsRefused) {
+    DrawGraphFrame();
+    const auto before = ScreenPixels();
+    gParams.coupling = CouplingKind::Suspension;
+    gParams.f_err = 1e160;  // omega^2 overflows
+    gParams.a0 = 3;
+    // Enter answers the box; without it, Enter would take a0 and the
+    // coupling would change.
+    device.QueueText("b");
+    device.QueueKey(kKeyEnter);
+    ChooseCoupling();
+    EXPECT_EQ(gParams.coupling, CouplingKind::Suspension);
+    EXPECT_EQ(gParams.a0, 3);
+    EXPECT_EQ(ScreenPixels(), before);
+
+    gParams.f_err = 1e50;  // a number also squared
+    device.QueueText("b");
+    device.QueueKey(kKeyEnter);  // a0 as offered
+    ChooseCoupling();
+    EXPECT_EQ(gParams.coupling, CouplingKind::Acceleration);
+}
+
 }  // namespace
