@@ -439,7 +439,7 @@ void SdlDevice::UpdateTitle() {
 }
 
 bool SdlDevice::InFullScreen() const {
-    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    return ownFullScreen_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 std::string SdlDevice::FullScreenNotice() const {

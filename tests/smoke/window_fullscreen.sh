@@ -2,7 +2,8 @@
 # Full screen in the real window on a virtual 1366x768 display, with the
 # window manager openbox and with none: Alt+Enter gives the window the whole
 # display, its picture is the largest 4:3 rectangle (1024x768) and equals the
-# scaler's reference of the framebuffer the window saves with F12; a second
+# scaler's reference of the framebuffer the window saves with F12, whose
+# notice then stands over the picture (no title shows in full screen); a second
 # Alt+Enter brings back the same window with the same picture, and a third
 # makes it full screen again.
 #
@@ -40,8 +41,11 @@ if [ "${1:-}" = "--session" ]; then
     import -window "$window" -depth 8 "$dir/window-before.ppm"
     key alt+Return 1.5
     geometry >"$dir/geometry-full.txt"
-    key F12 0.5
+    # The picture first: F12 puts its notice over the picture for a few
+    # seconds (the framebuffer at the prompt stays as it is).
     import -window root -depth 8 "$dir/full.ppm"
+    key F12 0.5
+    import -window root -depth 8 "$dir/full-notice.ppm"
     "$check" "$dir/bildschirm-001.png" "$dir/full.ppm" >"$dir/check.txt" 2>&1
     echo $? >"$dir/check-exit.txt"
     key alt+Return 1.5
@@ -89,6 +93,8 @@ for manager in openbox none; do
     [ "$(cat "$d/check-exit.txt")" = 0 ] ||
         fail "$manager: the full-screen picture is not the scaler's: $(cat "$d/check.txt")"
     echo "$manager: $(cat "$d/check.txt")"
+    cmp -s "$d/full.ppm" "$d/full-notice.ppm" &&
+        fail "$manager: no notice over the full-screen picture after F12"
     [ "$(cat "$d/geometry-back.txt")" = "$(cat "$d/geometry-window.txt")" ] ||
         fail "$manager: a second Alt+Enter gave $(cat "$d/geometry-back.txt"), not the window's $(cat "$d/geometry-window.txt")"
     cmp -s "$d/window-before.ppm" "$d/window-after.ppm" ||
