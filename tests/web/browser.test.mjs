@@ -327,6 +327,12 @@ test('in full screen the notice of a saved file shows over the picture, not in t
   });
   await page.mouse.click(button.x, button.y);
   await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 5000 });
+  // The canvas takes the size of the full screen first.
+  const canvasSize = () => page.$eval('#screen', c => `${c.width}x${c.height}`);
+  for (let last = '', now = await canvasSize(); now !== last; now = await canvasSize()) {
+    last = now;
+    await new Promise(resolve => setTimeout(resolve, 300));
+  }
   const before = await canvasPixels();
   await page.keyboard.press('F12');
   await waitForFile(path.join(downloads, 'bildschirm-002.png'));
