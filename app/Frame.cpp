@@ -91,7 +91,7 @@ void ShowFirstScreens() {
 
 void MainLoop() {
     do {
-        MenuBarPoll();
+        HoldSweepKey(MenuBarPoll());
         RunSweep();
     } while (QuitMarker != "*");
 }

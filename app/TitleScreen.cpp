@@ -11,6 +11,7 @@
 #include "display/Popup.h"
 #include "graphs/GraphFrame.h"
 #include "platform/Platform.h"
+#include "sweep/Sweep.h"
 #include "texts/Texts.h"
 
 std::vector<std::string> gInfoText;
@@ -119,7 +120,10 @@ void ShowInfoWindow() {
         PrintNewline();
     }
     // The prompt row is clamped into the window: it lands on its last row.
-    ContinuePrompt(gDisplay.WidthRatio > 1 ? kInfoWidePromptRow : kInfoNarrowPromptRow);
+    // The first sweep follows at once: a key that came with the menu poll
+    // after the prompt is its first plot step's.
+    HoldSweepKey(
+        ContinuePrompt(gDisplay.WidthRatio > 1 ? kInfoWidePromptRow : kInfoNarrowPromptRow));
     CloseWindow(kInfoWindow);
     SelectCgaPalette(1);
     DrawGraphFrame();

@@ -72,7 +72,7 @@ int AlertBox(int icon, std::string_view text, int defaultButton, std::string_vie
 
 void ShowAlert(std::string_view text) { AlertBox(1, text, 1, Text(TextId::OkButton)); }
 
-void ContinuePrompt(int row) {
+std::string ContinuePrompt(int row) {
     SetClip(kPromptClipOrigin, kPromptClipOrigin, gDisplay.ScreenWidth, gDisplay.ScreenHeight);
     const int textRow = ScaledTextRow(row);
     const int column = gDisplay.WidthRatio > 1 ? kWidePromptColumn : kNarrowPromptColumn;
@@ -105,5 +105,5 @@ void ContinuePrompt(int row) {
     // runs.
     RestoreArea(beneath, left, top);
     SetTextCursor(shownRow, shownColumn + kPromptCells);
-    MenuBarPoll();
+    return MenuBarPoll();
 }

@@ -9,4 +9,6 @@ void ClosePopupWindow();
 int ChoiceList(std::string_view text);
 int AlertBox(int icon, std::string_view text, int defaultButton, std::string_view buttons);
 void ShowAlert(std::string_view text);
-void ContinuePrompt(int row);
+// " Weiter ?" until a key or a button; then one menu poll. Returns the key
+// that poll passed on (empty when none came or a menu took it).
+std::string ContinuePrompt(int row);

@@ -98,7 +98,10 @@ void ShowDataWindow() {
     WriteLine(20, T(TextId::DataDt) + StandardNumberText(gParams.dt) + "  s ");
 
     Pause(kPauseTicks);
-    ContinuePrompt(kPromptRow);
+    // The sweep goes on after the display: a key that came with the menu
+    // poll after the prompt waits for the sweep's next poll.
+    const std::string key = ContinuePrompt(kPromptRow);
+    if (!key.empty()) KeepKeyPending(key);
     SelectCgaPalette(1);
     CloseWindow(kDataWindow);
     DrawGraphFrame();

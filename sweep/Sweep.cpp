@@ -48,6 +48,8 @@ int KeyButtons(const std::string& key) {
 }
 
 // What the keys hold for the next plot step: the key the last poll passed on.
+// It outlives the sweep: a key taken by the sweep's last poll, or by a poll
+// between two sweeps, holds its buttons for the first plot step of the next.
 int gKeyButtons = 0;
 
 // A press of the middle button seen to begin during the sweep measures a
@@ -96,7 +98,6 @@ void ShowSweepStatus(bool always) {
 void RunSweep() {
     UpdateFrequencyReadouts();
     ShowSweepStatus(true);
-    gKeyButtons = 0;
     gLastSweepMouse = -1;
     DrawReadouts();
     gSweep.column = sx(kFirstColumn);
@@ -120,11 +121,11 @@ void RunSweep() {
         gSweep.previousRightColumn = gSweep.rightColumn;
     }
     if (gGraphKind >= PowerForceVelocity && gGraphKind <= PhaseDiagram) {
-        ContinuePrompt(kContinuePromptRow);
+        HoldSweepKey(ContinuePrompt(kContinuePromptRow));
         DrawGraphFrame();
     } else if (gGraphKind == ResonanceCurve) {
         MeasureResonancePoint();
-        ContinuePrompt(kContinuePromptRow);
+        HoldSweepKey(ContinuePrompt(kContinuePromptRow));
         DrawDisplacementPanel();
     }
     gResonance.resonanceAmplitude = 0;
@@ -150,9 +151,7 @@ void HandleSweepMouse() {
         Pause(kMeasurePauseTicks);
         MeasureResonancePoint();
     }
-    const std::string key = MenuBarPoll();
-    gKeyButtons = KeyButtons(key);
-    if (gKeyButtons != 0) DropKeyRepeats(key);
+    HoldSweepKey(MenuBarPoll());
     if (gSweep.frequencyChangeFlag == kFrequencyChanged) {
         // The frequency itself is kept in thousandths, not only its readout.
         gParams.f_err = ToThousandths(gParams.f_err);
@@ -162,6 +161,19 @@ void HandleSweepMouse() {
         gSweep.frequencyChangeFlag = 0;
     }
     ShowSweepStatus(false);
+}
+
+void HoldSweepKey(const std::string& key) {
+    const int buttons = KeyButtons(key);
+    if (buttons == 0) return;
+    if (gKeyButtons != 0) {
+        // A press is already held for the next plot step: this one is the
+        // next poll's, so that each press has a plot step of its own.
+        KeepKeyPending(key);
+        return;
+    }
+    gKeyButtons = buttons;
+    DropKeyRepeats(key);
 }
 
 void ResetSweep() {

@@ -10,4 +10,9 @@ extern std::string QuitMarker;
 
 void RunSweep();
 void HandleSweepMouse();
+// The key a menu poll passed on: Up or +, Down or -, m hold the left, the
+// right or both buttons for the next plot step, also when the poll came
+// between two sweeps (the main loop's, the one after " Weiter ?"). Other
+// keys are dropped.
+void HoldSweepKey(const std::string& key);
 void ResetSweep();
