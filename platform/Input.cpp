@@ -25,7 +25,9 @@ struct PendingKey {
 
 struct InputState {
     std::deque<PendingKey> keys;
-    bool lastKeyShifted = false;  // the key last taken
+    // Shift and auto-repeat of the key last taken.
+    bool lastKeyShifted = false;
+    bool lastKeyRepeated = false;
     int x = 0, y = 0;  // absolute screen pixel
     int buttons = 0;
     bool buttonsUnseen = false;  // a change met by a key poll, not yet read
@@ -130,6 +132,7 @@ std::string TakeFront() {
     PendingKey front = std::move(gInput.keys.front());
     gInput.keys.pop_front();
     gInput.lastKeyShifted = front.shift;
+    gInput.lastKeyRepeated = front.repeat;
     return std::move(front.key);
 }
 }  // namespace
@@ -147,8 +150,13 @@ bool LastKeyShifted() {
     return gInput.lastKeyShifted;
 }
 
+bool LastKeyRepeated() {
+    return gInput.lastKeyRepeated;
+}
+
 void KeepKeyPending(std::string key) {
-    gInput.keys.push_front(PendingKey{std::move(key), gInput.lastKeyShifted, false});
+    gInput.keys.push_front(
+        PendingKey{std::move(key), gInput.lastKeyShifted, gInput.lastKeyRepeated});
 }
 
 void DropKeyRepeats(const std::string& key) {

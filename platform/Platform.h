@@ -177,6 +177,9 @@ std::string TakeReadKey();
 // Whether Shift was held for the key PollKey or TakeReadKey returned last.
 // Shift+arrow is the arrow itself to every other reader.
 bool LastKeyShifted();
+// Whether the key PollKey or TakeReadKey returned last was an auto-repeat of
+// a key held down, not a press of its own.
+bool LastKeyRepeated();
 // Puts a key taken by PollKey back in front of the queue: the next poll
 // sees it as if it had never been read.
 void KeepKeyPending(std::string key);

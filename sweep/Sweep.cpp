@@ -167,9 +167,10 @@ void HoldSweepKey(const std::string& key) {
     const int buttons = KeyButtons(key);
     if (buttons == 0) return;
     if (gKeyButtons != 0) {
-        // A press is already held for the next plot step: this one is the
-        // next poll's, so that each press has a plot step of its own.
-        KeepKeyPending(key);
+        // A press is already held for the next plot step: a new one is the
+        // next poll's, so that each press has a plot step of its own. A
+        // repeat only says that the key is still down, as the hold has it.
+        if (!LastKeyRepeated()) KeepKeyPending(key);
         return;
     }
     gKeyButtons = buttons;

@@ -13,6 +13,7 @@ void HandleSweepMouse();
 // The key a menu poll passed on: Up or +, Down or -, m hold the left, the
 // right or both buttons for the next plot step, also when the poll came
 // between two sweeps (the main loop's, the one after " Weiter ?"). Other
-// keys are dropped.
+// keys are dropped. Takes the key as the last one polled (its auto-repeat
+// flag).
 void HoldSweepKey(const std::string& key);
 void ResetSweep();
