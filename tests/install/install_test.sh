@@ -10,15 +10,11 @@ set -u
 build=${1:?usage: install_test.sh BUILD-DIR [CMAKE]}
 cmake=${2:-cmake}
 here=$(cd "$(dirname "$0")" && pwd)
-failures=0
-
-fail() {
-    echo "install test: $*" >&2
-    failures=$((failures + 1))
-}
-
-prefix=$(mktemp -d "${TMPDIR:-/tmp}/resonanz-install.XXXXXX") || exit 1
-trap 'rm -rf "$prefix"' EXIT INT TERM
+test_name="install test"
+# shellcheck source=../smoke/window_lib.sh
+. "$here/../smoke/window_lib.sh"
+work_folder install
+prefix=$work
 
 if ! "$cmake" --install "$build" --prefix "$prefix" >"$prefix/install.log" 2>&1; then
     cat "$prefix/install.log" >&2
@@ -190,13 +186,14 @@ fi
 # and take every start value, and the title must then name the graph kind
 # and the exciter frequency.
 title_check='
+test_name="install test"
+. "$2"
 program=$1
 unset RESONANZ_PRINTER
 "$program" &
 pid=$!
-window=$(timeout 20 xdotool search --sync --name "^Resonanz" 2>/dev/null | head -n 1)
 status=1
-if [ -n "$window" ]; then
+if find_window; then
     xdotool mousemove --window "$window" 100 100 click 1 windowfocus --sync "$window" 2>/dev/null
     xdotool key --delay 150 v c Return Return Return Return Return Return Return Return Return space space
     for i in $(seq 1 40); do
@@ -212,7 +209,7 @@ exit $status
 '
 if [ -x "$prefix/bin/resonanz" ]; then
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-        xvfb-run -a -s "-screen 0 1024x768x24" sh -c "$title_check" title-check "$prefix/bin/resonanz" ||
+        in_display 1024x768 sh -c "$title_check" title-check "$prefix/bin/resonanz" "$here/../smoke/window_lib.sh" ||
         fail "the installed resonanz did not show the sweep in its window title"
 fi
 

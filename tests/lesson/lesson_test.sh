@@ -11,15 +11,12 @@ set -u
 
 replay=${1:?usage: lesson_test.sh RESONANZ-REPLAY [--update]}
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in convert cmp; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "lesson test: $tool is missing (Debian packages imagemagick, diffutils)" >&2
-        exit 1
-    fi
-done
+test_name="lesson test"
+# shellcheck source=../smoke/window_lib.sh
+. "$here/../smoke/window_lib.sh"
+need_tools "imagemagick, diffutils" convert cmp
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/resonanz-lesson.XXXXXX") || exit 1
-trap 'rm -rf "$work"' EXIT INT TERM
+work_folder lesson
 cp "$here/lesson.replay" "$work/"
 if ! (cd "$work" && "$replay" lesson.replay); then
     echo "lesson test: $replay failed on the lesson" >&2
@@ -32,19 +29,15 @@ if [ "${2:-}" = "--update" ]; then
     exit 0
 fi
 
-failures=0
 pixels() { convert "$1" -format '%wx%h ' -write info:- -depth 8 rgb:- 2>/dev/null; }
 pixels "$here/expected.png" >"$work/expected.rgb"
 pixels "$work/lesson.png" >"$work/lesson.rgb"
 if ! [ -s "$work/expected.rgb" ] || ! cmp -s "$work/expected.rgb" "$work/lesson.rgb"; then
-    echo "lesson test: the screen differs from expected.png" >&2
+    fail "the screen differs from expected.png"
     cp "$work/lesson.png" "${TMPDIR:-/tmp}/resonanz-lesson-failed.png" 2>/dev/null &&
         echo "lesson test: kept as ${TMPDIR:-/tmp}/resonanz-lesson-failed.png" >&2
-    failures=$((failures + 1))
 fi
 if ! cmp "$here/expected.csv" "$work/lesson.csv" >&2; then
-    echo "lesson test: the data file differs from expected.csv" >&2
-    failures=$((failures + 1))
+    fail "the data file differs from expected.csv"
 fi
-[ "$failures" -eq 0 ] || exit 1
-echo "lesson test: $replay shows the expected screen and writes the expected data"
+finish "$replay shows the expected screen and writes the expected data"

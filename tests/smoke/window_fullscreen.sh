@@ -10,6 +10,10 @@
 #   window_fullscreen.sh PATH-TO-RESONANZ PATH-TO-WINDOW-PICTURE-CHECK
 set -u
 
+test_name="window full screen test"
+# shellcheck source=window_lib.sh
+. "$(dirname "$0")/window_lib.sh"
+
 if [ "${1:-}" = "--session" ]; then
     # One display: --session DIR openbox|none PROGRAM CHECK
     dir=$2 manager=$3 program=$4 check=$5
@@ -22,21 +26,10 @@ if [ "${1:-}" = "--session" ]; then
     export RESONANZ_PRINTER
     "$program" >"$dir/stderr.txt" 2>&1 &
     pid=$!
-    window=$(timeout 20 xdotool search --sync --name "^Resonanz" 2>/dev/null | head -n 1)
-    if [ -z "$window" ]; then
-        echo "no window titled Resonanz within 20 s" >"$dir/failure.txt"
-        kill -KILL "$pid" 2>/dev/null
-        exit 1
-    fi
-    xdotool mousemove --window "$window" 320 300
-    xdotool windowfocus --sync "$window" 2>/dev/null
-    key() { xdotool key "$1"; sleep "${2:-0.3}"; }
+    session_window
     geometry() { xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p'; }
     # To the first sweep's prompt (the sweep takes 4 s).
-    key v; key c; key Return 0.5
-    for _ in 1 2 3 4 5 6 7 8; do key Return 0.15; done
-    key space 0.5
-    key space 7
+    to_first_sweep 7
     geometry >"$dir/geometry-window.txt"
     import -window "$window" -depth 8 "$dir/window-before.ppm"
     key alt+Return 1.5
@@ -53,33 +46,20 @@ if [ "${1:-}" = "--session" ]; then
     import -window "$window" -depth 8 "$dir/window-after.ppm"
     key alt+Return 1.5
     geometry >"$dir/geometry-again.txt"
-    kill -TERM "$pid"
-    wait "$pid"
+    end_program
     exit 0
 fi
 
 program=${1:?usage: window_fullscreen.sh PATH-TO-RESONANZ PATH-TO-WINDOW-PICTURE-CHECK}
 check=${2:?usage: window_fullscreen.sh PATH-TO-RESONANZ PATH-TO-WINDOW-PICTURE-CHECK}
-for tool in xvfb-run xdotool import openbox; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "window full screen test: $tool is missing (Debian packages xvfb, xauth, xdotool, imagemagick, openbox)" >&2
-        exit 1
-    fi
-done
-absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
+need_tools "xvfb, xauth, xdotool, imagemagick, openbox" xvfb-run xdotool import openbox
 program=$(absolute "$program")
 check=$(absolute "$check")
 self=$(absolute "$0")
-work=$(mktemp -d "${TMPDIR:-/tmp}/resonanz-fullscreen.XXXXXX") || exit 1
-trap 'rm -rf "$work"' EXIT INT TERM
-failures=0
-fail() {
-    echo "window full screen test: $*" >&2
-    failures=$((failures + 1))
-}
+work_folder fullscreen
 for manager in openbox none; do
     mkdir "$work/$manager"
-    xvfb-run -a -s "-screen 0 1366x768x24" "$self" --session "$work/$manager" "$manager" "$program" "$check" &
+    in_display 1366x768 "$self" --session "$work/$manager" "$manager" "$program" "$check" &
 done
 wait
 for manager in openbox none; do
@@ -102,7 +82,4 @@ for manager in openbox none; do
     [ "$(cat "$d/geometry-again.txt")" = 1366x768 ] ||
         fail "$manager: a third Alt+Enter gave $(cat "$d/geometry-again.txt"), not full screen again"
 done
-if [ "$failures" -ne 0 ]; then
-    exit 1
-fi
-echo "window full screen test: Alt+Enter fills the display with the scaler's picture and comes back, with and without a window manager"
+finish "Alt+Enter fills the display with the scaler's picture and comes back, with and without a window manager"

@@ -13,6 +13,10 @@
 #   window_keys.sh PATH-TO-RESONANZ PATH-TO-RESONANZ-REPLAY
 set -u
 
+test_name="window keys test"
+# shellcheck source=window_lib.sh
+. "$(dirname "$0")/window_lib.sh"
+
 if [ "${1:-}" = "--session" ]; then
     # One window: --session DIR keys|plain PROGRAM, inside its own display.
     dir=$2 mode=$3 program=$4
@@ -21,25 +25,8 @@ if [ "${1:-}" = "--session" ]; then
     export RESONANZ_PRINTER
     "$program" >"$dir/stderr.txt" 2>&1 &
     pid=$!
-    window=$(timeout 20 xdotool search --sync --name "^Resonanz" 2>/dev/null | head -n 1)
-    if [ -z "$window" ]; then
-        echo "no window titled Resonanz within 20 s" >"$dir/failure.txt"
-        kill -KILL "$pid" 2>/dev/null
-        exit 1
-    fi
-    # Keys go to the window under the pointer; the pointer stays in the
-    # middle of the plot, away from the menu bar.
-    xdotool mousemove --window "$window" 320 300
-    xdotool windowfocus --sync "$window" 2>/dev/null
-    key() { xdotool key "$1"; sleep "${2:-0.3}"; }
-    title() { xdotool getwindowname "$window" >>"$dir/titles.txt" 2>&1; }
-    # The display choice, the title screen, the eight start values, the
-    # entry screen's prompt and the information window: the first sweep
-    # starts with the last key and takes 4 s.
-    key v; key c; key Return 0.5
-    for _ in 1 2 3 4 5 6 7 8; do key Return 0.15; done
-    key space 0.5
-    key space 2
+    session_window
+    to_first_sweep 2
     if [ "$mode" = keys ]; then key ctrl+s 0.2; title; fi
     sleep 6
     if [ "$mode" = keys ]; then
@@ -50,67 +37,35 @@ if [ "${1:-}" = "--session" ]; then
     fi
     key space 8
     key F12 0.5
-    kill -TERM "$pid"
-    ( sleep 10; kill -KILL "$pid" ) >/dev/null 2>&1 &
-    watchdog=$!
-    wait "$pid"
-    echo $? >"$dir/exit.txt"
-    kill "$watchdog" 2>/dev/null
-    exit 0
+    end_session
 fi
 
 program=${1:?usage: window_keys.sh PATH-TO-RESONANZ PATH-TO-RESONANZ-REPLAY}
 replay=${2:?usage: window_keys.sh PATH-TO-RESONANZ PATH-TO-RESONANZ-REPLAY}
-for tool in xvfb-run xdotool; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "window keys test: $tool is missing (Debian packages xvfb, xauth, xdotool)" >&2
-        exit 1
-    fi
-done
-for file in "$program" "$replay"; do
-    if [ ! -x "$file" ]; then
-        echo "window keys test: $file is not an executable" >&2
-        exit 1
-    fi
-done
-# The windows run in directories of their own.
-absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
+need_tools "xvfb, xauth, xdotool" xvfb-run xdotool
+need_executables "$program" "$replay"
+# The windows run in folders of their own.
 program=$(absolute "$program")
 replay=$(absolute "$replay")
 self=$(absolute "$0")
-work=$(mktemp -d "${TMPDIR:-/tmp}/resonanz-keys.XXXXXX") || exit 1
-trap 'rm -rf "$work"' EXIT INT TERM
+work_folder keys
 mkdir "$work/keys" "$work/plain" "$work/replay"
-failures=0
-fail() {
-    echo "window keys test: $*" >&2
-    failures=$((failures + 1))
-}
 
 # What the replay tool writes at the first sweep's prompt.
 {
-    printf 'adapter ega-vga\nidle\nkey v\nidle\nkey c\n'
-    for _ in 1 2 3 4 5 6 7 8 9; do printf 'idle\nkey Enter\n'; done
-    printf 'idle\nkey Space\nidle\nkey Space\nidle\n'
+    first_sweep_replay
     printf 'snapshot first.png\ndata first.csv\n'
 } >"$work/replay/first.replay"
 (cd "$work/replay" && "$replay" first.replay) || fail "the replay tool failed on its script"
 
-xvfb-run -a -s "-screen 0 1024x768x24" "$self" --session "$work/keys" keys "$program" &
+in_display 1024x768 "$self" --session "$work/keys" keys "$program" &
 with_keys=$!
-xvfb-run -a -s "-screen 0 1024x768x24" "$self" --session "$work/plain" plain "$program" &
+in_display 1024x768 "$self" --session "$work/plain" plain "$program" &
 without_keys=$!
 wait "$with_keys"
 wait "$without_keys"
-
 for run in keys plain; do
-    d=$work/$run
-    if [ -f "$d/failure.txt" ]; then
-        echo "window keys test: $run: $(cat "$d/failure.txt")" >&2
-        exit 1
-    fi
-    [ "$(cat "$d/exit.txt" 2>/dev/null)" = 0 ] ||
-        fail "$run: the program did not end with exit code 0 on SIGTERM: $(cat "$d/stderr.txt")"
+    session_ended "$work/$run" "$run"
 done
 
 k=$work/keys
@@ -149,7 +104,4 @@ grep -q "Messdaten gespeichert: .*messdaten-001.csv" "$k/titles.txt" ||
 grep -q "Bildschirm gespeichert: .*bildschirm-001.png" "$k/titles.txt" ||
     fail "no notice of bildschirm-001.png in the window title: $(cat "$k/titles.txt" 2>&1)"
 
-if [ "$failures" -ne 0 ]; then
-    exit 1
-fi
-echo "window keys test: Ctrl+S and F12 wrote their files, the program went on unchanged"
+finish "Ctrl+S and F12 wrote their files, the program went on unchanged"

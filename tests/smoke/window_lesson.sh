@@ -10,6 +10,10 @@
 #   window_lesson.sh PATH-TO-RESONANZ PATH-TO-RESONANZ-REPLAY
 set -u
 
+test_name="window lesson test"
+# shellcheck source=window_lib.sh
+. "$(dirname "$0")/window_lib.sh"
+
 lesson="--screen=ega-colour --D=2 --k=0.05 --coupling=force --graph=power"
 
 if [ "${1:-}" = "--session" ]; then
@@ -25,15 +29,7 @@ if [ "${1:-}" = "--session" ]; then
         "$program" --screen=ega-colour --D=-1 >"$dir/stdout.txt" 2>"$dir/stderr.txt" &
     fi
     pid=$!
-    window=$(timeout 20 xdotool search --sync --name "^Resonanz" 2>/dev/null | head -n 1)
-    if [ -z "$window" ]; then
-        echo "no window titled Resonanz within 20 s" >"$dir/failure.txt"
-        kill -KILL "$pid" 2>/dev/null
-        exit 1
-    fi
-    xdotool mousemove --window "$window" 320 300
-    xdotool windowfocus --sync "$window" 2>/dev/null
-    key() { xdotool key "$1"; sleep "${2:-0.3}"; }
+    session_window
     if [ "$mode" = lesson ]; then
         # The title screen and the information window; the sweep takes 4 s.
         key Return 0.5
@@ -44,35 +40,17 @@ if [ "${1:-}" = "--session" ]; then
         key Return 1
         key F12 0.5
     fi
-    kill -TERM "$pid"
-    ( sleep 10; kill -KILL "$pid" ) >/dev/null 2>&1 &
-    watchdog=$!
-    wait "$pid"
-    echo $? >"$dir/exit.txt"
-    kill "$watchdog" 2>/dev/null
-    exit 0
+    end_session
 fi
 
 program=${1:?usage: window_lesson.sh PATH-TO-RESONANZ PATH-TO-RESONANZ-REPLAY}
 replay=${2:?usage: window_lesson.sh PATH-TO-RESONANZ PATH-TO-RESONANZ-REPLAY}
-for tool in xvfb-run xdotool; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "window lesson test: $tool is missing (Debian packages xvfb, xauth, xdotool)" >&2
-        exit 1
-    fi
-done
-absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
+need_tools "xvfb, xauth, xdotool" xvfb-run xdotool
 program=$(absolute "$program")
 replay=$(absolute "$replay")
 self=$(absolute "$0")
-work=$(mktemp -d "${TMPDIR:-/tmp}/resonanz-lesson.XXXXXX") || exit 1
-trap 'rm -rf "$work"' EXIT INT TERM
+work_folder lesson
 mkdir "$work/lesson" "$work/refused" "$work/replay"
-failures=0
-fail() {
-    echo "window lesson test: $*" >&2
-    failures=$((failures + 1))
-}
 
 # The same lesson typed: EGA, colour, the title screen, D = 2 and k = 0.05,
 # the two prompts, DATEN > Kopplungsart > Kraftkoppl. with Enter at F0,
@@ -92,7 +70,7 @@ printf 'idle\nkey Enter\nidle\nsnapshot box.png\n' >"$work/replay/box.replay"
     2>/dev/null) || fail "the replay tool failed on its scripts"
 
 for mode in lesson refused; do
-    xvfb-run -a -s "-screen 0 1024x768x24" "$self" --session "$work/$mode" "$mode" "$program" &
+    in_display 1024x768 "$self" --session "$work/$mode" "$mode" "$program" &
     eval "pid_$mode=\$!"
 done
 # shellcheck disable=SC2154
@@ -101,13 +79,7 @@ wait "$pid_lesson"
 wait "$pid_refused"
 
 for mode in lesson refused; do
-    d=$work/$mode
-    if [ -f "$d/failure.txt" ]; then
-        echo "window lesson test: $mode: $(cat "$d/failure.txt")" >&2
-        exit 1
-    fi
-    [ "$(cat "$d/exit.txt" 2>/dev/null)" = 0 ] ||
-        fail "$mode: the program did not end with exit code 0: $(cat "$d/stderr.txt")"
+    session_ended "$work/$mode" "$mode"
 done
 grep -q "^resonanz: -" "$work/lesson/stderr.txt" &&
     fail "the lesson's settings were not all taken: $(cat "$work/lesson/stderr.txt")"
@@ -118,7 +90,4 @@ grep -q "^resonanz: --D=-1: D und m mit verschiedenem Vorzeichen" "$work/refused
 cmp -s "$work/refused/bildschirm-001.png" "$work/replay/box.png" ||
     fail "the window shows another screen than the replay tool's box for --D=-1"
 
-if [ "$failures" -ne 0 ]; then
-    exit 1
-fi
-echo "window lesson test: the lesson from the command line reached the typed lesson's first sweep"
+finish "the lesson from the command line reached the typed lesson's first sweep"

@@ -12,6 +12,10 @@
 #   window_mouse_keys.sh PATH-TO-RESONANZ PATH-TO-RESONANZ-REPLAY
 set -u
 
+test_name="window mouse keys test"
+# shellcheck source=window_lib.sh
+. "$(dirname "$0")/window_lib.sh"
+
 # The keys from the prompt to the printout: F1, SERVICE, Hardcopy, 8-pin,
 # the fourth density, the hint; the pointer to the top left corner, then to
 # (43, 115), fixed, then to (243, 155), fixed. As xdotool names them.
@@ -32,20 +36,8 @@ if [ "${1:-}" = "--session" ]; then
     export RESONANZ_PRINTER
     "$program" >"$dir/stderr.txt" 2>&1 &
     pid=$!
-    window=$(timeout 20 xdotool search --sync --name "^Resonanz" 2>/dev/null | head -n 1)
-    if [ -z "$window" ]; then
-        echo "no window titled Resonanz within 20 s" >"$dir/failure.txt"
-        kill -KILL "$pid" 2>/dev/null
-        exit 1
-    fi
-    xdotool mousemove --window "$window" 320 300
-    xdotool windowfocus --sync "$window" 2>/dev/null
-    key() { xdotool key "$1"; sleep "${2:-0.3}"; }
-    title() { xdotool getwindowname "$window" >>"$dir/titles.txt" 2>&1; }
-    key v; key c; key Return 0.5
-    for _ in 1 2 3 4 5 6 7 8; do key Return 0.15; done
-    key space 0.5
-    key space 6
+    session_window
+    to_first_sweep 6
     # shellcheck disable=SC2046
     xdotool key --delay 40 $(hardcopy_keys)
     sleep 2
@@ -60,41 +52,21 @@ if [ "${1:-}" = "--session" ]; then
     title
     for _ in 1 2 3; do key minus 0.3; done
     sleep 0.3; title
-    kill -TERM "$pid"
-    ( sleep 10; kill -KILL "$pid" ) >/dev/null 2>&1 &
-    watchdog=$!
-    wait "$pid"
-    echo $? >"$dir/exit.txt"
-    kill "$watchdog" 2>/dev/null
-    exit 0
+    end_session
 fi
 
 program=${1:?usage: window_mouse_keys.sh PATH-TO-RESONANZ PATH-TO-RESONANZ-REPLAY}
 replay=${2:?usage: window_mouse_keys.sh PATH-TO-RESONANZ PATH-TO-RESONANZ-REPLAY}
-for tool in xvfb-run xdotool; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "window mouse keys test: $tool is missing (Debian packages xvfb, xauth, xdotool)" >&2
-        exit 1
-    fi
-done
-absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
+need_tools "xvfb, xauth, xdotool" xvfb-run xdotool
 program=$(absolute "$program")
 replay=$(absolute "$replay")
 self=$(absolute "$0")
-work=$(mktemp -d "${TMPDIR:-/tmp}/resonanz-mouse-keys.XXXXXX") || exit 1
-trap 'rm -rf "$work"' EXIT INT TERM
+work_folder mouse-keys
 mkdir "$work/window" "$work/replay"
-failures=0
-fail() {
-    echo "window mouse keys test: $*" >&2
-    failures=$((failures + 1))
-}
 
 # The same keys in the replay tool, from the first sweep's prompt.
 {
-    printf 'adapter ega-vga\nidle\nkey v\nidle\nkey c\n'
-    for _ in 1 2 3 4 5 6 7 8 9; do printf 'idle\nkey Enter\n'; done
-    printf 'idle\nkey Space\nidle\nkey Space\nidle\n'
+    first_sweep_replay
     for k in $(hardcopy_keys); do
         case $k in
             Return) k=Enter ;;
@@ -107,14 +79,9 @@ fail() {
 } >"$work/replay/keys.replay"
 (cd "$work/replay" && "$replay" keys.replay) || fail "the replay tool failed on its script"
 
-xvfb-run -a -s "-screen 0 1024x768x24" "$self" --session "$work/window" "$program"
+in_display 1024x768 "$self" --session "$work/window" "$program"
 w=$work/window
-if [ -f "$w/failure.txt" ]; then
-    echo "window mouse keys test: $(cat "$w/failure.txt")" >&2
-    exit 1
-fi
-[ "$(cat "$w/exit.txt" 2>/dev/null)" = 0 ] ||
-    fail "the program did not end with exit code 0 on SIGTERM: $(cat "$w/stderr.txt")"
+session_ended "$w"
 
 [ -s "$work/replay/printer.bin" ] || fail "the replay tool printed nothing"
 cmp -s "$w/printer.bin" "$work/replay/printer.bin" ||
@@ -134,7 +101,4 @@ else
         exit bad }' >"$work/check.txt" || fail "$(cat "$work/check.txt")"
 fi
 
-if [ "$failures" -ne 0 ]; then
-    exit 1
-fi
-echo "window mouse keys test: F1 at the prompt, the region by keys and the sweep keys work in the window"
+finish "F1 at the prompt, the region by keys and the sweep keys work in the window"

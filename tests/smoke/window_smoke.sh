@@ -6,48 +6,36 @@
 #   window_smoke.sh PATH-TO-RESONANZ
 set -u
 
-program=${1:?usage: window_smoke.sh PATH-TO-RESONANZ}
-if [ ! -x "$program" ]; then
-    echo "window smoke test: $program is not an executable" >&2
-    exit 1
-fi
-for tool in xvfb-run xdotool; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "window smoke test: $tool is missing (Debian packages xvfb, xauth, xdotool)" >&2
+test_name="window smoke test"
+# shellcheck source=window_lib.sh
+. "$(dirname "$0")/window_lib.sh"
+
+if [ "${1:-}" = "--session" ]; then
+    # Inside the virtual display: start, find the window, end it, report.
+    program=$2
+    unset RESONANZ_PRINTER
+    "$program" &
+    pid=$!
+    if ! find_window; then
+        echo "$test_name: no window titled Resonanz appeared within 20 s" >&2
         exit 1
     fi
-done
+    sleep 1
+    if ! kill -0 "$pid" 2>/dev/null; then
+        wait "$pid"
+        echo "$test_name: the program ended by itself (exit code $?) instead of waiting" >&2
+        exit 1
+    fi
+    end_program
+    if [ "$code" -ne 0 ]; then
+        echo "$test_name: after SIGTERM the program ended with exit code $code, not 0" >&2
+        exit 1
+    fi
+    echo "$test_name: window came up, SIGTERM ended the program with exit code 0"
+    exit 0
+fi
 
-# Inside the virtual display: start, find the window, end it, report.
-inner='
-program=$1
-unset RESONANZ_PRINTER
-"$program" &
-pid=$!
-if ! timeout 20 xdotool search --sync --name "^Resonanz" >/dev/null 2>&1; then
-    echo "window smoke test: no window titled Resonanz appeared within 20 s" >&2
-    kill -KILL "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    exit 1
-fi
-sleep 1
-if ! kill -0 "$pid" 2>/dev/null; then
-    wait "$pid"
-    echo "window smoke test: the program ended by itself (exit code $?) instead of waiting" >&2
-    exit 1
-fi
-kill -TERM "$pid"
-# Give it 10 s to shut down; a program that ignores SIGTERM is a failure.
-( sleep 10; kill -KILL "$pid" ) >/dev/null 2>&1 &
-watchdog=$!
-wait "$pid"
-code=$?
-kill "$watchdog" 2>/dev/null
-if [ "$code" -ne 0 ]; then
-    echo "window smoke test: after SIGTERM the program ended with exit code $code, not 0" >&2
-    exit 1
-fi
-echo "window smoke test: window came up, SIGTERM ended the program with exit code 0"
-'
-
-xvfb-run -a -s "-screen 0 1024x768x24" sh -c "$inner" window-smoke "$program"
+program=${1:?usage: window_smoke.sh PATH-TO-RESONANZ}
+need_executables "$program"
+need_tools "xvfb, xauth, xdotool" xvfb-run xdotool
+in_display 1024x768 sh "$0" --session "$program"
