@@ -5,13 +5,49 @@
 #include <regex>
 #include <sstream>
 
+namespace {
+
+// One line's fields, split at the dialect's separator; where the dialect
+// quotes, quotes around a field are taken off and "" inside them stands for
+// one quote.
+std::vector<std::string> SplitLine(const std::string& line, const CsvDialect& dialect) {
+    std::vector<std::string> fields;
+    if (line.empty()) return fields;
+    std::string field;
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == '"' && dialect.quotedFields) {
+            quoted = true;
+        } else if (c == dialect.separator) {
+            fields.push_back(field);
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    fields.push_back(field);
+    return fields;
+}
+
+}  // namespace
+
 int GermanCsv::FindRow(const std::string& title) const {
     for (size_t i = 0; i < rows.size(); ++i)
         if (!rows[i].empty() && rows[i][0] == title) return static_cast<int>(i);
     return -1;
 }
 
-bool ReadGermanCsv(const std::string& path, GermanCsv& csv) {
+bool ReadCsv(const std::string& path, const CsvDialect& dialect, GermanCsv& csv) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::stringstream buffer;
@@ -36,27 +72,27 @@ bool ReadGermanCsv(const std::string& path, GermanCsv& csv) {
         } else {
             csv.allLinesEndInCrLf = false;
         }
-        std::vector<std::string> fields;
-        if (!line.empty()) {
-            size_t from = 0;
-            for (;;) {
-                const size_t semicolon = line.find(';', from);
-                fields.push_back(line.substr(from, semicolon - from));
-                if (semicolon == std::string::npos) break;
-                from = semicolon + 1;
-            }
-        }
-        csv.rows.push_back(std::move(fields));
+        csv.rows.push_back(SplitLine(line, dialect));
         start = end + 1;
     }
     return true;
 }
 
-std::optional<double> GermanNumber(const std::string& field) {
-    static const std::regex number("-?[0-9]+(,[0-9]+)?(E[+-]?[0-9]+)?");
-    if (!std::regex_match(field, number)) return std::nullopt;
+std::optional<double> CsvNumber(const std::string& field, const CsvDialect& dialect) {
+    static const std::regex withComma("-?[0-9]+(,[0-9]+)?(E[+-]?[0-9]+)?");
+    static const std::regex withPoint("-?[0-9]+(\\.[0-9]+)?(E[+-]?[0-9]+)?");
+    if (!std::regex_match(field, dialect.decimalMark == ',' ? withComma : withPoint))
+        return std::nullopt;
     std::string c = field;
     for (char& ch : c)
-        if (ch == ',') ch = '.';
+        if (ch == dialect.decimalMark) ch = '.';
     return std::strtod(c.c_str(), nullptr);
+}
+
+bool ReadGermanCsv(const std::string& path, GermanCsv& csv) {
+    return ReadCsv(path, kGermanCsvDialect, csv);
+}
+
+std::optional<double> GermanNumber(const std::string& field) {
+    return CsvNumber(field, kGermanCsvDialect);
 }
