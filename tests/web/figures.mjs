@@ -13,55 +13,13 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { GatedPage, launchBrowser, openPage, replayInPage, vgaSessionStartup } from './driver.mjs';
+import { launchBrowser, openPage } from './driver.mjs';
+import { cpuShare, gatedStartup, median } from './measure.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const [html, replayTool] = process.argv.slice(2).map(p => path.resolve(p));
 const kRepeats = 5;
 const kCpuSeconds = 10;
-
-function median(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.floor(sorted.length / 2)];
-}
-
-const startup = vgaSessionStartup();
-
-async function gatedStartup(browser, params) {
-  const page = await openPage(browser, html, { params });
-  const gated = new GatedPage(page);
-  await gated.started();
-  await replayInPage(gated, startup, async () => {}, { finalIdle: false });
-  return { page, gated };
-}
-
-// CPU seconds of a process and all its descendants, from /proc.
-function cpuSeconds(rootPid) {
-  const ticks = Number(execFileSync('getconf', ['CLK_TCK']).toString());
-  const stats = new Map();
-  for (const entry of fs.readdirSync('/proc')) {
-    if (!/^\d+$/.test(entry)) continue;
-    try {
-      const text = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
-      const fields = text.slice(text.lastIndexOf(')') + 2).split(' ');
-      stats.set(Number(entry), { ppid: Number(fields[1]), cpu: Number(fields[11]) + Number(fields[12]) });
-    } catch { /* gone meanwhile */ }
-  }
-  let total = 0;
-  for (const [pid, stat] of stats) {
-    let p = pid;
-    while (p > 1 && p !== rootPid) p = stats.get(p)?.ppid ?? 0;
-    if (p === rootPid) total += stat.cpu;
-  }
-  return total / ticks;
-}
-
-async function cpuShare(browser, seconds) {
-  const pid = browser.process().pid;
-  const before = cpuSeconds(pid);
-  await new Promise(resolve => setTimeout(resolve, seconds * 1000));
-  return (cpuSeconds(pid) - before) / seconds;
-}
 
 // The machine: every absolute figure depends on it and on what else runs.
 const cpuModel = os.cpus()[0]?.model ?? 'unknown CPU';
@@ -117,7 +75,7 @@ const nativeSweep = () => (nativeRun(kNativeSweeps + 1) - nativeRun(1)) / kNativ
 const rounds = [];
 for (let r = 0; r < kRounds; ++r) {
   const nativeBefore = nativeSweep();
-  const { page, gated } = await gatedStartup(browser, 'gate=1&pace=off');
+  const { page, gated } = await gatedStartup(browser, html, { params: 'gate=1&pace=off' });
   const timedRun = async () => {
     await gated.run('idle');
     const ran = await page.evaluate(() => Module.resonanzGate.heldAt - Module.resonanzGate.runAt);
@@ -150,7 +108,7 @@ const range = (values, digits = 2) =>
 
 // A sweep at the window's pace: the CPU over 3.5 s of its 4 s.
 {
-  const { page, gated } = await gatedStartup(browser, 'gate=1');
+  const { page, gated } = await gatedStartup(browser, html, { params: 'gate=1' });
   await gated.run('polls', 1);
   await page.evaluate(() => Module.resonanzGate.run(1, 623));
   figures.cpuDuringSweep = await cpuShare(browser, 3.5);
@@ -160,7 +118,7 @@ const range = (values, digits = 2) =>
 // Waiting at " Weiter ?" after the first sweep, at the window's pace; the
 // same browser with an empty page for comparison.
 {
-  const { page, gated } = await gatedStartup(browser, 'gate=1');
+  const { page, gated } = await gatedStartup(browser, html, { params: 'gate=1' });
   await gated.run('idle');
   // A run command the prompt never satisfies (a billion ticks): the program
   // waits on its own as it does without a test driver.

@@ -4,54 +4,23 @@
 // measured kRounds times (median).
 //
 //   node scaling-figures.mjs BASELINE.html PAGE.html
-import { execFileSync } from 'node:child_process';
-import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { GatedPage, launchBrowser, openPage, replayInPage, vgaSessionStartup } from './driver.mjs';
+import { launchBrowser } from './driver.mjs';
+import { cpuShare, gatedStartup, median } from './measure.mjs';
 
 const pages = { baseline: path.resolve(process.argv[2]), build: path.resolve(process.argv[3]) };
 const kRounds = 3;
 const kSeconds = 3.5;  // of the sweep's 4 s
-const ticks = Number(execFileSync('getconf', ['CLK_TCK']).toString());
-
-// CPU seconds of a process and all its descendants, from /proc.
-function cpuSeconds(rootPid) {
-  const stats = new Map();
-  for (const entry of fs.readdirSync('/proc')) {
-    if (!/^\d+$/.test(entry)) continue;
-    try {
-      const text = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
-      const fields = text.slice(text.lastIndexOf(')') + 2).split(' ');
-      stats.set(Number(entry), { ppid: Number(fields[1]), cpu: Number(fields[11]) + Number(fields[12]) });
-    } catch { /* gone meanwhile */ }
-  }
-  let total = 0;
-  for (const [pid, stat] of stats) {
-    let p = pid;
-    while (p > 1 && p !== rootPid) p = stats.get(p)?.ppid ?? 0;
-    if (p === rootPid) total += stat.cpu;
-  }
-  return total / ticks;
-}
-
-const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-
 async function sweepCpu(browser, html, viewport) {
-  const page = await openPage(browser, html, { params: 'gate=1', viewport });
-  const gated = new GatedPage(page);
-  await gated.started();
-  await replayInPage(gated, vgaSessionStartup(), async () => {}, { finalIdle: false });
+  const { page, gated } = await gatedStartup(browser, html, { params: 'gate=1', viewport });
   await gated.run('polls', 1);
   const size = await page.evaluate(() => {
     const c = document.getElementById('screen');
     return `${c.width}x${c.height}`;
   });
   await page.evaluate(() => Module.resonanzGate.run(1, 623));
-  const pid = browser.process().pid;
-  const before = cpuSeconds(pid);
-  await new Promise(resolve => setTimeout(resolve, kSeconds * 1000));
-  const share = (cpuSeconds(pid) - before) / kSeconds;
+  const share = await cpuShare(browser, kSeconds);
   await page.close();
   return { share, size };
 }
