@@ -15,21 +15,9 @@ test_name="first screen test"
 if [ "${1:-}" = "--session" ]; then
     # Inside the virtual display, in the work folder: the window's picture
     # as window.png.
-    program=$2
-    unset RESONANZ_PRINTER
-    "$program" &
-    pid=$!
-    if ! find_window; then
-        echo "$test_name: no window titled Resonanz appeared within 20 s" >&2
-        exit 1
-    fi
-    sleep 1
+    start_in_display "$2"
     import -window "$window" window.png || echo "$test_name: the window could not be grabbed" >&2
-    end_program
-    if [ "$code" -ne 0 ]; then
-        echo "$test_name: after SIGTERM the program ended with exit code $code, not 0" >&2
-        exit 1
-    fi
+    end_cleanly
     exit 0
 fi
 

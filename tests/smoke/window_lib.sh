@@ -65,6 +65,20 @@ find_window() {
     return 1
 }
 
+# Inside the display: PROGRAM started as a desktop starts it (no printer
+# file named), its window found and given a second to draw; without a window
+# the test ends: start_in_display PROGRAM
+start_in_display() {
+    unset RESONANZ_PRINTER
+    "$1" &
+    pid=$!
+    if ! find_window; then
+        echo "$test_name: no window titled Resonanz appeared within 20 s" >&2
+        exit 1
+    fi
+    sleep 1
+}
+
 # In a session: the window, ready for keys. Keys go to the window under the
 # pointer; the pointer stays in the middle of the plot, away from the menu
 # bar. Without a window the session ends with the reason in failure.txt.
@@ -112,6 +126,15 @@ end_program() {
     code=$?
     kill "$_watchdog" 2>/dev/null
     return 0
+}
+
+# SIGTERM must end the program with exit code 0, or the test ends.
+end_cleanly() {
+    end_program
+    if [ "$code" -ne 0 ]; then
+        echo "$test_name: after SIGTERM the program ended with exit code $code, not 0" >&2
+        exit 1
+    fi
 }
 
 # The end of a session: the program's exit code goes to exit.txt.

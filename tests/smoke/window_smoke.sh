@@ -12,25 +12,13 @@ test_name="window smoke test"
 
 if [ "${1:-}" = "--session" ]; then
     # Inside the virtual display: start, find the window, end it, report.
-    program=$2
-    unset RESONANZ_PRINTER
-    "$program" &
-    pid=$!
-    if ! find_window; then
-        echo "$test_name: no window titled Resonanz appeared within 20 s" >&2
-        exit 1
-    fi
-    sleep 1
+    start_in_display "$2"
     if ! kill -0 "$pid" 2>/dev/null; then
         wait "$pid"
         echo "$test_name: the program ended by itself (exit code $?) instead of waiting" >&2
         exit 1
     fi
-    end_program
-    if [ "$code" -ne 0 ]; then
-        echo "$test_name: after SIGTERM the program ended with exit code $code, not 0" >&2
-        exit 1
-    fi
+    end_cleanly
     echo "$test_name: window came up, SIGTERM ended the program with exit code 0"
     exit 0
 fi
