@@ -23,7 +23,7 @@ fi
 
 program=${1:?usage: window_first_screen.sh PATH-TO-RESONANZ PATH-TO-RESONANZ-REPLAY}
 replay=${2:?usage: window_first_screen.sh PATH-TO-RESONANZ PATH-TO-RESONANZ-REPLAY}
-need_tools "xvfb, xauth, xdotool, imagemagick" xvfb-run xdotool import compare
+need_tools "xvfb, xauth, xdotool, imagemagick" Xvfb xdotool import compare
 self=$(absolute "$0")
 
 work_folder first

@@ -52,7 +52,7 @@ fi
 
 program=${1:?usage: window_fullscreen.sh PATH-TO-RESONANZ PATH-TO-WINDOW-PICTURE-CHECK}
 check=${2:?usage: window_fullscreen.sh PATH-TO-RESONANZ PATH-TO-WINDOW-PICTURE-CHECK}
-need_tools "xvfb, xauth, xdotool, imagemagick, openbox" xvfb-run xdotool import openbox
+need_tools "xvfb, xauth, xdotool, imagemagick, openbox" Xvfb xdotool import openbox
 program=$(absolute "$program")
 check=$(absolute "$check")
 self=$(absolute "$0")

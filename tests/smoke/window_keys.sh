@@ -42,7 +42,7 @@ fi
 
 program=${1:?usage: window_keys.sh PATH-TO-RESONANZ PATH-TO-RESONANZ-REPLAY}
 replay=${2:?usage: window_keys.sh PATH-TO-RESONANZ PATH-TO-RESONANZ-REPLAY}
-need_tools "xvfb, xauth, xdotool" xvfb-run xdotool
+need_tools "xvfb, xauth, xdotool" Xvfb xdotool
 need_executables "$program" "$replay"
 # The windows run in folders of their own.
 program=$(absolute "$program")

@@ -49,10 +49,32 @@ work_folder() {
 }
 
 # Runs COMMAND... on a virtual X display of SIZE (1024x768): in_display SIZE COMMAND...
+# The server picks a free display number itself and writes it down
+# (-displayfd), so tests that start their displays at the same moment never
+# pick the same number, as two `xvfb-run -a` may.
 in_display() {
     _size=$1
     shift
-    xvfb-run -a -s "-screen 0 ${_size}x24" "$@"
+    _number=$(mktemp "${TMPDIR:-/tmp}/resonanz-display.XXXXXX") || return 1
+    Xvfb -displayfd 3 -screen 0 "${_size}x24" -nolisten tcp 3>"$_number" 2>/dev/null &
+    _server=$!
+    _tenths=0
+    while [ ! -s "$_number" ]; do
+        if ! kill -0 "$_server" 2>/dev/null || [ "$_tenths" -ge 200 ]; then
+            echo "$test_name: the virtual X server did not start" >&2
+            kill "$_server" 2>/dev/null
+            rm -f "$_number"
+            return 1
+        fi
+        sleep 0.1
+        _tenths=$((_tenths + 1))
+    done
+    _status=0
+    env DISPLAY=":$(head -n 1 "$_number")" "$@" || _status=$?
+    kill "$_server" 2>/dev/null
+    wait "$_server" 2>/dev/null
+    rm -f "$_number"
+    return "$_status"
 }
 
 # Waits up to 20 s for the window of the program $pid and sets $window; when

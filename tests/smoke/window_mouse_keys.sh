@@ -57,7 +57,7 @@ fi
 
 program=${1:?usage: window_mouse_keys.sh PATH-TO-RESONANZ PATH-TO-RESONANZ-REPLAY}
 replay=${2:?usage: window_mouse_keys.sh PATH-TO-RESONANZ PATH-TO-RESONANZ-REPLAY}
-need_tools "xvfb, xauth, xdotool" xvfb-run xdotool
+need_tools "xvfb, xauth, xdotool" Xvfb xdotool
 program=$(absolute "$program")
 replay=$(absolute "$replay")
 self=$(absolute "$0")

@@ -25,5 +25,5 @@ fi
 
 program=${1:?usage: window_smoke.sh PATH-TO-RESONANZ}
 need_executables "$program"
-need_tools "xvfb, xauth, xdotool" xvfb-run xdotool
+need_tools "xvfb, xauth, xdotool" Xvfb xdotool
 in_display 1024x768 sh "$0" --session "$program"
