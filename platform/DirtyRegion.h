@@ -8,6 +8,7 @@
 // never miss one that did.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -48,3 +49,8 @@ inline void AddDirtyRect(DirtyRegion& region, DirtyRect rect) {
 }
 // The smallest rectangle around both.
 DirtyRect Bounds(const DirtyRect& a, const DirtyRect& b);
+// The part of the rectangle inside a picture of width × height pixels.
+inline DirtyRect CutDirtyRect(const DirtyRect& r, int width, int height) {
+    return DirtyRect{std::max(r.x1, 0), std::max(r.y1, 0), std::min(r.x2, width - 1),
+                     std::min(r.y2, height - 1)};
+}

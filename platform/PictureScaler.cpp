@@ -152,8 +152,7 @@ DirtyRect ScaledRect(const PictureScale& scale, const DirtyRect& r) {
 
 void ScalePicture(const PictureScale& scale, const uint8_t* screenPixels,
                   const std::array<uint32_t, 256>& colours, const DirtyRect& part, uint32_t* out) {
-    const DirtyRect cut{std::max(part.x1, 0), std::max(part.y1, 0), std::min(part.x2, scale.width - 1),
-                        std::min(part.y2, scale.height - 1)};
+    const DirtyRect cut = CutDirtyRect(part, scale.width, scale.height);
     if (cut.Empty()) return;
     int slots = 2;
     for (int y = cut.y1; y <= cut.y2; ++y) slots = std::max(slots, scale.rows[size_t(y)].count);

@@ -49,11 +49,6 @@ void DrawPart(WindowPicture& picture, const Screen& screen, const DirtyRect& par
     }
 }
 
-DirtyRect CutTo(const DirtyRect& r, int width, int height) {
-    return DirtyRect{std::max(r.x1, 0), std::max(r.y1, 0), std::min(r.x2, width - 1),
-                     std::min(r.y2, height - 1)};
-}
-
 bool Valid(const Screen& screen, int width, int height) {
     return width > 0 && height > 0 && screen.width > 0 && screen.height > 0 &&
            screen.pixels.size() >= size_t(screen.width) * size_t(screen.height);
@@ -83,8 +78,8 @@ DirtyRect CursorPictureRect(PictureCursor cursor, int screenWidth, int screenHei
     const int cell = CursorScale(height);
     const int x = FirstShowing(cursor.x, screenWidth, width);
     const int y = FirstShowing(cursor.y, screenHeight, height);
-    return CutTo(DirtyRect{x, y, x + kArrowWidth * cell - 1, y + kArrowHeight * cell - 1}, width,
-                 height);
+    return CutDirtyRect(DirtyRect{x, y, x + kArrowWidth * cell - 1, y + kArrowHeight * cell - 1},
+                        width, height);
 }
 
 bool PictureOutdated(const WindowPicture& picture, const Screen& screen, PictureCursor cursor,
@@ -127,7 +122,7 @@ DirtyRegion UpdatePicture(WindowPicture& picture, const Screen& screen, const Di
         return redrawn;
     }
     for (int i = 0; i < parts.count; ++i) {
-        const DirtyRect part = CutTo(parts.rects[size_t(i)], width, height);
+        const DirtyRect part = CutDirtyRect(parts.rects[size_t(i)], width, height);
         if (part.Empty()) continue;
         DrawPart(picture, screen, part);
         AddDirtyRect(redrawn, part);

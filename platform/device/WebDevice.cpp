@@ -320,11 +320,7 @@ void WebDevice::Present() {
         ScalePicture(scale_, screen_->pixels.data(), lookup, repaint, scaled_.data());
     } else {
         for (int r = 0; r < drawn.count; ++r) {
-            DirtyRect rect = drawn.rects[static_cast<size_t>(r)];
-            rect.x1 = std::max(rect.x1, 0);
-            rect.y1 = std::max(rect.y1, 0);
-            rect.x2 = std::min(rect.x2, width - 1);
-            rect.y2 = std::min(rect.y2, height - 1);
+            const DirtyRect rect = CutDirtyRect(drawn.rects[static_cast<size_t>(r)], width, height);
             if (rect.Empty()) continue;
             changed = changed.Empty() ? rect : Bounds(changed, rect);
             for (int y = rect.y1; y <= rect.y2; ++y) {
