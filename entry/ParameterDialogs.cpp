@@ -97,10 +97,6 @@ double* FieldOf(Parameter which) {
     return nullptr;
 }
 
-// Meant as a subscript under the f of the prompt; the entry window has one
-// row, so it lands on that row and the prompt covers it.
-
-
 }  // namespace
 
 double DialogDefault(Parameter which) { return DefaultOf(which); }
@@ -109,6 +105,8 @@ void ParameterDialog(Parameter which) {
     OpenPopupWindow();
     HideReadoutsBelowWindow();
     if (which == Parameter::f_err) {
+        // Meant as a subscript under the f of the prompt; the entry window
+        // has one row, so it lands on that row and the prompt covers it.
         SetTextCursor(2, 1);
         PrintText(Text(TextId::ExciterSubscript));
     }
