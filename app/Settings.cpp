@@ -108,9 +108,6 @@ const std::array kSettings{
            "skip: the start-up screen with the start values is not shown"),
 };
 
-// A sentence of the reports, in the language of the screens.
-std::string Report(TextId id) { return std::string(Text(id)); }
-
 std::string AllowedValues(const Setting& setting, const char* separator) {
     std::string text;
     for (const SettingChoice& choice : setting.choices) {
@@ -123,20 +120,22 @@ std::string AllowedValues(const Setting& setting, const char* separator) {
 // The sentences of a problem, without the setting it is about.
 std::vector<std::string> ProblemSentences(const SettingProblem& problem) {
     using Kind = SettingProblem::Kind;
+    const std::string defaultUsed = TextString(TextId::SettingDefaultUsed);
     switch (problem.kind) {
-        case Kind::Unknown: return {Report(TextId::SettingUnknown)};
-        case Kind::MissingValue: return {Report(TextId::SettingMissing), Report(TextId::SettingDefaultUsed)};
-        case Kind::NotANumber: return {Report(TextId::SettingNotANumber), Report(TextId::SettingDefaultUsed)};
+        case Kind::Unknown: return {TextString(TextId::SettingUnknown)};
+        case Kind::MissingValue: return {TextString(TextId::SettingMissing), defaultUsed};
+        case Kind::NotANumber: return {TextString(TextId::SettingNotANumber), defaultUsed};
         case Kind::NotAllowed:
-            return {std::string(Report(TextId::SettingAllowed)) + " " + AllowedValues(*problem.setting, ", ") + ".",
-                    Report(TextId::SettingDefaultUsed)};
-        case Kind::NotOnThisCard: return {Report(TextId::SettingNotOnThisCard), Report(TextId::SettingDefaultUsed)};
+            return {TextString(TextId::SettingAllowed) + " " +
+                        AllowedValues(*problem.setting, ", ") + ".",
+                    defaultUsed};
+        case Kind::NotOnThisCard: return {TextString(TextId::SettingNotOnThisCard), defaultUsed};
         case Kind::Refused: {
             std::string refusal =
                 RefusalMessage(problem.setting->rule, problem.value, problem.otherValue);
             for (char& c : refusal)
                 if (c == '|') c = ' ';
-            return {refusal, Report(TextId::SettingDefaultUsed)};
+            return {refusal, defaultUsed};
         }
     }
     return {};
@@ -328,7 +327,7 @@ std::string SettingProblemLine(const SettingProblem& problem) {
 std::string SettingProblemBox(const SettingProblem& problem) {
     std::string written = problem.written;
     if (written.size() > kBoxWrittenWidth) written = written.substr(0, kBoxWrittenWidth) + "...";
-    std::string text = Report(TextId::SettingLabel) + "|" + written + ":";
+    std::string text = TextString(TextId::SettingLabel) + "|" + written + ":";
     for (const std::string& sentence : ProblemSentences(problem))
         for (const std::string& line : Wrap(sentence, kBoxLineWidth)) text += "|" + line;
     return text;

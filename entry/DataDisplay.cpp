@@ -30,9 +30,6 @@ std::string Rounded(double x) {
 
 // Suspension and acceleration drive through the hub A; force and current
 // coupling are shown with the force amplitude F0.
-// A text of the current language, to be joined with numbers and units.
-std::string T(TextId id) { return std::string(Text(id)); }
-
 bool ShowsHub() {
     return gParams.coupling == CouplingKind::Suspension ||
            gParams.coupling == CouplingKind::Acceleration;
@@ -43,21 +40,21 @@ bool ShowsHub() {
 std::string DataBoxText() {
     const double f0 = Eigenfrequency();
     std::string text;
-    text += T(TextId::DataD) + Rounded(gParams.D) + " N/m |";
-    text += T(TextId::DataM) + Rounded(gParams.m) + " kg  |";
-    text += T(TextId::EigenLine) + Rounded(f0) + " Hz |";
-    text += T(TextId::EigenSubscript) + "|";
-    text += T(TextId::DataFErr) + Rounded(gParams.f_err) + " Hz |";
-    text += T(TextId::ExciterSubscript) + "|";
+    text += TextString(TextId::DataD) + Rounded(gParams.D) + " N/m |";
+    text += TextString(TextId::DataM) + Rounded(gParams.m) + " kg  |";
+    text += TextString(TextId::EigenLine) + Rounded(f0) + " Hz |";
+    text += TextString(TextId::EigenSubscript) + "|";
+    text += TextString(TextId::DataFErr) + Rounded(gParams.f_err) + " Hz |";
+    text += TextString(TextId::ExciterSubscript) + "|";
     if (ShowsHub()) {
-        text += T(TextId::DataA) + Rounded(gParams.A) + " cm |";
+        text += TextString(TextId::DataA) + Rounded(gParams.A) + " cm |";
     } else {
-        text += T(TextId::DataF0) + Rounded(gParams.F0) + " N |";
+        text += TextString(TextId::DataF0) + Rounded(gParams.F0) + " N |";
     }
-    text += T(TextId::DataK) + Rounded(gParams.k) + " kg/s |";
-    text += T(TextId::DataV0) + Rounded(gParams.v0) + " m/s |";
-    text += T(TextId::DataX0) + Rounded(gParams.x0) + " m |";
-    text += T(TextId::DataDt) + Rounded(gParams.dt) + "  s |";
+    text += TextString(TextId::DataK) + Rounded(gParams.k) + " kg/s |";
+    text += TextString(TextId::DataV0) + Rounded(gParams.v0) + " m/s |";
+    text += TextString(TextId::DataX0) + Rounded(gParams.x0) + " m |";
+    text += TextString(TextId::DataDt) + Rounded(gParams.dt) + "  s |";
     return text;
 }
 
@@ -78,24 +75,24 @@ void ShowDataWindow() {
     ApplyColourScheme(2);
     ClearWindow(kDataWindow);
 
-    WriteLine(2, T(TextId::DataD) + StandardNumberText(gParams.D) + " N/m ");
-    WriteLine(4, T(TextId::DataM) + StandardNumberText(gParams.m) + " kg  ");
-    WriteLine(6, T(TextId::EigenLine));
-    WriteLine(7, T(TextId::EigenSubscript));
+    WriteLine(2, TextString(TextId::DataD) + StandardNumberText(gParams.D) + " N/m ");
+    WriteLine(4, TextString(TextId::DataM) + StandardNumberText(gParams.m) + " kg  ");
+    WriteLine(6, TextString(TextId::EigenLine));
+    WriteLine(7, TextString(TextId::EigenSubscript));
     SetTextCursor(6, kEigenfrequencyColumn);
     PrintText(FormatNumber(f0, "#.###") + " Hz");
     PrintNewline();
-    WriteLine(9, T(TextId::DataFErr) + StandardNumberText(gParams.f_err) + " Hz ");
-    WriteLine(10, T(TextId::ExciterSubscript));
+    WriteLine(9, TextString(TextId::DataFErr) + StandardNumberText(gParams.f_err) + " Hz ");
+    WriteLine(10, TextString(TextId::ExciterSubscript));
     if (ShowsHub()) {
-        WriteLine(12, T(TextId::DataA) + StandardNumberText(gParams.A) + " cm ");
+        WriteLine(12, TextString(TextId::DataA) + StandardNumberText(gParams.A) + " cm ");
     } else {
-        WriteLine(12, T(TextId::DataF0) + StandardNumberText(gParams.F0) + " N ");
+        WriteLine(12, TextString(TextId::DataF0) + StandardNumberText(gParams.F0) + " N ");
     }
-    WriteLine(14, T(TextId::DataK) + StandardNumberText(gParams.k) + " kg/s ");
-    WriteLine(16, T(TextId::DataV0) + StandardNumberText(gParams.v0) + " m/s ");
-    WriteLine(18, T(TextId::DataX0) + StandardNumberText(gParams.x0) + " m ");
-    WriteLine(20, T(TextId::DataDt) + StandardNumberText(gParams.dt) + "  s ");
+    WriteLine(14, TextString(TextId::DataK) + StandardNumberText(gParams.k) + " kg/s ");
+    WriteLine(16, TextString(TextId::DataV0) + StandardNumberText(gParams.v0) + " m/s ");
+    WriteLine(18, TextString(TextId::DataX0) + StandardNumberText(gParams.x0) + " m ");
+    WriteLine(20, TextString(TextId::DataDt) + StandardNumberText(gParams.dt) + "  s ");
 
     Pause(kPauseTicks);
     // The sweep goes on after the display: a key that came with the menu

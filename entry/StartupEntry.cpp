@@ -46,8 +46,6 @@ void SelectEntryColours() {
     if (gDisplay.displayKind == TwoColour) SetColours(0, 1);
 }
 
-std::string Prompt(TextId id) { return std::string(Text(id)); }
-
 void WriteAt(int row, int column, std::string_view text) {
     SetTextCursor(row, column);
     PrintText(text);
@@ -90,9 +88,9 @@ void StartupEntryScreen() {
     // D is checked against the start mass, as the D dialog checks it against
     // the current one, and m against the D typed just before it: so Enter on
     // an empty line always gives an acceptable value.
-    gParams.D = CheckedNumberEntry(kColumn, 2, Prompt(TextId::StartPromptD), start.D,
+    gParams.D = CheckedNumberEntry(kColumn, 2, TextString(TextId::StartPromptD), start.D,
                                    ValueRule::SpringConstant, gParams.m, &OscillatorParams::D);
-    gParams.m = CheckedNumberEntry(kColumn, 4, Prompt(TextId::StartPromptM), start.m,
+    gParams.m = CheckedNumberEntry(kColumn, 4, TextString(TextId::StartPromptM), start.m,
                                    ValueRule::Mass, gParams.D, &OscillatorParams::m);
 
     WriteAt(6, kColumn, Text(TextId::EigenLine));
@@ -102,18 +100,18 @@ void StartupEntryScreen() {
     PrintText(FormatNumber(gEigenfrequency, "#.###") + " Hz");
 
     WriteAt(10, kColumn, Text(TextId::ExciterSubscript));
-    gParams.f_err = CheckedNumberEntry(kColumn, 9, Prompt(TextId::StartPromptFErr), start.f_err,
+    gParams.f_err = CheckedNumberEntry(kColumn, 9, TextString(TextId::StartPromptFErr), start.f_err,
                                        ValueRule::ExciterFrequency, 0, &OscillatorParams::f_err);
     // The coupling is always suspension here, so its amplitude is A.
-    gParams.A = CheckedNumberEntry(kColumn, 12, Prompt(TextId::StartPromptA), start.A,
+    gParams.A = CheckedNumberEntry(kColumn, 12, TextString(TextId::StartPromptA), start.A,
                                    ValueRule::AnyFinite, 0, &OscillatorParams::A);
-    gParams.k = CheckedNumberEntry(kColumn, 14, Prompt(TextId::StartPromptK), start.k,
+    gParams.k = CheckedNumberEntry(kColumn, 14, TextString(TextId::StartPromptK), start.k,
                                    ValueRule::AnyFinite, 0, &OscillatorParams::k);
-    gParams.v0 = CheckedNumberEntry(kColumn, 16, Prompt(TextId::StartPromptV0), start.v0,
+    gParams.v0 = CheckedNumberEntry(kColumn, 16, TextString(TextId::StartPromptV0), start.v0,
                                     ValueRule::AnyFinite, 0, &OscillatorParams::v0);
-    gParams.x0 = CheckedNumberEntry(kColumn, 18, Prompt(TextId::StartPromptX0), start.x0,
+    gParams.x0 = CheckedNumberEntry(kColumn, 18, TextString(TextId::StartPromptX0), start.x0,
                                     ValueRule::AnyFinite, 0, &OscillatorParams::x0);
-    gParams.dt = CheckedNumberEntry(kColumn, 20, Prompt(TextId::StartPromptDt),
+    gParams.dt = CheckedNumberEntry(kColumn, 20, TextString(TextId::StartPromptDt),
                                     start.dt.value_or(gParams.dt), ValueRule::TimeStep,
                                     gParams.timeFactor, &OscillatorParams::dt_base);
     WriteAt(kRaiseHintRow, kColumn, Text(TextId::RaiseHint));

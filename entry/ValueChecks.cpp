@@ -12,8 +12,6 @@
 
 namespace {
 
-std::string Message(TextId id) { return std::string(Text(id)); }
-
 bool OppositeSigns(double a, double b) { return (a > 0 && b < 0) || (a < 0 && b > 0); }
 
 // Blanks over what the entry left on its row; text output stops at the
@@ -30,21 +28,21 @@ bool TimeStepStaysFinite(double baseStep, double timeFactor) {
 }
 
 std::string RefusalMessage(ValueRule rule, double value, double otherValue) {
-    if (std::isnan(value)) return Message(TextId::NotANumber);
-    if (std::isinf(value)) return Message(TextId::TooLarge);
+    if (std::isnan(value)) return TextString(TextId::NotANumber);
+    if (std::isinf(value)) return TextString(TextId::TooLarge);
     switch (rule) {
         case ValueRule::AnyFinite: return "";
         case ValueRule::Mass:
-            if (value == 0) return Message(TextId::MassZero);
-            return OppositeSigns(value, otherValue) ? Message(TextId::MassSign) : "";
+            if (value == 0) return TextString(TextId::MassZero);
+            return OppositeSigns(value, otherValue) ? TextString(TextId::MassSign) : "";
         case ValueRule::SpringConstant:
-            return OppositeSigns(value, otherValue) ? Message(TextId::SpringSign) : "";
+            return OppositeSigns(value, otherValue) ? TextString(TextId::SpringSign) : "";
         case ValueRule::ExciterFrequency:
-            return std::fabs(value) >= kLargestExciterFrequency ? Message(TextId::TooLarge) : "";
+            return std::fabs(value) >= kLargestExciterFrequency ? TextString(TextId::TooLarge) : "";
         case ValueRule::TimeStep:
-            if (!(value > 0)) return Message(TextId::TimeStepNotPositive);
-            if (value < kSmallestTimeStep) return Message(TextId::TimeStepTooSmall);
-            return TimeStepStaysFinite(value, otherValue) ? "" : Message(TextId::TooLarge);
+            if (!(value > 0)) return TextString(TextId::TimeStepNotPositive);
+            if (value < kSmallestTimeStep) return TextString(TextId::TimeStepTooSmall);
+            return TimeStepStaysFinite(value, otherValue) ? "" : TextString(TextId::TooLarge);
     }
     return "";
 }
@@ -56,8 +54,8 @@ std::string ModelRefusal(ParameterField field, double value) {
     if (field == &OscillatorParams::dt_base) candidate.dt = value * candidate.timeFactor;
     if (MotionStaysFinite(candidate)) return "";
     // Only the mass divides: there a number near 0 is the one too far out.
-    if (field == &OscillatorParams::m && std::fabs(value) < 1) return Message(TextId::TooSmall);
-    return Message(TextId::TooLarge);
+    if (field == &OscillatorParams::m && std::fabs(value) < 1) return TextString(TextId::TooSmall);
+    return TextString(TextId::TooLarge);
 }
 
 double CheckedNumberEntry(int column, int row, const std::string& prompt, double defaultValue,

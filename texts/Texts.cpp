@@ -27,3 +27,5 @@ std::string_view TextIn(Language language, TextId id) {
 }
 
 std::string_view Text(TextId id) { return TextIn(CurrentLanguage(), id); }
+
+std::string TextString(TextId id) { return std::string(Text(id)); }

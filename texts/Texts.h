@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "texts/Language.h"
@@ -15,6 +16,8 @@ struct TextEntry {
 
 // The text of `id` in the current language.
 std::string_view Text(TextId id);
+// The same as a string, to be joined with numbers, units and other texts.
+std::string TextString(TextId id);
 std::string_view TextIn(Language language, TextId id);
 
 // A language's whole table, for the checks.
