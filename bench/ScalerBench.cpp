@@ -29,39 +29,46 @@ std::array<uint32_t, 256> Colours() {
     return colours;
 }
 
-void BM_ScaleWholePicture(benchmark::State& state, Case c) {
-    const PicturePlace place =
-        PlacePicture(c.outputWidth, c.outputHeight, c.screenWidth, c.screenHeight, PictureScaling::Sharp);
-    const PictureScale scale = MakePictureScale(c.screenWidth, c.screenHeight, place.width, place.height);
-    const std::vector<uint8_t> screen = Pattern(c.screenWidth, c.screenHeight);
+// What both benchmarks scale: the case's screen placed and scaled sharp
+// on its output, and the picture's pixels.
+struct Scaling {
+    explicit Scaling(const Case& c)
+        : place(PlacePicture(c.outputWidth, c.outputHeight, c.screenWidth, c.screenHeight,
+                             PictureScaling::Sharp)),
+          scale(MakePictureScale(c.screenWidth, c.screenHeight, place.width, place.height)),
+          screen(Pattern(c.screenWidth, c.screenHeight)),
+          out(size_t(place.width) * size_t(place.height)) {}
+
+    const PicturePlace place;
+    const PictureScale scale;
+    const std::vector<uint8_t> screen;
     const std::array<uint32_t, 256> colours = Colours();
-    std::vector<uint32_t> out(size_t(place.width) * size_t(place.height));
+    std::vector<uint32_t> out;
+};
+
+void BM_ScaleWholePicture(benchmark::State& state, Case c) {
+    Scaling s(c);
     for (auto _ : state) {
-        ScalePicture(scale, screen.data(), colours, DirtyRect{0, 0, place.width - 1, place.height - 1},
-                     out.data());
-        benchmark::DoNotOptimize(out.data());
+        ScalePicture(s.scale, s.screen.data(), s.colours,
+                     DirtyRect{0, 0, s.place.width - 1, s.place.height - 1}, s.out.data());
+        benchmark::DoNotOptimize(s.out.data());
     }
-    state.SetLabel(std::to_string(place.width) + "x" + std::to_string(place.height));
+    state.SetLabel(std::to_string(s.place.width) + "x" + std::to_string(s.place.height));
 }
 
 void BM_ScaleSweepFrame(benchmark::State& state, Case c) {
-    const PicturePlace place =
-        PlacePicture(c.outputWidth, c.outputHeight, c.screenWidth, c.screenHeight, PictureScaling::Sharp);
-    const PictureScale scale = MakePictureScale(c.screenWidth, c.screenHeight, place.width, place.height);
-    const std::vector<uint8_t> screen = Pattern(c.screenWidth, c.screenHeight);
-    const std::array<uint32_t, 256> colours = Colours();
-    std::vector<uint32_t> out(size_t(place.width) * size_t(place.height));
+    Scaling s(c);
     int column = 0;
     for (auto _ : state) {
         // Three plot steps: a few columns in two panels, as a frame of a sweep.
         const int x = 8 + column % (c.screenWidth - 16);
         const int h = c.screenHeight;
         for (const DirtyRect& r : {DirtyRect{x, h / 4, x + 3, h / 4 + 40}, DirtyRect{x, h * 3 / 4, x + 3, h * 3 / 4 + 30}})
-            ScalePicture(scale, screen.data(), colours, ScaledRect(scale, r), out.data());
-        benchmark::DoNotOptimize(out.data());
+            ScalePicture(s.scale, s.screen.data(), s.colours, ScaledRect(s.scale, r), s.out.data());
+        benchmark::DoNotOptimize(s.out.data());
         column += 3;
     }
-    state.SetLabel(std::to_string(place.width) + "x" + std::to_string(place.height));
+    state.SetLabel(std::to_string(s.place.width) + "x" + std::to_string(s.place.height));
 }
 
 const bool kRegistered = [] {
