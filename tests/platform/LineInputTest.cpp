@@ -39,6 +39,22 @@ std::vector<uint8_t> ScreenWithPrinted(HeadlessDevice& device, const std::string
     return printed;
 }
 
+// A window whose work area is 78 pixels wide, nine full cells, white on
+// black.
+void PrepareNineCellField() {
+    OpenWindow(1, 100, 100, 80, 40);
+    SetColours(15, 0);
+    SetFillPattern(0);
+    ClearWindow(1);
+}
+
+// Prints `text` into the nine cells and puts the cursor back at the start.
+void PrintNineCells(const std::string& text) {
+    SetTextCursor(1, 1);
+    PrintText(text);
+    SetTextCursor(1, 1);
+}
+
 struct LineCase {
     const char* name;
     std::vector<std::string> keys;
@@ -114,26 +130,18 @@ TEST_F(LineInput, ALongTextScrollsInsideTheField) {
         {"Backspace moves it back", "abcdefghijkl\b\b\b\b\b\r", "abcdefg", "abcdefgHI"},
         {"Esc shows the old cells", "abcdefghijkl\x1b\r", "", "ABCDEFGHI"},
     };
-    OpenWindow(1, 100, 100, 80, 40);
-    SetColours(15, 0);
-    SetFillPattern(0);
-    ClearWindow(1);
-    auto printField = [](const std::string& text) {
-        SetTextCursor(1, 1);
-        PrintText(text);
-        SetTextCursor(1, 1);
-    };
+    PrepareNineCellField();
     for (const ScrollCase& c : cases) {
         SCOPED_TRACE(c.name);
-        printField(c.shown);
+        PrintNineCells(c.shown);
         const std::vector<uint8_t> expected = Framebuffer(device);
-        printField("ABCDEFGHI");
+        PrintNineCells("ABCDEFGHI");
         device.QueueText(c.keys);
         EXPECT_EQ(InputLine(), c.result);
         EXPECT_TRUE(Framebuffer(device) == expected) << "the field does not show " << c.shown;
     }
     // Nothing is drawn outside the nine cells, however long the text.
-    printField("ABCDEFGHI");
+    PrintNineCells("ABCDEFGHI");
     const std::vector<uint8_t> before = Framebuffer(device);
     device.QueueText(std::string(40, 'x') + "\r");
     InputLine();
@@ -170,20 +178,12 @@ TEST_F(LineInput, TypedTextReachingTheDefaultShowsAlone) {
         {"deleting back shows it again", "1e-12\b\r", "1e-1", "1e-10.1  "},
         {"Esc shows it again", "1e-12\x1b\r", "", "    0.1  "},
     };
-    OpenWindow(1, 100, 100, 80, 40);
-    SetColours(15, 0);
-    SetFillPattern(0);
-    ClearWindow(1);
-    auto printField = [](const std::string& text) {
-        SetTextCursor(1, 1);
-        PrintText(text);
-        SetTextCursor(1, 1);
-    };
+    PrepareNineCellField();
     for (const DefaultCase& c : cases) {
         SCOPED_TRACE(c.name);
-        printField(c.shown);
+        PrintNineCells(c.shown);
         const std::vector<uint8_t> expected = Framebuffer(device);
-        printField("    0.1  ");
+        PrintNineCells("    0.1  ");
         device.QueueText(c.keys);
         EXPECT_EQ(InputLine(4, 3), c.result);
         EXPECT_TRUE(Framebuffer(device) == expected) << "the field does not show " << c.shown;

@@ -15,15 +15,13 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import {
-  GatedPage, csvDifference, launchBrowser, openPage, parseScript, pictureDifference, replayInPage,
-  runNativeReplay, vgaSessionStartup, waitForFile,
+  GatedPage, csvDifference, fileFromEnvironment, launchBrowser, openPage, parseScript,
+  pictureDifference, replayInPage, runNativeReplay, vgaSessionStartup, waitForFile,
 } from './driver.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const html = process.env.RESONANZ_WEB_HTML && path.resolve(process.env.RESONANZ_WEB_HTML);
-const replayTool = process.env.RESONANZ_REPLAY_TOOL && path.resolve(process.env.RESONANZ_REPLAY_TOOL);
-assert.ok(html && fs.existsSync(html), 'RESONANZ_WEB_HTML must name the built page');
-assert.ok(replayTool && fs.existsSync(replayTool), 'RESONANZ_REPLAY_TOOL must name resonanz-replay');
+const html = fileFromEnvironment('RESONANZ_WEB_HTML', 'the built page');
+const replayTool = fileFromEnvironment('RESONANZ_REPLAY_TOOL', 'resonanz-replay');
 
 const kPngSignature = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
 

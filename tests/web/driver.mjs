@@ -1,6 +1,7 @@
 // Driving resonanz.html in headless Chromium with real input events, in lock
 // step with the program (the page's `gate` parameter), from the same replay
 // scripts the native replay tool runs.
+import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -9,6 +10,14 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 export const chromiumPath = process.env.RESONANZ_CHROMIUM || '/usr/bin/chromium';
+
+// The file the environment variable `name` gives, as an absolute path; a
+// test file stops at once when it is unset or the file is not there.
+export function fileFromEnvironment(name, what) {
+  const file = process.env[name] && path.resolve(process.env[name]);
+  assert.ok(file && fs.existsSync(file), `${name} must name ${what}`);
+  return file;
+}
 
 // Headless Chromium; as root (CI) it cannot use its sandbox.
 export async function launchBrowser() {

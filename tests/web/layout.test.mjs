@@ -8,12 +8,12 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import {
-  GatedPage, launchBrowser, openPage, parseScript, replayInPage, vgaSessionStartup,
+  GatedPage, fileFromEnvironment, launchBrowser, openPage, parseScript, replayInPage,
+  vgaSessionStartup,
 } from './driver.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const html = process.env.RESONANZ_WEB_HTML && path.resolve(process.env.RESONANZ_WEB_HTML);
-assert.ok(html && fs.existsSync(html), 'RESONANZ_WEB_HTML must name the built page');
+const html = fileFromEnvironment('RESONANZ_WEB_HTML', 'the built page');
 
 let browser;
 before(async () => { browser = await launchBrowser(); });

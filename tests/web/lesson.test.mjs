@@ -16,14 +16,12 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  GatedPage, csvDifference, launchBrowser, openPage, pictureDifference, puppeteerKey,
-  runNativeReplay, waitForFile,
+  GatedPage, csvDifference, fileFromEnvironment, launchBrowser, openPage, pictureDifference,
+  puppeteerKey, runNativeReplay, waitForFile,
 } from './driver.mjs';
 
-const html = process.env.RESONANZ_WEB_HTML && path.resolve(process.env.RESONANZ_WEB_HTML);
-const replayTool = process.env.RESONANZ_REPLAY_TOOL && path.resolve(process.env.RESONANZ_REPLAY_TOOL);
-assert.ok(html && fs.existsSync(html), 'RESONANZ_WEB_HTML must name the built page');
-assert.ok(replayTool && fs.existsSync(replayTool), 'RESONANZ_REPLAY_TOOL must name resonanz-replay');
+const html = fileFromEnvironment('RESONANZ_WEB_HTML', 'the built page');
+const replayTool = fileFromEnvironment('RESONANZ_REPLAY_TOOL', 'resonanz-replay');
 
 let browser;
 before(async () => { browser = await launchBrowser(); });

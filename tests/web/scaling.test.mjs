@@ -14,13 +14,15 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { GatedPage, launchBrowser, openPage, parseScript, replayInPage, vgaSessionStartup } from './driver.mjs';
+import {
+  GatedPage, fileFromEnvironment, launchBrowser, openPage, parseScript, replayInPage,
+  vgaSessionStartup,
+} from './driver.mjs';
 
-const html = process.env.RESONANZ_WEB_HTML && path.resolve(process.env.RESONANZ_WEB_HTML);
+const html = fileFromEnvironment('RESONANZ_WEB_HTML', 'the built page');
 const replayTool = process.env.RESONANZ_REPLAY_TOOL && path.resolve(process.env.RESONANZ_REPLAY_TOOL);
 const check = process.env.RESONANZ_PICTURE_CHECK ||
               (replayTool && path.join(path.dirname(replayTool), 'tests', 'window_picture_check'));
-assert.ok(html && fs.existsSync(html), 'RESONANZ_WEB_HTML must name the built page');
 assert.ok(check && fs.existsSync(check), 'window_picture_check must be built (RESONANZ_PICTURE_CHECK)');
 
 let browser;

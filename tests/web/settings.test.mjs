@@ -7,17 +7,15 @@
 //   RESONANZ_WEB_HTML     the page (build-web/resonanz.html)
 //   RESONANZ_REPLAY_TOOL  the native replay tool (build/resonanz-replay)
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  GatedPage, launchBrowser, openPage, parseScript, pictureDifference, replayInPage, runNativeReplay,
+  GatedPage, fileFromEnvironment, launchBrowser, openPage, parseScript, pictureDifference,
+  replayInPage, runNativeReplay,
 } from './driver.mjs';
 
-const html = process.env.RESONANZ_WEB_HTML && path.resolve(process.env.RESONANZ_WEB_HTML);
-const replayTool = process.env.RESONANZ_REPLAY_TOOL && path.resolve(process.env.RESONANZ_REPLAY_TOOL);
-assert.ok(html && fs.existsSync(html), 'RESONANZ_WEB_HTML must name the built page');
-assert.ok(replayTool && fs.existsSync(replayTool), 'RESONANZ_REPLAY_TOOL must name resonanz-replay');
+const html = fileFromEnvironment('RESONANZ_WEB_HTML', 'the built page');
+const replayTool = fileFromEnvironment('RESONANZ_REPLAY_TOOL', 'resonanz-replay');
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
