@@ -32,9 +32,6 @@ constexpr int kDataMenu = 2;
 constexpr int kGraphMenu = 3;
 constexpr int kServiceMenu = 4;
 
-// The exciter frequency a resonance curve starts from.
-constexpr double kResonanceStartFrequency = 0.01;
-
 // Reads one item from `line` at `pos`; leaves `pos` on the separating comma
 // or at the line end.
 std::string ReadItem(std::string_view line, size_t& pos) {
@@ -111,7 +108,6 @@ void GraphCommand(int item) {
     // The after-steps compare with the kind in force before the command.
     const GraphKind before = gGraphKind;
     if (item == ResonanceCurve) {
-        gParams.f_err = kResonanceStartFrequency;
         StartResonanceCurve();
     } else {
         SelectGraphKind(static_cast<GraphKind>(item));

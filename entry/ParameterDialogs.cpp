@@ -6,6 +6,7 @@
 
 #include "display/Popup.h"
 #include "entry/ValueChecks.h"
+#include "graphs/ExciterFrequency.h"
 #include "graphs/Readouts.h"
 #include "model/Oscillator.h"
 #include "model/SweepState.h"
@@ -130,6 +131,13 @@ void ParameterDialog(Parameter which) {
         return;
     }
 
+    if (which == Parameter::f_err) {
+        // The readout is drawn on the restored screen, not into the window.
+        ClosePopupWindow();
+        SetExciterFrequency(value);
+        ResetMotion();
+        return;
+    }
     if (which == Parameter::dt) {
         SetTimeStep(value);
     } else {

@@ -6,6 +6,7 @@
 #include "display/Popup.h"
 #include "entry/ParameterDialogs.h"
 #include "entry/ValueChecks.h"
+#include "graphs/ExciterFrequency.h"
 #include "model/Oscillator.h"
 #include "numbers/NumberText.h"
 #include "platform/Platform.h"
@@ -57,7 +58,7 @@ void TakeStartValues(const StartValues& start) {
     gParams.D = start.D;
     gParams.m = start.m;
     gEigenfrequency = Eigenfrequency();
-    gParams.f_err = start.f_err;
+    SetExciterFrequency(start.f_err, ReadoutOnScreen::No);
     gParams.A = start.A;
     gParams.k = start.k;
     gParams.v0 = start.v0;
@@ -100,8 +101,10 @@ void StartupEntryScreen() {
     PrintText(FormatNumber(gEigenfrequency, "#.###") + " Hz");
 
     WriteAt(10, kColumn, Text(TextId::ExciterSubscript));
-    gParams.f_err = CheckedNumberEntry(kColumn, 9, TextString(TextId::StartPromptFErr), start.f_err,
-                                       ValueRule::ExciterFrequency, 0, &OscillatorParams::f_err);
+    SetExciterFrequency(CheckedNumberEntry(kColumn, 9, TextString(TextId::StartPromptFErr),
+                                           start.f_err, ValueRule::ExciterFrequency, 0,
+                                           &OscillatorParams::f_err),
+                        ReadoutOnScreen::No);
     // The coupling is always suspension here, so its amplitude is A.
     gParams.A = CheckedNumberEntry(kColumn, 12, TextString(TextId::StartPromptA), start.A,
                                    ValueRule::AnyFinite, 0, &OscillatorParams::A);

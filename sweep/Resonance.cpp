@@ -8,6 +8,7 @@
 
 #include "display/Display.h"
 #include "entry/ParameterDialogs.h"
+#include "graphs/ExciterFrequency.h"
 #include "graphs/PlotGeometry.h"
 #include "graphs/PlotLayout.h"
 #include "model/AmplitudeRun.h"
@@ -43,7 +44,8 @@ constexpr int kSchemeNormal = 2;
 }  // namespace
 
 void StartResonanceCurve() {
-    gParams.f_err = kFirstFrequency;
+    // The sweep that follows shows it.
+    SetExciterFrequency(kFirstFrequency, ReadoutOnScreen::No);
     gParams.timeFactor = kResonanceTimeFactor;
     SetTimeStep(kResonanceTimeStep);
     gParams.dt = gParams.dt_base * gParams.timeFactor;
@@ -83,10 +85,11 @@ void MeasureResonancePoint() {
     gParams.v0 = 0;
     r.previousResonanceRow = resonanceRow;
     r.resonanceAmplitude = 0;
-    gParams.f_err = gParams.f_err + kFrequencyIncrement;
-    ResetMotion();
-
     ApplyColourScheme(kSchemeNormal);
     SetFillPattern(kPlainFill);
     SetLineWidth(kThinLine);
+    // The " Weiter ?" after a point still shows the frequency it was measured
+    // at, beside the point; the raised one shows as the sweep goes on.
+    SetExciterFrequency(gParams.f_err + kFrequencyIncrement, ReadoutOnScreen::No);
+    ResetMotion();
 }

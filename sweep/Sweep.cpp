@@ -10,6 +10,7 @@
 
 #include "display/Display.h"
 #include "display/Popup.h"
+#include "graphs/ExciterFrequency.h"
 #include "graphs/GraphFrame.h"
 #include "graphs/PlotStep.h"
 #include "graphs/Readouts.h"
@@ -32,9 +33,6 @@ constexpr int kContinuePromptRow = 22;
 constexpr double kFrequencyStep = 0.001;  // Hz per drawn plot step
 constexpr int kFrequencyPauseTicks = 2;
 constexpr int kMeasurePauseTicks = 10;
-
-constexpr int kFrequencyChanged = 1;
-constexpr int kBothButtons = 3;
 
 // The keys that stand in for the buttons during a sweep, where the menu poll
 // would swallow them: Up and + the left button, Down and - the right one, m
@@ -79,25 +77,11 @@ int ReadSweepMouse() {
 
 bool QuitChosen() { return QuitMarker == "*"; }
 
-// What is shown and at which exciter frequency, for the window title: large
-// enough to read off a projector where the readout in the plot is not. A menu
-// command may change either in the middle of a sweep, so it is looked at after
-// every poll; between the start of a sweep and its end the text is only built
-// anew when one of them has changed.
-GraphKind gShownKind = 0;
-std::string gShownReadout;
-
-void ShowSweepStatus(bool always) {
-    if (!always && gGraphKind == gShownKind && exciterReadout == gShownReadout) return;
-    gShownKind = gGraphKind;
-    gShownReadout = exciterReadout;
-    SetStatusLine(std::string(GraphKindTitle(gGraphKind)) + " \u2013 " + exciterReadout);
-}
 }  // namespace
 
 void RunSweep() {
     UpdateFrequencyReadouts();
-    ShowSweepStatus(true);
+    ShowLessonTitle(true);
     gLastSweepMouse = -1;
     DrawReadouts();
     gSweep.column = sx(kFirstColumn);
@@ -136,31 +120,22 @@ void HandleSweepMouse() {
     const int mouse = ReadMouse().buttons;
     const int held = gKeyButtons | (MiddlePressBegins(mouse) ? kButtonLeft | kButtonRight : 0);
     gKeyButtons = 0;
+    // The frequency itself is kept in thousandths, not only its readout.
     if (SweepButtons(mouse, held) == kButtonLeft) {
-        gParams.f_err = gParams.f_err + kFrequencyStep;
-        gSweep.frequencyChangeFlag = kFrequencyChanged;
+        SetExciterFrequency(ToThousandths(gParams.f_err + kFrequencyStep));
         Pause(kFrequencyPauseTicks);
     }
     if (SweepButtons(ReadSweepMouse(), held) == kButtonRight) {
-        gParams.f_err = gParams.f_err - kFrequencyStep;
-        gSweep.frequencyChangeFlag = kFrequencyChanged;
+        SetExciterFrequency(ToThousandths(gParams.f_err - kFrequencyStep));
         Pause(kFrequencyPauseTicks);
     }
     if (SweepButtons(ReadSweepMouse(), held) == (kButtonLeft | kButtonRight)) {
-        gSweep.frequencyChangeFlag = kBothButtons;
         Pause(kMeasurePauseTicks);
         MeasureResonancePoint();
     }
     HoldSweepKey(MenuBarPoll());
-    if (gSweep.frequencyChangeFlag == kFrequencyChanged) {
-        // The frequency itself is kept in thousandths, not only its readout.
-        gParams.f_err = ToThousandths(gParams.f_err);
-        exciterReadout = ExciterReadoutText(gParams.f_err);
-        DrawReadouts();
-        gMotion.omega = kTwoPi * gParams.f_err;
-        gSweep.frequencyChangeFlag = 0;
-    }
-    ShowSweepStatus(false);
+    // A GRAFIK command from the poll may have changed the graph kind.
+    ShowLessonTitle(false);
 }
 
 void HoldSweepKey(const std::string& key) {

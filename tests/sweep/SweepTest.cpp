@@ -88,7 +88,6 @@ TEST_F(SweepTest, HeldButtonsStepTheFrequencyPerPlotStep) {
         EXPECT_EQ(gParams.f_err, ToThousandths(gParams.f_err)) << "kept in thousandths";
         EXPECT_EQ(gMotion.omega, 6.28 * gParams.f_err);
         EXPECT_EQ(exciterReadout, c.readout);
-        EXPECT_EQ(gSweep.frequencyChangeFlag, 0);
         EXPECT_GE(device.VirtualTicks() - ticks, 20) << "2 ticks per step";
         device.QueueButtons(0);
         ReadMouse();
@@ -116,8 +115,8 @@ TEST_F(SweepTest, BothButtonsMeasureAResonancePointAndEndTheSweep) {
     const double ticks = device.VirtualTicks();
     HoldButtons(kButtonLeft | kButtonRight);
     RunSweep();
-    EXPECT_EQ(gSweep.frequencyChangeFlag, 3);
     EXPECT_NEAR(gParams.f_err, 0.122, 1e-12);
+    EXPECT_EQ(exciterReadout, "f err = 0.122 Hz") << "the readout follows the raised frequency";
     // 9 + 2250 columns: the sweep ended after its first plot step.
     EXPECT_EQ(gSweep.column, sx(4) + 1 + 2250);
     EXPECT_DOUBLE_EQ(gMotion.t, gParams.dt) << "restarted from rest";
