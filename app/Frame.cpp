@@ -12,10 +12,11 @@
 #include "display/Display.h"
 #include "entry/StartupEntry.h"
 #include "graphs/GraphFrame.h"
+#include "graphs/LessonModel.h"
 #include "graphs/PlotLayout.h"
 #include "model/GraphKind.h"
-#include "model/Oscillator.h"
 #include "model/MeasuredData.h"
+#include "model/Oscillator.h"
 #include "platform/Platform.h"
 #include "printer/Hardcopy.h"
 #include "sweep/Resonance.h"
@@ -48,12 +49,12 @@ void SetStartValues() {
     EntryWindowWidth = ScaleX(158);
     InfoWindowWidth = std::max(kMinimumInfoWidth, EntryWindowWidth);
     InitPlotLayout();
-    gParams.dt_base = kBaseTimeStepAt320 / static_cast<int>(gDisplay.WidthRatio);
-    gParams.timeFactor = 1.0;
-    gParams.dt = gParams.dt_base * gParams.timeFactor;
-    gSweep.sweepEndColumn = static_cast<int16_t>(ScaleX(kRefRightEdge));
-    gGraphKind = DisplacementForceVelocity;
-    gParams.coupling = CouplingKind::Suspension;
+    gModel.params.dt_base = kBaseTimeStepAt320 / static_cast<int>(gDisplay.WidthRatio);
+    gModel.params.timeFactor = 1.0;
+    gModel.params.dt = gModel.params.dt_base * gModel.params.timeFactor;
+    gModel.sweep.sweepEndColumn = static_cast<int16_t>(ScaleX(kRefRightEdge));
+    gModel.graphKind = DisplacementForceVelocity;
+    gModel.params.coupling = CouplingKind::Suspension;
 }
 
 void StartUp() {
@@ -109,8 +110,8 @@ void ShutDown() {
 int RunResonanz(Device& device) {
     PlatformSession session(device);
     QuitMarker.clear();
-    ResetOscillatorRecords();
-    ResetMeasuredData();
+    ResetOscillatorRecords(gModel);
+    gModel.measured = MeasuredData{};
     SetMeasuredDataSource(MeasuredDataCsv);
     if (GetAdapterClass() == AdapterClass::MonochromeText) {
         std::cerr << Text(TextId::NoAdapter) << '\n';

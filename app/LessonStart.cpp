@@ -11,6 +11,7 @@
 #include "display/Popup.h"
 #include "entry/ParameterDialogs.h"
 #include "entry/StartupEntry.h"
+#include "graphs/LessonModel.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
 #include "numbers/ShortestDouble.h"
@@ -46,13 +47,19 @@ std::optional<double> AmplitudeSetting(const LessonSettings& s, CouplingKind cou
 // Where a coupling's amplitude is kept, and the dialog that asks for it.
 double& AmplitudeField(CouplingKind coupling, Parameter& dialog) {
     switch (coupling) {
-        case CouplingKind::Force: dialog = Parameter::F0; return gParams.F0;
-        case CouplingKind::Acceleration: dialog = Parameter::a0; return gParams.a0;
-        case CouplingKind::Current: dialog = Parameter::I0; return gParams.I0;
+        case CouplingKind::Force:
+            dialog = Parameter::F0;
+            return gModel.params.F0;
+        case CouplingKind::Acceleration:
+            dialog = Parameter::a0;
+            return gModel.params.a0;
+        case CouplingKind::Current:
+            dialog = Parameter::I0;
+            return gModel.params.I0;
         case CouplingKind::Suspension: break;
     }
     dialog = Parameter::A;
-    return gParams.A;
+    return gModel.params.A;
 }
 
 const char* ChoiceText(const char* name, int code) {
@@ -145,13 +152,14 @@ void StartLesson() {
     if (gLesson.coupling && *gLesson.coupling != CouplingKind::Suspension) {
         Parameter dialog = Parameter::A;
         double& amplitude = AmplitudeField(*gLesson.coupling, dialog);
-        gParams.coupling = *gLesson.coupling;
+        gModel.params.coupling = *gLesson.coupling;
         amplitude = gLesson.amplitude.value_or(DialogDefault(dialog));
-        ResetMotion();
+        ResetMotion(gModel.params, gModel.motion);
     }
     // The start's own graph kind needs no command (which would also set the
     // time step given for it anew).
-    if (gLesson.graph && *gLesson.graph != gGraphKind) OnMenuCommand(kGraphMenu, *gLesson.graph);
+    if (gLesson.graph && *gLesson.graph != gModel.graphKind)
+        OnMenuCommand(kGraphMenu, *gLesson.graph);
 }
 
 std::string CurrentSettingsQuery() {
@@ -173,8 +181,8 @@ std::string CurrentSettingsQuery() {
         CurrentLanguage() == Language::German ? CsvFormat::German : CsvFormat::International;
     if (CurrentCsvFormat() != languageFormat)
         add("csv", ChoiceText("csv", static_cast<int>(CurrentCsvFormat())));
-    OscillatorParams p = gParams;
-    GraphKind graph = gGraphKind;
+    OscillatorParams p = gModel.params;
+    GraphKind graph = gModel.graphKind;
     if (!gLesson.started) {
         const StartValues& start = gStartValues;
         p.D = start.D;

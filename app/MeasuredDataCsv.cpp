@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "graphs/LessonModel.h"
 #include "model/GraphKind.h"
 #include "model/MeasuredData.h"
 #include "model/Oscillator.h"
@@ -78,9 +79,9 @@ private:
 std::string Count(std::size_t n, const char* what) { return std::to_string(n) + " " + what; }
 
 void WriteParameters(CsvText& csv) {
-    const OscillatorParams& p = gParams;
+    const OscillatorParams& p = gModel.params;
     csv.Line("Parameter", "Wert", "Einheit");
-    csv.Line("Eigenfrequenz f0", gEigenfrequency, "Hz");
+    csv.Line("Eigenfrequenz f0", gModel.eigenfrequency, "Hz");
     csv.Line("Federhärte D", p.D, "N/m");
     csv.Line("Masse m", p.m, "kg");
     csv.Line("Dämpfung k", p.k, "kg/s");
@@ -93,7 +94,7 @@ void WriteParameters(CsvText& csv) {
 }
 
 void WriteSweep(CsvText& csv) {
-    const MeasuredData& d = gMeasured;
+    const MeasuredData& d = gModel.measured;
     csv.Line("Durchlauf, ein Zeichenschritt je Zeile", Count(d.sweepRows.size(), "Zeilen"));
     csv.Line("t (s)", "x (m)", "v (m/s)", "F (N)", "P (W)", "f err (Hz)", "Grafik");
     for (const SweepRow& r : d.sweepRows)
@@ -103,7 +104,7 @@ void WriteSweep(CsvText& csv) {
 }
 
 void WriteResonanceCurve(CsvText& csv) {
-    const MeasuredData& d = gMeasured;
+    const MeasuredData& d = gModel.measured;
     csv.Line("Resonanzkurve, gemessene Punkte", Count(d.resonancePoints.size(), "Punkte"));
     csv.Line("f err (Hz)", "Amplitude gemessen (m)", "Amplitude theoretisch (m)");
     for (const ResonancePoint& point : d.resonancePoints)

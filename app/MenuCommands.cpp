@@ -7,6 +7,7 @@
 #include "display/Display.h"
 #include "entry/ParameterDialogs.h"
 #include "entry/StartupEntry.h"
+#include "graphs/LessonModel.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
 #include "platform/Platform.h"
@@ -106,7 +107,7 @@ void DataCommand(int item) {
 void GraphCommand(int item) {
     if (item < 1 || item > 5) return;
     // The after-steps compare with the kind in force before the command.
-    const GraphKind before = gGraphKind;
+    const GraphKind before = gModel.graphKind;
     if (item == ResonanceCurve) {
         StartResonanceCurve();
     } else {

@@ -7,6 +7,7 @@
 #include "display/Popup.h"
 #include "entry/StartupEntry.h"
 #include "graphs/GraphFrame.h"
+#include "graphs/LessonModel.h"
 #include "model/Oscillator.h"
 #include "numbers/NumberText.h"
 #include "platform/Platform.h"
@@ -31,30 +32,30 @@ std::string Rounded(double x) {
 // Suspension and acceleration drive through the hub A; force and current
 // coupling are shown with the force amplitude F0.
 bool ShowsHub() {
-    return gParams.coupling == CouplingKind::Suspension ||
-           gParams.coupling == CouplingKind::Acceleration;
+    return gModel.params.coupling == CouplingKind::Suspension ||
+           gModel.params.coupling == CouplingKind::Acceleration;
 }
 
 }  // namespace
 
 std::string DataBoxText() {
-    const double f0 = Eigenfrequency();
+    const double f0 = Eigenfrequency(gModel.params);
     std::string text;
-    text += TextString(TextId::DataD) + Rounded(gParams.D) + " N/m |";
-    text += TextString(TextId::DataM) + Rounded(gParams.m) + " kg  |";
+    text += TextString(TextId::DataD) + Rounded(gModel.params.D) + " N/m |";
+    text += TextString(TextId::DataM) + Rounded(gModel.params.m) + " kg  |";
     text += TextString(TextId::EigenLine) + Rounded(f0) + " Hz |";
     text += TextString(TextId::EigenSubscript) + "|";
-    text += TextString(TextId::DataFErr) + Rounded(gParams.f_err) + " Hz |";
+    text += TextString(TextId::DataFErr) + Rounded(gModel.params.f_err) + " Hz |";
     text += TextString(TextId::ExciterSubscript) + "|";
     if (ShowsHub()) {
-        text += TextString(TextId::DataA) + Rounded(gParams.A) + " cm |";
+        text += TextString(TextId::DataA) + Rounded(gModel.params.A) + " cm |";
     } else {
-        text += TextString(TextId::DataF0) + Rounded(gParams.F0) + " N |";
+        text += TextString(TextId::DataF0) + Rounded(gModel.params.F0) + " N |";
     }
-    text += TextString(TextId::DataK) + Rounded(gParams.k) + " kg/s |";
-    text += TextString(TextId::DataV0) + Rounded(gParams.v0) + " m/s |";
-    text += TextString(TextId::DataX0) + Rounded(gParams.x0) + " m |";
-    text += TextString(TextId::DataDt) + Rounded(gParams.dt) + "  s |";
+    text += TextString(TextId::DataK) + Rounded(gModel.params.k) + " kg/s |";
+    text += TextString(TextId::DataV0) + Rounded(gModel.params.v0) + " m/s |";
+    text += TextString(TextId::DataX0) + Rounded(gModel.params.x0) + " m |";
+    text += TextString(TextId::DataDt) + Rounded(gModel.params.dt) + "  s |";
     return text;
 }
 
@@ -67,7 +68,7 @@ void WriteLine(int row, const std::string& text) {
 }
 
 void ShowDataWindow() {
-    const double f0 = Eigenfrequency();
+    const double f0 = Eigenfrequency(gModel.params);
     ApplyColourScheme(4);
     OpenWindow(kDataWindow, 1, sy(20), static_cast<int>(InfoWindowWidth), sy(170));
     ClearWindow(kDataWindow);
@@ -75,24 +76,24 @@ void ShowDataWindow() {
     ApplyColourScheme(2);
     ClearWindow(kDataWindow);
 
-    WriteLine(2, TextString(TextId::DataD) + StandardNumberText(gParams.D) + " N/m ");
-    WriteLine(4, TextString(TextId::DataM) + StandardNumberText(gParams.m) + " kg  ");
+    WriteLine(2, TextString(TextId::DataD) + StandardNumberText(gModel.params.D) + " N/m ");
+    WriteLine(4, TextString(TextId::DataM) + StandardNumberText(gModel.params.m) + " kg  ");
     WriteLine(6, TextString(TextId::EigenLine));
     WriteLine(7, TextString(TextId::EigenSubscript));
     SetTextCursor(6, kEigenfrequencyColumn);
     PrintText(FormatNumber(f0, "#.###") + " Hz");
     PrintNewline();
-    WriteLine(9, TextString(TextId::DataFErr) + StandardNumberText(gParams.f_err) + " Hz ");
+    WriteLine(9, TextString(TextId::DataFErr) + StandardNumberText(gModel.params.f_err) + " Hz ");
     WriteLine(10, TextString(TextId::ExciterSubscript));
     if (ShowsHub()) {
-        WriteLine(12, TextString(TextId::DataA) + StandardNumberText(gParams.A) + " cm ");
+        WriteLine(12, TextString(TextId::DataA) + StandardNumberText(gModel.params.A) + " cm ");
     } else {
-        WriteLine(12, TextString(TextId::DataF0) + StandardNumberText(gParams.F0) + " N ");
+        WriteLine(12, TextString(TextId::DataF0) + StandardNumberText(gModel.params.F0) + " N ");
     }
-    WriteLine(14, TextString(TextId::DataK) + StandardNumberText(gParams.k) + " kg/s ");
-    WriteLine(16, TextString(TextId::DataV0) + StandardNumberText(gParams.v0) + " m/s ");
-    WriteLine(18, TextString(TextId::DataX0) + StandardNumberText(gParams.x0) + " m ");
-    WriteLine(20, TextString(TextId::DataDt) + StandardNumberText(gParams.dt) + "  s ");
+    WriteLine(14, TextString(TextId::DataK) + StandardNumberText(gModel.params.k) + " kg/s ");
+    WriteLine(16, TextString(TextId::DataV0) + StandardNumberText(gModel.params.v0) + " m/s ");
+    WriteLine(18, TextString(TextId::DataX0) + StandardNumberText(gModel.params.x0) + " m ");
+    WriteLine(20, TextString(TextId::DataDt) + StandardNumberText(gModel.params.dt) + "  s ");
 
     Pause(kPauseTicks);
     // The sweep goes on after the display: a key that came with the menu
@@ -108,7 +109,7 @@ void ShowDataWindow() {
 
 void ShowData() {
     // Both forms show the eigenfrequency of the current D and m, and keep it.
-    gEigenfrequency = Eigenfrequency();
+    gModel.eigenfrequency = Eigenfrequency(gModel.params);
     if (gDisplay.displayKind == FourColour) {
         ShowDataWindow();
     } else {

@@ -7,6 +7,7 @@
 #include "display/Popup.h"
 #include "entry/ValueChecks.h"
 #include "graphs/ExciterFrequency.h"
+#include "graphs/LessonModel.h"
 #include "graphs/Readouts.h"
 #include "model/Oscillator.h"
 #include "model/SweepState.h"
@@ -38,8 +39,8 @@ DialogRow RowOf(Parameter which) {
 }
 
 double DefaultOf(Parameter which) {
-    if (which == Parameter::a0) return gParams.a0;
-    if (which == Parameter::dt) return gParams.dt_base;
+    if (which == Parameter::a0) return gModel.params.a0;
+    if (which == Parameter::dt) return gModel.params.dt_base;
     return RowOf(which).fixedDefault;
 }
 
@@ -56,9 +57,9 @@ ValueRule RuleOf(Parameter which) {
 // The value the rule compares with: m for D, D for m, the time factor that
 // multiplies the time step.
 double OtherOf(Parameter which) {
-    if (which == Parameter::D) return gParams.m;
-    if (which == Parameter::m) return gParams.D;
-    if (which == Parameter::dt) return gParams.timeFactor;
+    if (which == Parameter::D) return gModel.params.m;
+    if (which == Parameter::m) return gModel.params.D;
+    if (which == Parameter::dt) return gModel.params.timeFactor;
     return 0;
 }
 
@@ -83,16 +84,26 @@ ParameterField ModelFieldOf(Parameter which) {
 
 double* FieldOf(Parameter which) {
     switch (which) {
-        case Parameter::D: return &gParams.D;
-        case Parameter::m: return &gParams.m;
-        case Parameter::k: return &gParams.k;
-        case Parameter::f_err: return &gParams.f_err;
-        case Parameter::A: return &gParams.A;
-        case Parameter::F0: return &gParams.F0;
-        case Parameter::I0: return &gParams.I0;
-        case Parameter::a0: return &gParams.a0;
-        case Parameter::x0: return &gParams.x0;
-        case Parameter::v0: return &gParams.v0;
+        case Parameter::D:
+            return &gModel.params.D;
+        case Parameter::m:
+            return &gModel.params.m;
+        case Parameter::k:
+            return &gModel.params.k;
+        case Parameter::f_err:
+            return &gModel.params.f_err;
+        case Parameter::A:
+            return &gModel.params.A;
+        case Parameter::F0:
+            return &gModel.params.F0;
+        case Parameter::I0:
+            return &gModel.params.I0;
+        case Parameter::a0:
+            return &gModel.params.a0;
+        case Parameter::x0:
+            return &gModel.params.x0;
+        case Parameter::v0:
+            return &gModel.params.v0;
         case Parameter::dt: return nullptr;
     }
     return nullptr;
@@ -120,13 +131,13 @@ void ParameterDialog(Parameter which) {
         // The readouts are drawn on the restored screen, not into the window.
         ClosePopupWindow();
         if (which == Parameter::D) {
-            ResetMotion();
-            gEigenfrequency = Eigenfrequency();
+            ResetMotion(gModel.params, gModel.motion);
+            gModel.eigenfrequency = Eigenfrequency(gModel.params);
         } else {
-            gEigenfrequency = Eigenfrequency();
-            ResetMotion();
+            gModel.eigenfrequency = Eigenfrequency(gModel.params);
+            ResetMotion(gModel.params, gModel.motion);
         }
-        UpdateFrequencyReadouts();
+        UpdateFrequencyReadouts(gModel.readouts, gModel.params.f_err, gModel.eigenfrequency);
         DrawReadouts();
         return;
     }
@@ -135,14 +146,14 @@ void ParameterDialog(Parameter which) {
         // The readout is drawn on the restored screen, not into the window.
         ClosePopupWindow();
         SetExciterFrequency(value);
-        ResetMotion();
+        ResetMotion(gModel.params, gModel.motion);
         return;
     }
     if (which == Parameter::dt) {
         SetTimeStep(value);
     } else {
         *FieldOf(which) = value;
-        ResetMotion();
+        ResetMotion(gModel.params, gModel.motion);
     }
     ClosePopupWindow();
 }
@@ -150,26 +161,26 @@ void ParameterDialog(Parameter which) {
 void ChooseCoupling() {
     switch (ChoiceList(Text(TextId::CouplingList))) {
         case 1:
-            gParams.coupling = CouplingKind::Force;
+            gModel.params.coupling = CouplingKind::Force;
             ParameterDialog(Parameter::F0);
             break;
         case 2:
-            gParams.coupling = CouplingKind::Suspension;
+            gModel.params.coupling = CouplingKind::Suspension;
             ParameterDialog(Parameter::A);
             break;
         case 3: {
-            OscillatorParams candidate = gParams;
+            OscillatorParams candidate = gModel.params;
             candidate.coupling = CouplingKind::Acceleration;
             if (!MotionStaysFinite(candidate)) {
                 ShowAlert(Text(TextId::CouplingTooLarge));
                 break;
             }
-            gParams.coupling = CouplingKind::Acceleration;
+            gModel.params.coupling = CouplingKind::Acceleration;
             ParameterDialog(Parameter::a0);
             break;
         }
         case 4:
-            gParams.coupling = CouplingKind::Current;
+            gModel.params.coupling = CouplingKind::Current;
             ParameterDialog(Parameter::I0);
             break;
         default:
@@ -179,8 +190,8 @@ void ChooseCoupling() {
 }
 
 void SetTimeStep(double value) {
-    gParams.dt_base = value;
-    gSweep.columnStep = 10 * value;
-    gParams.dt = gParams.dt_base * gParams.timeFactor;
-    ResetMotion();
+    gModel.params.dt_base = value;
+    gModel.sweep.columnStep = 10 * value;
+    gModel.params.dt = gModel.params.dt_base * gModel.params.timeFactor;
+    ResetMotion(gModel.params, gModel.motion);
 }

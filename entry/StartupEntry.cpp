@@ -7,6 +7,7 @@
 #include "entry/ParameterDialogs.h"
 #include "entry/ValueChecks.h"
 #include "graphs/ExciterFrequency.h"
+#include "graphs/LessonModel.h"
 #include "model/Oscillator.h"
 #include "numbers/NumberText.h"
 #include "platform/Platform.h"
@@ -55,15 +56,15 @@ void WriteAt(int row, int column, std::string_view text) {
 // The values without the screen: the same order of stores and the same
 // closing steps as the screen, without drawing or waiting.
 void TakeStartValues(const StartValues& start) {
-    gParams.D = start.D;
-    gParams.m = start.m;
-    gEigenfrequency = Eigenfrequency();
+    gModel.params.D = start.D;
+    gModel.params.m = start.m;
+    gModel.eigenfrequency = Eigenfrequency(gModel.params);
     SetExciterFrequency(start.f_err, ReadoutOnScreen::No);
-    gParams.A = start.A;
-    gParams.k = start.k;
-    gParams.v0 = start.v0;
-    gParams.x0 = start.x0;
-    SetTimeStep(start.dt.value_or(gParams.dt));
+    gModel.params.A = start.A;
+    gModel.params.k = start.k;
+    gModel.params.v0 = start.v0;
+    gModel.params.x0 = start.x0;
+    SetTimeStep(start.dt.value_or(gModel.params.dt));
 }
 
 }  // namespace
@@ -71,13 +72,13 @@ void TakeStartValues(const StartValues& start) {
 void StartupEntryScreen() {
     const StartValues& start = gStartValues;
     // The spring constant's check compares with the start mass.
-    gParams.m = start.m;
-    gParams.F0 = start.F0;
-    gParams.a0 = start.a0;
-    gParams.I0 = start.I0;
+    gModel.params.m = start.m;
+    gModel.params.F0 = start.F0;
+    gModel.params.a0 = start.a0;
+    gModel.params.I0 = start.I0;
     if (start.skipScreen) {
         TakeStartValues(start);
-        ResetMotion();
+        ResetMotion(gModel.params, gModel.motion);
         return;
     }
     SelectEntryColours();
@@ -89,16 +90,17 @@ void StartupEntryScreen() {
     // D is checked against the start mass, as the D dialog checks it against
     // the current one, and m against the D typed just before it: so Enter on
     // an empty line always gives an acceptable value.
-    gParams.D = CheckedNumberEntry(kColumn, 2, TextString(TextId::StartPromptD), start.D,
-                                   ValueRule::SpringConstant, gParams.m, &OscillatorParams::D);
-    gParams.m = CheckedNumberEntry(kColumn, 4, TextString(TextId::StartPromptM), start.m,
-                                   ValueRule::Mass, gParams.D, &OscillatorParams::m);
+    gModel.params.D =
+        CheckedNumberEntry(kColumn, 2, TextString(TextId::StartPromptD), start.D,
+                           ValueRule::SpringConstant, gModel.params.m, &OscillatorParams::D);
+    gModel.params.m = CheckedNumberEntry(kColumn, 4, TextString(TextId::StartPromptM), start.m,
+                                         ValueRule::Mass, gModel.params.D, &OscillatorParams::m);
 
     WriteAt(6, kColumn, Text(TextId::EigenLine));
     WriteAt(7, kColumn, Text(TextId::EigenSubscript));
-    gEigenfrequency = Eigenfrequency();
+    gModel.eigenfrequency = Eigenfrequency(gModel.params);
     SetTextCursor(6, kEigenfrequencyColumn);
-    PrintText(FormatNumber(gEigenfrequency, "#.###") + " Hz");
+    PrintText(FormatNumber(gModel.eigenfrequency, "#.###") + " Hz");
 
     WriteAt(10, kColumn, Text(TextId::ExciterSubscript));
     SetExciterFrequency(CheckedNumberEntry(kColumn, 9, TextString(TextId::StartPromptFErr),
@@ -106,22 +108,22 @@ void StartupEntryScreen() {
                                            &OscillatorParams::f_err),
                         ReadoutOnScreen::No);
     // The coupling is always suspension here, so its amplitude is A.
-    gParams.A = CheckedNumberEntry(kColumn, 12, TextString(TextId::StartPromptA), start.A,
-                                   ValueRule::AnyFinite, 0, &OscillatorParams::A);
-    gParams.k = CheckedNumberEntry(kColumn, 14, TextString(TextId::StartPromptK), start.k,
-                                   ValueRule::AnyFinite, 0, &OscillatorParams::k);
-    gParams.v0 = CheckedNumberEntry(kColumn, 16, TextString(TextId::StartPromptV0), start.v0,
-                                    ValueRule::AnyFinite, 0, &OscillatorParams::v0);
-    gParams.x0 = CheckedNumberEntry(kColumn, 18, TextString(TextId::StartPromptX0), start.x0,
-                                    ValueRule::AnyFinite, 0, &OscillatorParams::x0);
-    gParams.dt = CheckedNumberEntry(kColumn, 20, TextString(TextId::StartPromptDt),
-                                    start.dt.value_or(gParams.dt), ValueRule::TimeStep,
-                                    gParams.timeFactor, &OscillatorParams::dt_base);
+    gModel.params.A = CheckedNumberEntry(kColumn, 12, TextString(TextId::StartPromptA), start.A,
+                                         ValueRule::AnyFinite, 0, &OscillatorParams::A);
+    gModel.params.k = CheckedNumberEntry(kColumn, 14, TextString(TextId::StartPromptK), start.k,
+                                         ValueRule::AnyFinite, 0, &OscillatorParams::k);
+    gModel.params.v0 = CheckedNumberEntry(kColumn, 16, TextString(TextId::StartPromptV0), start.v0,
+                                          ValueRule::AnyFinite, 0, &OscillatorParams::v0);
+    gModel.params.x0 = CheckedNumberEntry(kColumn, 18, TextString(TextId::StartPromptX0), start.x0,
+                                          ValueRule::AnyFinite, 0, &OscillatorParams::x0);
+    gModel.params.dt = CheckedNumberEntry(kColumn, 20, TextString(TextId::StartPromptDt),
+                                          start.dt.value_or(gModel.params.dt), ValueRule::TimeStep,
+                                          gModel.params.timeFactor, &OscillatorParams::dt_base);
     WriteAt(kRaiseHintRow, kColumn, Text(TextId::RaiseHint));
     WriteAt(kLowerHintRow, kColumn, Text(TextId::LowerHint));
 
-    SetTimeStep(gParams.dt);
-    ResetMotion();
+    SetTimeStep(gModel.params.dt);
+    ResetMotion(gModel.params, gModel.motion);
     ContinuePrompt(PromptRow());
     ClearWindow(0);
 }

@@ -7,6 +7,7 @@
 
 #include "display/Popup.h"
 #include "entry/NumberEntry.h"
+#include "graphs/LessonModel.h"
 #include "platform/Platform.h"
 #include "texts/Texts.h"
 
@@ -49,7 +50,7 @@ std::string RefusalMessage(ValueRule rule, double value, double otherValue) {
 
 std::string ModelRefusal(ParameterField field, double value) {
     if (field == nullptr) return "";
-    OscillatorParams candidate = gParams;
+    OscillatorParams candidate = gModel.params;
     candidate.*field = value;
     if (field == &OscillatorParams::dt_base) candidate.dt = value * candidate.timeFactor;
     if (MotionStaysFinite(candidate)) return "";

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "graphs/LessonModel.h"
 #include "graphs/Readouts.h"
 #include "model/FrequencyText.h"
 #include "model/GraphKind.h"
@@ -17,17 +18,19 @@ std::string gShownReadout;
 }  // namespace
 
 void SetExciterFrequency(double hz, ReadoutOnScreen shown) {
-    gParams.f_err = hz;
-    gMotion.omega = kTwoPi * gParams.f_err;
-    exciterReadout = ExciterReadoutText(ToThousandths(gParams.f_err));
+    gModel.params.f_err = hz;
+    gModel.motion.omega = kTwoPi * gModel.params.f_err;
+    gModel.readouts.exciter = ExciterReadoutText(ToThousandths(gModel.params.f_err));
     if (shown == ReadoutOnScreen::No) return;
     DrawReadouts();
     ShowLessonTitle(false);
 }
 
 void ShowLessonTitle(bool always) {
-    if (!always && gGraphKind == gShownKind && exciterReadout == gShownReadout) return;
-    gShownKind = gGraphKind;
-    gShownReadout = exciterReadout;
-    SetStatusLine(std::string(GraphKindTitle(gGraphKind)) + " \u2013 " + exciterReadout);
+    if (!always && gModel.graphKind == gShownKind && gModel.readouts.exciter == gShownReadout)
+        return;
+    gShownKind = gModel.graphKind;
+    gShownReadout = gModel.readouts.exciter;
+    SetStatusLine(std::string(GraphKindTitle(gModel.graphKind)) + " \u2013 " +
+                  gModel.readouts.exciter);
 }

@@ -4,6 +4,7 @@
 
 #include "display/Display.h"
 #include "graphs/FrameElements.h"
+#include "graphs/LessonModel.h"
 #include "graphs/PlotLayout.h"
 #include "model/GraphKind.h"
 #include "platform/Platform.h"
@@ -72,7 +73,7 @@ void DrawForceVelocityCaptions() {
 
 // Graph kinds 1 and 2: an upper panel (P or x) over the F/v panel.
 void DrawFullWidthLayout() {
-    const bool power = gGraphKind == PowerForceVelocity;
+    const bool power = gModel.graphKind == PowerForceVelocity;
     const int labelColumn = sx(kFullWidthLabelColumn) - kLabelColumnShift;
     const int spacing = sx(kFullWidthGridSpacing);
     const TimePanel upper{sx(kPanelLeft), gLayout.rightEdge, spacing,
@@ -186,7 +187,7 @@ void DrawGraphFrame() {
     ClearDrawingArea();
     ApplyColourScheme(kSchemeFrame);
     SetFillPattern(IsMonochromeDisplay() ? kPatternCheckerboard : kPatternPlain);
-    switch (gGraphKind) {
+    switch (gModel.graphKind) {
         case PowerForceVelocity:
         case DisplacementForceVelocity:
             DrawFullWidthLayout();

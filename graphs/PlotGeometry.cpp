@@ -1,5 +1,6 @@
 // Model quantities to screen rows, and the clip rectangles of the curves.
 #include "graphs/PlotGeometry.h"
+#include "graphs/LessonModel.h"
 
 #include <algorithm>
 
@@ -21,7 +22,7 @@ constexpr int16_t kBandBelow = 39;
 }  // namespace
 
 PlotQuantities ReadPlotQuantities() {
-    const OscillatorState& s = gMotion;
+    const OscillatorState& s = gModel.motion;
     PlotQuantities q;
     q.forcePerMass = ExciterForcePerMass(s);
     q.v = StepVelocity(s);
@@ -64,8 +65,12 @@ void ClipFullHeight(int left, int right) {
     ClipRows(left, sy(kPanelTop), right, sy(kPanelBottom));
 }
 
-int16_t CurrentColumn() { return ToScreenCoord(gSweep.column); }
-int16_t PreviousColumn() { return ToScreenCoord(gSweep.previousColumn); }
+int16_t CurrentColumn() {
+    return ToScreenCoord(gModel.sweep.column);
+}
+int16_t PreviousColumn() {
+    return ToScreenCoord(gModel.sweep.previousColumn);
+}
 
 void DrawPowerStroke(int16_t c, int16_t powerRow) {
     DrawLine(c, ToScreenCoord(gLayout.upperAxisRow) - 1, c, powerRow);

@@ -5,6 +5,7 @@
 // segment of a sweep comes in from column sx(3) at the row where the curve
 // ended before.
 #include "graphs/PlotStep.h"
+#include "graphs/LessonModel.h"
 
 #include "display/Display.h"
 #include "graphs/PlotGeometry.h"
@@ -26,7 +27,7 @@ void PlotFullWidthStep() {
     const PlotQuantities q = ReadPlotQuantities();
     const int right = gLayout.rightEdge;
     gPlot.previousVelocityRow = DrawForceAndVelocity(q, right);
-    if (gGraphKind == PowerForceVelocity) {
+    if (gModel.graphKind == PowerForceVelocity) {
         DrawPowerCurve(q, right);
     } else {
         ClipUpperPanel(sx(kCurveLeft), right);
@@ -50,22 +51,21 @@ void PlotResonanceStep() {
 }  // namespace
 
 void PlotStep() {
-    RecordSweepRow(gSweep.column);  // for the data export; draws nothing
-    switch (gGraphKind) {
-    case PowerForceVelocity:
-    case DisplacementForceVelocity:
-        PlotFullWidthStep();
-        break;
-    case PowerAndDisplacement:
-        PlotPowerAndDisplacementStep();
-        break;
-    case PhaseDiagram:
-        PlotPhaseDiagramStep();
-        break;
-    case ResonanceCurve:
-        PlotResonanceStep();
-        break;
-    default:
-        break;  // no such layout: nothing to draw
+    switch (gModel.graphKind) {
+        case PowerForceVelocity:
+        case DisplacementForceVelocity:
+            PlotFullWidthStep();
+            break;
+        case PowerAndDisplacement:
+            PlotPowerAndDisplacementStep();
+            break;
+        case PhaseDiagram:
+            PlotPhaseDiagramStep();
+            break;
+        case ResonanceCurve:
+            PlotResonanceStep();
+            break;
+        default:
+            break;  // no such layout: nothing to draw
     }
 }

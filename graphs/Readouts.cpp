@@ -1,5 +1,6 @@
 // The live readouts of exciter frequency and eigenfrequency.
 #include "graphs/Readouts.h"
+#include "graphs/LessonModel.h"
 
 #include <string>
 
@@ -64,18 +65,21 @@ ReadoutPlace ExciterPlace() {
 ReadoutPlace EigenPlace() {
     const int m = WidthMultiple();
     if (m == 2) {
-        const int16_t column = gGraphKind < PhaseDiagram ? kEigenColumnWide : kEigenColumnNarrow;
+        const int16_t column =
+            gModel.graphKind < PhaseDiagram ? kEigenColumnWide : kEigenColumnNarrow;
         return GraphicPlace(sx(column), sy(kReadoutBaseRow));
     }
-    if (gGraphKind == PhaseDiagram) return CellPlace(kPhaseEigenCellRow, m * kPhaseEigenCellColumns);
-    if (gGraphKind == ResonanceCurve) return CellPlace(kResonanceEigenCellRow, kResonanceEigenCellColumn);
+    if (gModel.graphKind == PhaseDiagram)
+        return CellPlace(kPhaseEigenCellRow, m * kPhaseEigenCellColumns);
+    if (gModel.graphKind == ResonanceCurve)
+        return CellPlace(kResonanceEigenCellRow, kResonanceEigenCellColumn);
     return CellPlace(kReadoutCellRow, m * kEigenCellColumns);
 }
 
 // Kinds 1 to 4 write on the ground between the panels, kind 5 inside the
 // displacement panel; the text cells of the narrow screens in colour scheme 2.
 void SelectReadoutColours() {
-    ApplyColourScheme(gGraphKind < ResonanceCurve ? kSchemeDesk : kSchemeFrame);
+    ApplyColourScheme(gModel.graphKind < ResonanceCurve ? kSchemeDesk : kSchemeFrame);
     if (WidthMultiple() != 2) ApplyColourScheme(kSchemeFrame);
 }
 
@@ -109,8 +113,8 @@ void BlankCutPart(const ReadoutPlace& place, size_t cells, int frameLeft, int fr
 void DrawReadouts() {
     SelectReadoutColours();
     SetClip(0, 0, gDisplay.ScreenWidth, gDisplay.ScreenHeight);
-    Write(ExciterPlace(), PaddedExciter(exciterReadout));
-    Write(EigenPlace(), PaddedEigen(eigenReadout));
+    Write(ExciterPlace(), PaddedExciter(gModel.readouts.exciter));
+    Write(EigenPlace(), PaddedEigen(gModel.readouts.eigen));
 }
 
 void HideReadoutsBelowWindow() {
@@ -124,9 +128,9 @@ void HideReadoutsBelowWindow() {
 
     SelectWindow(0);
     SelectReadoutColours();
-    BlankCutPart(ExciterPlace(), PaddedExciter(exciterReadout).size(), frameLeft, frameRight,
-                 frameBottom);
-    BlankCutPart(EigenPlace(), PaddedEigen(eigenReadout).size(), frameLeft, frameRight,
+    BlankCutPart(ExciterPlace(), PaddedExciter(gModel.readouts.exciter).size(), frameLeft,
+                 frameRight, frameBottom);
+    BlankCutPart(EigenPlace(), PaddedEigen(gModel.readouts.eigen).size(), frameLeft, frameRight,
                  frameBottom);
     SelectWindow(window);
     SetColours(foreground, background);

@@ -2,8 +2,6 @@
 
 #include "texts/Texts.h"
 
-GraphKind gGraphKind = DisplacementForceVelocity;
-
 std::string_view GraphKindTitle(GraphKind kind) {
     switch (kind) {
         case PowerForceVelocity: return Text(TextId::KindPowerForceVelocity);

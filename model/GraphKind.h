@@ -11,8 +11,6 @@ constexpr GraphKind PowerAndDisplacement = 3;      // P-F-v-t/x-v-t
 constexpr GraphKind PhaseDiagram = 4;
 constexpr GraphKind ResonanceCurve = 5;
 
-extern GraphKind gGraphKind;
-
 // The graph kinds as the GRAFIK menu names them; "" for any other value.
 constexpr const char* GraphKindName(GraphKind kind) {
     switch (kind) {

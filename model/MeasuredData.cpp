@@ -4,12 +4,8 @@
 #include "model/Oscillator.h"
 #include "model/SteadyState.h"
 
-MeasuredData gMeasured;
-
-void ResetMeasuredData() { gMeasured = MeasuredData{}; }
-
-void RecordSweepRow(double column) {
-    MeasuredData& d = gMeasured;
+void RecordSweepRow(MeasuredData& d, double column, const OscillatorParams& p,
+                    const OscillatorState& s, GraphKind kind) {
     if (!(column > d.lastColumn)) {
         d.sweepRows.clear();
         d.sweepRowsLeftOut = 0;
@@ -19,30 +15,28 @@ void RecordSweepRow(double column) {
         ++d.sweepRowsLeftOut;
         return;
     }
-    const OscillatorState& s = gMotion;
     SweepRow row;
     // The step has already moved t on; the exciter acted at the time before.
-    row.t = s.t - gParams.dt;
+    row.t = s.t - p.dt;
     row.x = s.x;
     row.v = StepVelocity(s);
-    row.F = gParams.m * ExciterForcePerMass(s);
+    row.F = p.m * ExciterForcePerMass(s);
     row.P = row.F * row.v;
-    row.f_err = gParams.f_err;
-    row.kind = gGraphKind;
+    row.f_err = p.f_err;
+    row.kind = kind;
     d.sweepRows.push_back(row);
 }
 
-void RecordResonancePoint(double amplitude) {
-    MeasuredData& d = gMeasured;
+void RecordResonancePoint(MeasuredData& d, const OscillatorParams& p, double amplitude) {
     if (d.resonancePoints.size() >= kMaxResonancePoints) {
         ++d.resonancePointsLeftOut;
         return;
     }
-    const double f = gParams.f_err;
-    d.resonancePoints.push_back({f, amplitude, SteadyStateAmplitude(gParams, f)});
+    const double f = p.f_err;
+    d.resonancePoints.push_back({f, amplitude, SteadyStateAmplitude(p, f)});
 }
 
-void ClearResonancePoints() {
-    gMeasured.resonancePoints.clear();
-    gMeasured.resonancePointsLeftOut = 0;
+void ClearResonancePoints(MeasuredData& d) {
+    d.resonancePoints.clear();
+    d.resonancePointsLeftOut = 0;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/GraphKind.h"
+#include "model/Oscillator.h"
 
 // One drawn plot step, as the model stands after it.
 struct SweepRow {
@@ -35,8 +36,6 @@ struct MeasuredData {
     std::size_t resonancePointsLeftOut = 0;
 };
 
-extern MeasuredData gMeasured;
-
 // A sweep on the widest screen with the smallest time step a user is likely
 // to type (0.001 s) has 62400 plot steps; a resonance curve across the whole
 // panel has 150 points. Beyond these bounds rows are counted, not kept, so a
@@ -44,14 +43,15 @@ extern MeasuredData gMeasured;
 constexpr std::size_t kMaxSweepRows = 100'000;
 constexpr std::size_t kMaxResonancePoints = 100'000;
 
-void ResetMeasuredData();
-// Called from the plot step with the column it is drawn at. A column that is
+// Called by the sweep for each plot step it draws, with the column the step
+// is drawn at and the model as it stands after the step. A column that is
 // not right of the previous one begins a new sweep (the sweep starts again
 // at the left edge after each prompt and after every reset), so the rows of
 // the last sweep stay until the next sweep draws its first step.
-void RecordSweepRow(double column);
-// Called when a resonance point has been measured, before the frequency is
-// raised for the next one.
-void RecordResonancePoint(double amplitude);
+void RecordSweepRow(MeasuredData& d, double column, const OscillatorParams& p,
+                    const OscillatorState& s, GraphKind kind);
+// Called when a resonance point has been measured at p.f_err, before the
+// frequency is raised for the next one.
+void RecordResonancePoint(MeasuredData& d, const OscillatorParams& p, double amplitude);
 // A new resonance curve begins.
-void ClearResonancePoints();
+void ClearResonancePoints(MeasuredData& d);

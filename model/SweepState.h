@@ -12,5 +12,3 @@ struct SweepState {
     double rightColumn = 0;
     double previousRightColumn = 0;
 };
-
-extern SweepState gSweep;

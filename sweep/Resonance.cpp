@@ -5,6 +5,7 @@
 // with a thick line and raises the exciter frequency for the next point,
 // which starts from rest.
 #include "sweep/Resonance.h"
+#include "graphs/LessonModel.h"
 
 #include "display/Display.h"
 #include "entry/ParameterDialogs.h"
@@ -46,26 +47,28 @@ constexpr int kSchemeNormal = 2;
 void StartResonanceCurve() {
     // The sweep that follows shows it.
     SetExciterFrequency(kFirstFrequency, ReadoutOnScreen::No);
-    gParams.timeFactor = kResonanceTimeFactor;
+    gModel.params.timeFactor = kResonanceTimeFactor;
     SetTimeStep(kResonanceTimeStep);
-    gParams.dt = gParams.dt_base * gParams.timeFactor;
-    ResetMotion();
-    const GraphKind before = gGraphKind;
-    gGraphKind = ResonanceCurve;
-    if (gGraphKind != before) ResetSweep();
+    gModel.params.dt = gModel.params.dt_base * gModel.params.timeFactor;
+    ResetMotion(gModel.params, gModel.motion);
+    const GraphKind before = gModel.graphKind;
+    gModel.graphKind = ResonanceCurve;
+    if (gModel.graphKind != before) ResetSweep();
     gResonance.previousResonanceRow = 0;
-    ClearResonancePoints();
+    ClearResonancePoints(gModel.measured);
 }
 
 void MeasureResonancePoint() {
     ResonanceMemory& r = gResonance;
     r.resonanceAmplitude = 0;
     // Every model step also moves the sweep on by one column step.
-    double column = gSweep.column;
-    r.resonanceAmplitude = MeasureAmplitude(column, gSweep.columnStep);
-    gSweep.column = column;
-    RecordResonancePoint(r.resonanceAmplitude);  // for the data export
-    const double resonanceColumn = gLayout.rightPanelLeft + gParams.f_err * gLayout.hzScale;
+    double column = gModel.sweep.column;
+    r.resonanceAmplitude =
+        MeasureAmplitude(gModel.params, gModel.motion, column, gModel.sweep.columnStep);
+    gModel.sweep.column = column;
+    RecordResonancePoint(gModel.measured, gModel.params,
+                         r.resonanceAmplitude);  // for the data export
+    const double resonanceColumn = gLayout.rightPanelLeft + gModel.params.f_err * gLayout.hzScale;
     const int16_t resonanceRow = RowAbove(gLayout.upperAxisRow, r.resonanceAmplitude);
 
     ApplyColourScheme(kSchemeCurve);
@@ -81,8 +84,8 @@ void MeasureResonancePoint() {
     r.previousResonanceColumn = resonanceColumn;
 
     // The next point starts from rest at the next frequency.
-    gParams.x0 = 0;
-    gParams.v0 = 0;
+    gModel.params.x0 = 0;
+    gModel.params.v0 = 0;
     r.previousResonanceRow = resonanceRow;
     r.resonanceAmplitude = 0;
     ApplyColourScheme(kSchemeNormal);
@@ -90,6 +93,6 @@ void MeasureResonancePoint() {
     SetLineWidth(kThinLine);
     // The " Weiter ?" after a point still shows the frequency it was measured
     // at, beside the point; the raised one shows as the sweep goes on.
-    SetExciterFrequency(gParams.f_err + kFrequencyIncrement, ReadoutOnScreen::No);
-    ResetMotion();
+    SetExciterFrequency(gModel.params.f_err + kFrequencyIncrement, ReadoutOnScreen::No);
+    ResetMotion(gModel.params, gModel.motion);
 }

@@ -5,6 +5,7 @@
 // after every drawn plot step, so a command may change anything in the
 // middle of a sweep; the loop re-reads every field after the poll.
 #include "sweep/Sweep.h"
+#include "graphs/LessonModel.h"
 
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "graphs/Readouts.h"
 #include "model/FrequencyText.h"
 #include "model/GraphKind.h"
+#include "model/MeasuredData.h"
 #include "model/Oscillator.h"
 #include "platform/Platform.h"
 #include "sweep/Resonance.h"
@@ -80,34 +82,37 @@ bool QuitChosen() { return QuitMarker == "*"; }
 }  // namespace
 
 void RunSweep() {
-    UpdateFrequencyReadouts();
+    UpdateFrequencyReadouts(gModel.readouts, gModel.params.f_err, gModel.eigenfrequency);
     ShowLessonTitle(true);
     gLastSweepMouse = -1;
     DrawReadouts();
-    gSweep.column = sx(kFirstColumn);
-    gSweep.previousColumn = sx(kLeadInColumn);
+    gModel.sweep.column = sx(kFirstColumn);
+    gModel.sweep.previousColumn = sx(kLeadInColumn);
     // A column step that does not move the column on (0 or below, not a
     // number, or too small to change the column) would never reach the end
     // and never poll the menu: such a sweep draws nothing and goes straight
     // to its end. The step is looked at anew before every plot step, since a
     // command run from the poll may set another.
-    while (gSweep.sweepEndColumn > gSweep.column &&
-           gSweep.column + gSweep.columnStep > gSweep.column) {
-        const int steps = gGraphKind == ResonanceCurve ? kResonanceStepsPerPlotStep : 1;
-        for (int i = 0; i < steps; ++i) StepMotion();
-        gSweep.column = gSweep.column + gSweep.columnStep;
-        if (gSweep.previousColumn < gSweep.column) {
+    while (gModel.sweep.sweepEndColumn > gModel.sweep.column &&
+           gModel.sweep.column + gModel.sweep.columnStep > gModel.sweep.column) {
+        const int steps = gModel.graphKind == ResonanceCurve ? kResonanceStepsPerPlotStep : 1;
+        for (int i = 0; i < steps; ++i) StepMotion(gModel.params, gModel.motion);
+        gModel.sweep.column = gModel.sweep.column + gModel.sweep.columnStep;
+        if (gModel.sweep.previousColumn < gModel.sweep.column) {
+            // Each drawn plot step is one row of the data export.
+            RecordSweepRow(gModel.measured, gModel.sweep.column, gModel.params, gModel.motion,
+                           gModel.graphKind);
             PlotStep();
             HandleSweepMouse();
             if (QuitChosen()) break;
         }
-        gSweep.previousColumn = gSweep.column;
-        gSweep.previousRightColumn = gSweep.rightColumn;
+        gModel.sweep.previousColumn = gModel.sweep.column;
+        gModel.sweep.previousRightColumn = gModel.sweep.rightColumn;
     }
-    if (gGraphKind >= PowerForceVelocity && gGraphKind <= PhaseDiagram) {
+    if (gModel.graphKind >= PowerForceVelocity && gModel.graphKind <= PhaseDiagram) {
         HoldSweepKey(ContinuePrompt(kContinuePromptRow));
         DrawGraphFrame();
-    } else if (gGraphKind == ResonanceCurve) {
+    } else if (gModel.graphKind == ResonanceCurve) {
         MeasureResonancePoint();
         HoldSweepKey(ContinuePrompt(kContinuePromptRow));
         DrawDisplacementPanel();
@@ -122,11 +127,11 @@ void HandleSweepMouse() {
     gKeyButtons = 0;
     // The frequency itself is kept in thousandths, not only its readout.
     if (SweepButtons(mouse, held) == kButtonLeft) {
-        SetExciterFrequency(ToThousandths(gParams.f_err + kFrequencyStep));
+        SetExciterFrequency(ToThousandths(gModel.params.f_err + kFrequencyStep));
         Pause(kFrequencyPauseTicks);
     }
     if (SweepButtons(ReadSweepMouse(), held) == kButtonRight) {
-        SetExciterFrequency(ToThousandths(gParams.f_err - kFrequencyStep));
+        SetExciterFrequency(ToThousandths(gModel.params.f_err - kFrequencyStep));
         Pause(kFrequencyPauseTicks);
     }
     if (SweepButtons(ReadSweepMouse(), held) == (kButtonLeft | kButtonRight)) {
@@ -153,9 +158,9 @@ void HoldSweepKey(const std::string& key) {
 }
 
 void ResetSweep() {
-    gMotion.t = 0;  // the motion itself goes on
-    gSweep.previousColumn = sx(kLeadInColumn);
-    gSweep.column = sx(kFirstColumn);
+    gModel.motion.t = 0;  // the motion itself goes on
+    gModel.sweep.previousColumn = sx(kLeadInColumn);
+    gModel.sweep.column = sx(kFirstColumn);
     gPlot.previousDisplacementRow = 0;  // the phase trace starts unjoined
     DrawGraphFrame();
 }

@@ -8,6 +8,7 @@
 #include "app/Frame.h"
 #include "app/TitleScreen.h"
 #include "display/Display.h"
+#include "graphs/LessonModel.h"
 #include "graphs/PlotLayout.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
@@ -72,15 +73,15 @@ TEST(Frame, QuitFromTheMenuEndsAfterTheNextSweepAndRestoresTheStartMode) {
     EXPECT_EQ(gDisplay.WorkAreaTop, 19);
     EXPECT_EQ(EntryWindowWidth, 316);
     EXPECT_EQ(InfoWindowWidth, 317);
-    EXPECT_DOUBLE_EQ(gParams.dt_base, 0.1);
-    EXPECT_EQ(gParams.timeFactor, 1.0);
-    EXPECT_EQ(gParams.coupling, CouplingKind::Suspension);
-    EXPECT_EQ(gGraphKind, DisplacementForceVelocity);
-    EXPECT_EQ(gSweep.sweepEndColumn, 632);
+    EXPECT_DOUBLE_EQ(gModel.params.dt_base, 0.1);
+    EXPECT_EQ(gModel.params.timeFactor, 1.0);
+    EXPECT_EQ(gModel.params.coupling, CouplingKind::Suspension);
+    EXPECT_EQ(gModel.graphKind, DisplacementForceVelocity);
+    EXPECT_EQ(gModel.sweep.sweepEndColumn, 632);
     EXPECT_EQ(gInfoText.size(), 19u);
     // The sweep after the Quit made its first step only (the motion starts
     // at t = dt).
-    EXPECT_DOUBLE_EQ(gMotion.t, 2 * gParams.dt);
+    EXPECT_DOUBLE_EQ(gModel.motion.t, 2 * gModel.params.dt);
 }
 
 TEST(Frame, NarrowScreenStartValues) {
@@ -96,8 +97,8 @@ TEST(Frame, NarrowScreenStartValues) {
     EXPECT_EQ(gDisplay.displayKind, FourColour);
     EXPECT_EQ(EntryWindowWidth, 158);
     EXPECT_EQ(InfoWindowWidth, 317);  // never below 317
-    EXPECT_DOUBLE_EQ(gParams.dt_base, 0.2);
-    EXPECT_EQ(gSweep.sweepEndColumn, 316);
+    EXPECT_DOUBLE_EQ(gModel.params.dt_base, 0.2);
+    EXPECT_EQ(gModel.sweep.sweepEndColumn, 316);
     // The mode in force after the first switch comes back at the end.
     EXPECT_EQ(device.modes.back(), kModeVga);
 }

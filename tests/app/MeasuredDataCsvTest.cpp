@@ -9,6 +9,7 @@
 #include <random>
 
 #include "app/MeasuredDataCsv.h"
+#include "graphs/LessonModel.h"
 #include "model/GraphKind.h"
 #include "model/MeasuredData.h"
 #include "model/Oscillator.h"
@@ -92,10 +93,10 @@ TEST(FrequencyOnGrid, StepsOfAThousandthLandOnTheGridTypedValuesStay) {
 class MeasuredDataCsvTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetOscillatorRecords();
-        ResetMeasuredData();
+        ResetOscillatorRecords(gModel);
+        gModel.measured = MeasuredData{};
     }
-    void TearDown() override { ResetMeasuredData(); }
+    void TearDown() override { gModel.measured = MeasuredData{}; }
 
     static GermanCsv Sheet() {
         // Each test its own file: ctest runs them side by side.
@@ -126,7 +127,7 @@ TEST_F(MeasuredDataCsvTest, CouplingIsNamed) {
         {CouplingKind::Current, "Stromkopplung"},
     };
     for (const auto& c : kCases) {
-        gParams.coupling = c.coupling;
+        gModel.params.coupling = c.coupling;
         const GermanCsv csv = Sheet();
         const int row = csv.FindRow("Kopplungsart");
         ASSERT_GE(row, 0);
@@ -135,10 +136,10 @@ TEST_F(MeasuredDataCsvTest, CouplingIsNamed) {
 }
 
 TEST_F(MeasuredDataCsvTest, RunawayValuesAndLeftOutRowsStayReadable) {
-    gMeasured.sweepRows.push_back({0.1, INFINITY, std::nan(""), 1.5, -2, 0.12, PhaseDiagram});
-    gMeasured.sweepRowsLeftOut = 7;
-    gMeasured.resonancePoints.push_back({0.16, 99.5, INFINITY});
-    gMeasured.resonancePointsLeftOut = 2;
+    gModel.measured.sweepRows.push_back({0.1, INFINITY, std::nan(""), 1.5, -2, 0.12, PhaseDiagram});
+    gModel.measured.sweepRowsLeftOut = 7;
+    gModel.measured.resonancePoints.push_back({0.16, 99.5, INFINITY});
+    gModel.measured.resonancePointsLeftOut = 2;
     const GermanCsv csv = Sheet();
     EXPECT_TRUE(csv.byteOrderMark);
     EXPECT_TRUE(csv.allLinesEndInCrLf);
@@ -155,7 +156,7 @@ TEST_F(MeasuredDataCsvTest, RunawayValuesAndLeftOutRowsStayReadable) {
 }
 
 TEST_F(MeasuredDataCsvTest, TheFormatFollowsTheChoiceOrTheLanguage) {
-    gMeasured.resonancePoints.push_back({0.014000000000000002, 1.25, 2});
+    gModel.measured.resonancePoints.push_back({0.014000000000000002, 1.25, 2});
     EXPECT_EQ(CurrentCsvFormat(), CsvFormat::German);
     SetLanguage(Language::English);
     EXPECT_EQ(CurrentCsvFormat(), CsvFormat::International);

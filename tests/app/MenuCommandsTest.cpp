@@ -7,6 +7,7 @@
 #include "app/Frame.h"
 #include "app/MenuCommands.h"
 #include "display/Display.h"
+#include "graphs/LessonModel.h"
 #include "graphs/PlotLayout.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
@@ -23,8 +24,8 @@ protected:
     void SetUp() override {
         HeadlessPlatform::SetUp();
         QuitMarker.clear();
-        ResetOscillatorRecords();
-        gGraphKind = DisplacementForceVelocity;
+        ResetOscillatorRecords(gModel);
+        gModel.graphKind = DisplacementForceVelocity;
     }
     void TearDown() override {
         MenuBarRemove();
@@ -67,15 +68,15 @@ TEST_F(MenuCommands, QuitChosenWithTheKeyboardSetsTheMarker) {
 TEST_F(MenuCommands, StartPutsTheSweepBackToTheLeftEdge) {
     UseTestScreen(kVgaColour);
     BuildMenuBar();
-    gSweep.column = 300;
-    gSweep.previousColumn = 299;
+    gModel.sweep.column = 300;
+    gModel.sweep.previousColumn = 299;
     gResonance.previousResonanceColumn = 150;
-    gMotion.t = 12.5;
+    gModel.motion.t = 12.5;
     OnMenuCommand(1, 3);
     EXPECT_EQ(gResonance.previousResonanceColumn, 0);
-    EXPECT_EQ(gSweep.column, sx(4));
-    EXPECT_EQ(gSweep.previousColumn, sx(3));
-    EXPECT_EQ(gMotion.t, 0);
+    EXPECT_EQ(gModel.sweep.column, sx(4));
+    EXPECT_EQ(gModel.sweep.previousColumn, sx(3));
+    EXPECT_EQ(gModel.motion.t, 0);
     EXPECT_EQ(QuitMarker, "");
 }
 
@@ -93,8 +94,8 @@ TEST_F(MenuCommands, UnlistedItemsDoNothing) {
         EXPECT_NO_THROW(OnMenuCommand(c.title, c.item)) << c.title << "/" << c.item;
         EXPECT_EQ(device.AttachedScreen()->pixels, before) << c.title << "/" << c.item;
         EXPECT_EQ(QuitMarker, "") << c.title << "/" << c.item;
-        EXPECT_EQ(gGraphKind, DisplacementForceVelocity) << c.title << "/" << c.item;
-        EXPECT_EQ(gParams.f_err, OscillatorParams{}.f_err) << c.title << "/" << c.item;
+        EXPECT_EQ(gModel.graphKind, DisplacementForceVelocity) << c.title << "/" << c.item;
+        EXPECT_EQ(gModel.params.f_err, OscillatorParams{}.f_err) << c.title << "/" << c.item;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "app/MenuCommands.h"
 #include "app/TitleScreen.h"
 #include "display/Display.h"
+#include "graphs/LessonModel.h"
 #include "model/GraphKind.h"
 #include "platform/Platform.h"
 #include "support/StagedEvents.h"
@@ -106,7 +107,7 @@ TEST_F(InformationScreens, TitleScreenOnTheNarrowScreenHasNoAuthorArea) {
 
 TEST_F(InformationScreens, InfoWindowShowsTheTextAndRedrawsTheFrame) {
     UseTestScreen(kVgaColour);
-    gGraphKind = DisplacementForceVelocity;
+    gModel.graphKind = DisplacementForceVelocity;
     BuildMenuBar();
     ReadInfoText();
     // A stray curve in the drawing area.

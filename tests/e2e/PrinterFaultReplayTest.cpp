@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/Frame.h"
+#include "graphs/LessonModel.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
 #include "platform/Platform.h"
@@ -280,8 +281,9 @@ struct ProgramState {
 };
 
 ProgramState Capture() {
-    return ProgramState{gParams,        gGraphKind,  gSweep.columnStep, gSweep.sweepEndColumn,
-                        exciterReadout, eigenReadout};
+    return ProgramState{gModel.params,           gModel.graphKind,
+                        gModel.sweep.columnStep, gModel.sweep.sweepEndColumn,
+                        gModel.readouts.exciter, gModel.readouts.eigen};
 }
 
 void ExpectSameState(const ProgramState& a, const ProgramState& b) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/Frame.h"
+#include "graphs/LessonModel.h"
 #include "model/GraphKind.h"
 #include "platform/PrinterPort.h"
 #include "platform/device/HeadlessDevice.h"
@@ -94,7 +95,7 @@ public:
         if (figures.size() < afterLines_.size() &&
             script_.CurrentLine() > afterLines_[figures.size()]) {
             figures.push_back(Measure());
-            graphKinds.push_back(gGraphKind);
+            graphKinds.push_back(gModel.graphKind);
         }
     }
 

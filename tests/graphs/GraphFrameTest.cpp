@@ -3,6 +3,7 @@
 
 #include "FrameFixture.h"
 #include "graphs/GraphFrame.h"
+#include "graphs/LessonModel.h"
 #include "graphs/PlotLayout.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
@@ -41,12 +42,12 @@ TEST_F(GraphFrameTest, GridLinesStandAtTheirColumns) {
         {kVgaColour, ResonanceCurve, 100, Concat({{6}, left640, {314, 324}, right640, {632}})},
         {kCga320, DisplacementForceVelocity, 30, {3, 42, 81, 120, 159, 198, 237, 276, 316}},
     };
-    gEigenfrequency = 1 / 6.28;
+    gModel.eigenfrequency = 1 / 6.28;
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << c.screen.name << ", kind " << c.kind << ", row " << c.referenceRow);
         UseTestScreen(c.screen);
-        gGraphKind = c.kind;
+        gModel.graphKind = c.kind;
         DrawGraphFrame();
         EXPECT_EQ(ColumnsOfColour(sy(c.referenceRow), Scheme(2).foreground), c.columns);
     }
@@ -55,7 +56,7 @@ TEST_F(GraphFrameTest, GridLinesStandAtTheirColumns) {
 // Grid lines run over the whole height of their panel and no further.
 TEST_F(GraphFrameTest, GridLinesSpanTheirPanels) {
     UseTestScreen(kVgaColour);
-    gGraphKind = DisplacementForceVelocity;
+    gModel.graphKind = DisplacementForceVelocity;
     DrawGraphFrame();
     const int frame = Scheme(2).foreground;
     for (int y = sy(6); y <= sy(88); ++y) ASSERT_EQ(Pixel(162, y), frame) << y;
@@ -82,24 +83,24 @@ TEST_F(GraphFrameTest, TimeLabelsStandInTheirCells) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.screen.name);
         UseTestScreen(r.screen);
-        gGraphKind = PowerForceVelocity;
+        gModel.graphKind = PowerForceVelocity;
         DrawGraphFrame();
         EXPECT_TRUE(HoldsCellText(r.row11, r.fullColumn, "Zeit t"));
         EXPECT_TRUE(HoldsCellText(r.row20, r.fullColumn, "Zeit t"));
 
-        gGraphKind = DisplacementForceVelocity;
+        gModel.graphKind = DisplacementForceVelocity;
         DrawGraphFrame();
         EXPECT_TRUE(HoldsCellText(r.row9, r.fullColumn, "Zeit t"));
         EXPECT_TRUE(HoldsCellText(r.row20, r.fullColumn, "Zeit t"));
 
-        gGraphKind = PowerAndDisplacement;
+        gModel.graphKind = PowerAndDisplacement;
         DrawGraphFrame();
         EXPECT_TRUE(HoldsCellText(r.row10, r.leftColumn, "Zeit t"));
         EXPECT_TRUE(HoldsCellText(r.row20, r.leftColumn, "Zeit t"));
         EXPECT_TRUE(HoldsCellText(r.row8, r.rightColumn, "Zeit t"));
         EXPECT_TRUE(HoldsCellText(r.row20, r.rightColumn, "Zeit t"));
 
-        gGraphKind = ResonanceCurve;
+        gModel.graphKind = ResonanceCurve;
         DrawGraphFrame();
         EXPECT_TRUE(HoldsCellText(r.row20, r.runColumn, "Zeit"));
     }
@@ -109,7 +110,7 @@ TEST_F(GraphFrameTest, TimeLabelsStandInTheirCells) {
 // right-hand time labels: those cells show the phase panel's ground.
 TEST_F(GraphFrameTest, PhaseFrameHasNoRightHandTimePanels) {
     UseTestScreen(kVgaColour);
-    gGraphKind = PhaseDiagram;
+    gModel.graphKind = PhaseDiagram;
     DrawGraphFrame();
     EXPECT_TRUE(HoldsCellText(12, 31, "Zeit t"));
     EXPECT_TRUE(HoldsCellText(24, 31, "Zeit t"));
@@ -161,12 +162,12 @@ TEST_F(GraphFrameTest, CaptionsOfEveryFrame) {
     const TestScreen screens[] = {kVgaColour, kVgaMono, kEgaColour, kCga640, kCga320, kHercules};
     // The eigenfrequency marker is drawn after the captions; keep it clear
     // of "Amplitude A " on every screen.
-    gEigenfrequency = 0.3;
+    gModel.eigenfrequency = 0.3;
     for (const TestScreen& screen : screens) {
         UseTestScreen(screen);
         for (const CaptionCase& c : cases) {
             SCOPED_TRACE(::testing::Message() << screen.name << ", kind " << c.kind);
-            gGraphKind = c.kind;
+            gModel.graphKind = c.kind;
             DrawGraphFrame();
             int x = c.xPlain ? c.x : sx(c.x);
             if (c.xFromR) x += gLayout.rightPanelLeft;
@@ -198,7 +199,7 @@ TEST_F(GraphFrameTest, PhaseCaptionsAreShortOnTheNarrowScreen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen.name);
         UseTestScreen(c.screen);
-        gGraphKind = PhaseDiagram;
+        gModel.graphKind = PhaseDiagram;
         DrawGraphFrame();
         EXPECT_TRUE(HoldsText(c.xAt, sy(85), c.xCaption, 2));
         EXPECT_TRUE(HoldsTextIn(c.vAt, sy(20), c.vCaption, CaptionColours(1).foreground,
@@ -211,7 +212,7 @@ TEST_F(GraphFrameTest, PhaseCaptionsAreShortOnTheNarrowScreen) {
 TEST_F(GraphFrameTest, ForceCaptionStartsAtPixel82OnEveryScreen) {
     for (const TestScreen& screen : {kVgaColour, kEgaMono, kCga640, kCga320, kHercules}) {
         UseTestScreen(screen);
-        gGraphKind = DisplacementForceVelocity;
+        gModel.graphKind = DisplacementForceVelocity;
         DrawGraphFrame();
         EXPECT_TRUE(HoldsText(82, sy(122), "Kraft F", 2)) << screen.name;
     }
@@ -242,7 +243,7 @@ TEST_F(GraphFrameTest, PanelFillDependsOnMonochrome) {
         const int desk = c.checkerboard ? panel.background : Scheme(4).background;
         for (GraphKind kind :
              {PowerForceVelocity, PowerAndDisplacement, PhaseDiagram, ResonanceCurve}) {
-            gGraphKind = kind;
+            gModel.graphKind = kind;
             DrawGraphFrame();
             // A patch inside the upper-left (or displacement) panel clear of
             // lines and texts, and one of the right-hand panel.
@@ -275,9 +276,9 @@ TEST_F(GraphFrameTest, UnknownKindLeavesTheClearedAreaEmpty) {
         UseTestScreen(screen);
         const int desk = IsMonochromeDisplay() ? Scheme(2).background : Scheme(4).background;
         for (GraphKind kind : {GraphKind{0}, GraphKind{6}, GraphKind{-1}}) {
-            gGraphKind = PowerAndDisplacement;
+            gModel.graphKind = PowerAndDisplacement;
             DrawGraphFrame();
-            gGraphKind = kind;
+            gModel.graphKind = kind;
             DrawGraphFrame();
             const Screen& s = Shown();
             size_t other = 0;
@@ -307,7 +308,7 @@ TEST_F(GraphFrameTest, FrameSetsUpperAxisRowAndLeavesDrawingState) {
         ApplyColourScheme(5);
         SetFillPattern(8);
         SetClip(10, 10, 20, 20);
-        gGraphKind = c.kind;
+        gModel.graphKind = c.kind;
         DrawGraphFrame();
         EXPECT_EQ(gLayout.upperAxisRow, ScaleY(c.axis));
         EXPECT_EQ(FillPattern(), 0);
@@ -318,7 +319,7 @@ TEST_F(GraphFrameTest, FrameSetsUpperAxisRowAndLeavesDrawingState) {
     }
     // The zero line of the upper panel runs across it at the new row.
     UseTestScreen(kVgaColour);
-    gGraphKind = PowerForceVelocity;
+    gModel.graphKind = PowerForceVelocity;
     DrawGraphFrame();
     const std::vector<int> axis = ColumnsOfColour(sy(70), Scheme(2).foreground);
     ASSERT_FALSE(axis.empty());
@@ -331,13 +332,13 @@ TEST_F(GraphFrameTest, FrameSetsUpperAxisRowAndLeavesDrawingState) {
 TEST_F(GraphFrameTest, MovedZeroLinesAreDrawnWhereTheyAre) {
     UseTestScreen(kVgaColour);
     gLayout.forceAxisRow = sy(40);
-    gGraphKind = DisplacementForceVelocity;
+    gModel.graphKind = DisplacementForceVelocity;
     DrawGraphFrame();
     EXPECT_EQ(ColumnsOfColour(sy(40), Scheme(2).foreground).size(), 627u);
 
     gLayout.forceAxisRow = sy(145);
     gLayout.rightAxisRow = sy(110);
-    gGraphKind = PowerAndDisplacement;
+    gModel.graphKind = PowerAndDisplacement;
     DrawGraphFrame();
     const std::vector<int> row = ColumnsOfColour(sy(110), Scheme(2).foreground);
     ASSERT_FALSE(row.empty());

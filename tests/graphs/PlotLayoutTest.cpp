@@ -3,6 +3,7 @@
 
 #include "FrameFixture.h"
 #include "graphs/GraphFrame.h"
+#include "graphs/LessonModel.h"
 #include "graphs/PlotLayout.h"
 #include "model/GraphKind.h"
 
@@ -52,7 +53,7 @@ TEST_F(PlotLayoutTest, LayoutValuesOfEveryScreenSize) {
         EXPECT_EQ(gLayout.hzScale, r.hzScale);
         EXPECT_EQ(gLayout.upperAxisRow, ScaleY(50));
 
-        gGraphKind = PowerAndDisplacement;
+        gModel.graphKind = PowerAndDisplacement;
         DrawGraphFrame();
         const int frame = Scheme(2).foreground;
         const int desk = IsMonochromeDisplay() ? Scheme(2).background : Scheme(4).background;

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "display/Display.h"
+#include "graphs/LessonModel.h"
 #include "support/PlotFixture.h"
 
 namespace {
@@ -48,7 +49,7 @@ TEST_F(PlotStepTest, RowsAreCutToWholeReferenceUnitsBeforeScaling) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        gGraphKind = c.kind;
+        gModel.graphKind = c.kind;
         gLayout.upperAxisRow = c.kind == PowerForceVelocity ? sy(70) : c.kind == ResonanceCurve ? sy(170) : sy(50);
         gPlot = PlotMemory{};
         SetQuantities(c.forcePerMass, c.v, c.x, c.vMid);
@@ -73,12 +74,12 @@ TEST_F(PlotStepTest, ForceRowOnA200LineScreen) {
 
 TEST_F(PlotStepTest, SplitLayoutsSetTheUpperZeroLineOfTheLastPanelDrawn) {
     SetQuantities(0, 0, 0);
-    gGraphKind = PowerAndDisplacement;
+    gModel.graphKind = PowerAndDisplacement;
     PlotAt(100);
     EXPECT_EQ(gLayout.upperAxisRow, sy(50));
     // The power curve of the left half was drawn on the line at 70.
     EXPECT_EQ(gPlot.previousPowerRow, sy(70));
-    gGraphKind = PhaseDiagram;
+    gModel.graphKind = PhaseDiagram;
     PlotAt(101);
     EXPECT_EQ(gLayout.upperAxisRow, sy(90));
     EXPECT_EQ(gPlot.previousPowerRow, sy(70));
@@ -89,8 +90,8 @@ TEST_F(PlotStepTest, FirstSweepComesInFromRowZeroAtTheLeadInColumn) {
     // from (sx(3), 0) to the new point; only its part from sx(4) on and
     // inside the clip rectangles shows.
     SetQuantities(0, 0, 0);
-    gSweep.previousColumn = sx(3);
-    gSweep.column = sx(4) + 1;
+    gModel.sweep.previousColumn = sx(3);
+    gModel.sweep.column = sx(4) + 1;
     PlotStep();
     const int axis = static_cast<int>(gLayout.forceAxisRow);  // 348
     const int bandTop = axis - sy(38) - 1 + ClipShift();
@@ -114,7 +115,7 @@ TEST_F(PlotStepTest, FirstSweepComesInFromRowZeroAtTheLeadInColumn) {
 }
 
 TEST_F(PlotStepTest, PowerStrokesStartOneRowAboveTheZeroLine) {
-    gGraphKind = PowerForceVelocity;
+    gModel.graphKind = PowerForceVelocity;
     gLayout.upperAxisRow = sy(70);  // 168
     const int c = 100;
     const struct {
@@ -152,20 +153,20 @@ TEST_F(PlotStepTest, PowerStrokesStartOneRowAboveTheZeroLine) {
 }
 
 TEST_F(PlotStepTest, RightHandGraphsOfKind3AreNotJoinedAcrossANewSweep) {
-    gGraphKind = PowerAndDisplacement;
+    gModel.graphKind = PowerAndDisplacement;
     const int L = gLayout.rightPanelLeft, E = gLayout.rightEdge;
     SetQuantities(0, 30, 30);
 
     // First plot step of a sweep: the previous right column is that of the
     // last step of the sweep before, further right.
-    gSweep.previousRightColumn = L + gLayout.leftPanelRight - sx(4);
+    gModel.sweep.previousRightColumn = L + gLayout.leftPanelRight - sx(4);
     auto before = Pixels();
     PlotAt(sx(4) + 1);
-    EXPECT_EQ(gSweep.rightColumn, L + 1);
+    EXPECT_EQ(gModel.sweep.rightColumn, L + 1);
     EXPECT_EQ(ChangedPixels(before, L, 0, E, sy(184)), 0);
 
     // The next step is joined.
-    gSweep.previousRightColumn = gSweep.rightColumn;
+    gModel.sweep.previousRightColumn = gModel.sweep.rightColumn;
     SetQuantities(0, -30, -30);
     before = Pixels();
     PlotAt(sx(4) + 2);
@@ -173,7 +174,7 @@ TEST_F(PlotStepTest, RightHandGraphsOfKind3AreNotJoinedAcrossANewSweep) {
     EXPECT_GT(ChangedPixels(before, L, sy(106), E, sy(184)), 0) << "v curve";
 
     // At program start the previous right column is 0, left of the panel.
-    gSweep.previousRightColumn = 0;
+    gModel.sweep.previousRightColumn = 0;
     before = Pixels();
     PlotAt(sx(4) + 3);
     EXPECT_EQ(ChangedPixels(before, L, 0, E, sy(184)), 0);
@@ -187,7 +188,7 @@ TEST_F(PlotStepTest, CurvesStayInsideTheirClipRectangles) {
         SetVideoMode(kModeVga);
         MenuBarBuild({" DESK ", "  Quit", "", ""});
         SelectWindow(0);
-        gGraphKind = kind;
+        gModel.graphKind = kind;
         gLayout.upperAxisRow = kind == ResonanceCurve ? sy(170) : sy(70);
         gPlot = PlotMemory{};
         SetQuantities(500, -500, 500, 500);
@@ -221,20 +222,20 @@ TEST_F(PlotStepTest, ValuesBeyondTheScreenRangeAreClamped) {
         SCOPED_TRACE(c.what);
         for (GraphKind kind : {PowerForceVelocity, DisplacementForceVelocity, PowerAndDisplacement,
                                PhaseDiagram, ResonanceCurve}) {
-            gGraphKind = kind;
-            gMotion.driveTerm = c.driveTerm;
-            gMotion.dx = c.dx;
-            gMotion.x = c.x;
-            gMotion.vdt = c.vdt;
-            gMotion.invDt = c.invDt;
-            gMotion.invDt2 = c.invDt2;
-            gSweep.previousRightColumn = gLayout.rightPanelLeft + 10;
+            gModel.graphKind = kind;
+            gModel.motion.driveTerm = c.driveTerm;
+            gModel.motion.dx = c.dx;
+            gModel.motion.x = c.x;
+            gModel.motion.vdt = c.vdt;
+            gModel.motion.invDt = c.invDt;
+            gModel.motion.invDt2 = c.invDt2;
+            gModel.sweep.previousRightColumn = gLayout.rightPanelLeft + 10;
             PlotAt(300);
             PlotAt(301);
         }
     }
     // F/m = -1e300 * 1e10 and so on: rows at the ends of the 16-bit range.
-    gGraphKind = DisplacementForceVelocity;
+    gModel.graphKind = DisplacementForceVelocity;
     SetQuantities(-1e300, 1e300, nan);
     PlotAt(302);
     EXPECT_EQ(gPlot.previousForceRow, INT16_MIN);
@@ -244,15 +245,15 @@ TEST_F(PlotStepTest, ValuesBeyondTheScreenRangeAreClamped) {
 
 TEST_F(PlotStepTest, RunawayMotionKeepsPlotting) {
     // Negative damping: the motion grows until the reals overflow.
-    gParams.k = -5;
-    ResetMotion();
+    gModel.params.k = -5;
+    ResetMotion(gModel.params, gModel.motion);
     for (int n = 0; n < 4000; ++n) {
-        gGraphKind = static_cast<GraphKind>(1 + n % 5);
-        StepMotion();
+        gModel.graphKind = static_cast<GraphKind>(1 + n % 5);
+        StepMotion(gModel.params, gModel.motion);
         PlotAt(8 + n % 300);
     }
-    EXPECT_FALSE(std::isfinite(gMotion.x));
-    gGraphKind = DisplacementForceVelocity;
+    EXPECT_FALSE(std::isfinite(gModel.motion.x));
+    gModel.graphKind = DisplacementForceVelocity;
     PlotAt(100);
     EXPECT_EQ(gPlot.previousDisplacementRow, INT16_MAX);  // NaN: below the screen
 }

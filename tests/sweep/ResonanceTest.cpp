@@ -1,8 +1,9 @@
 // The resonance-curve command and the measurement of single points.
-#include "display/Display.h"
 #include "SimulationFixture.h"
-#include "model/MeasuredData.h"
+#include "display/Display.h"
+#include "graphs/LessonModel.h"
 #include "graphs/PlotGeometry.h"
+#include "model/MeasuredData.h"
 
 namespace {
 
@@ -10,8 +11,8 @@ class ResonanceTest : public SimulationTest {
 protected:
     // GRAFIK item 5 as the menu runs it.
     static void ChooseResonanceCurve() {
-        const GraphKind before = gGraphKind;
-        gParams.f_err = 0.01;
+        const GraphKind before = gModel.graphKind;
+        gModel.params.f_err = 0.01;
         StartResonanceCurve();
         GrafikAfterSteps(before);
     }
@@ -25,24 +26,24 @@ protected:
 };
 
 TEST_F(ResonanceTest, NewlyChosenCurveRunsWithTimeFactorOne) {
-    gParams.x0 = 1;
+    gModel.params.x0 = 1;
     ChooseResonanceCurve();
-    EXPECT_EQ(gGraphKind, ResonanceCurve);
-    EXPECT_EQ(gParams.f_err, 0.01);
-    EXPECT_EQ(gParams.dt_base, 0.05);
-    EXPECT_EQ(gSweep.columnStep, 0.5);
-    EXPECT_EQ(gParams.timeFactor, 1.0);
-    EXPECT_EQ(gParams.dt, 0.05);
-    EXPECT_EQ(gMotion.t, 0);
-    EXPECT_EQ(gSweep.sweepEndColumn, gLayout.leftPanelRight);
+    EXPECT_EQ(gModel.graphKind, ResonanceCurve);
+    EXPECT_EQ(gModel.params.f_err, 0.01);
+    EXPECT_EQ(gModel.params.dt_base, 0.05);
+    EXPECT_EQ(gModel.sweep.columnStep, 0.5);
+    EXPECT_EQ(gModel.params.timeFactor, 1.0);
+    EXPECT_EQ(gModel.params.dt, 0.05);
+    EXPECT_EQ(gModel.motion.t, 0);
+    EXPECT_EQ(gModel.sweep.sweepEndColumn, gLayout.leftPanelRight);
     EXPECT_EQ(gLayout.upperAxisRow, sy(170));
 
     // Chosen again while shown: time factor 2 and dt 0.1 stay.
     gResonance.previousResonanceRow = 55;
     ChooseResonanceCurve();
-    EXPECT_EQ(gParams.timeFactor, 2.0);
-    EXPECT_DOUBLE_EQ(gParams.dt, 0.1);
-    EXPECT_DOUBLE_EQ(gMotion.t, 0.1) << "motion restarted, no sweep reset";
+    EXPECT_EQ(gModel.params.timeFactor, 2.0);
+    EXPECT_DOUBLE_EQ(gModel.params.dt, 0.1);
+    EXPECT_DOUBLE_EQ(gModel.motion.t, 0.1) << "motion restarted, no sweep reset";
     EXPECT_EQ(gResonance.previousResonanceRow, 0);
 }
 
@@ -54,15 +55,15 @@ TEST_F(ResonanceTest, PointsAtLowFrequencyAndNearResonance) {
     const int low = ReferenceUnitsAboveAxis(gResonance.previousResonanceRow);
     EXPECT_GE(low, 9);   // close to the stroke A itself
     EXPECT_LE(low, 11);
-    EXPECT_NEAR(gParams.f_err, 0.012, 1e-12);
+    EXPECT_NEAR(gModel.params.f_err, 0.012, 1e-12);
     EXPECT_EQ(gResonance.resonanceAmplitude, 0);
-    EXPECT_DOUBLE_EQ(gMotion.t, gParams.dt) << "the next point starts from rest";
+    EXPECT_DOUBLE_EQ(gModel.motion.t, gModel.params.dt) << "the next point starts from rest";
 
     MeasureResonancePoint();
     EXPECT_NEAR(gResonance.previousResonanceColumn, 336, 1e-9);
 
-    gParams.f_err = 0.16;
-    ResetMotion();
+    gModel.params.f_err = 0.16;
+    ResetMotion(gModel.params, gModel.motion);
     MeasureResonancePoint();
     const int peak = ReferenceUnitsAboveAxis(gResonance.previousResonanceRow);
     EXPECT_GE(peak, 95);  // about D*A/k = 100
@@ -111,10 +112,10 @@ TEST_F(ResonanceTest, PointsWithoutPositiveDisplacementLieOnTheFrequencyAxis) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ChooseResonanceCurve();
-        gParams.A = c.A;
-        gParams.k = c.k;
-        gParams.x0 = c.x0;
-        ResetMotion();
+        gModel.params.A = c.A;
+        gModel.params.k = c.k;
+        gModel.params.x0 = c.x0;
+        ResetMotion(gModel.params, gModel.motion);
         MeasureResonancePoint();
         EXPECT_EQ(gResonance.previousResonanceRow, sy(170));
     }
@@ -122,11 +123,11 @@ TEST_F(ResonanceTest, PointsWithoutPositiveDisplacementLieOnTheFrequencyAxis) {
 
 TEST_F(ResonanceTest, PointRestoresTheDrawingState) {
     ChooseResonanceCurve();
-    gParams.x0 = 2;
-    gParams.v0 = 1;
+    gModel.params.x0 = 2;
+    gModel.params.v0 = 1;
     MeasureResonancePoint();
-    EXPECT_EQ(gParams.x0, 0);
-    EXPECT_EQ(gParams.v0, 0);
+    EXPECT_EQ(gModel.params.x0, 0);
+    EXPECT_EQ(gModel.params.v0, 0);
     EXPECT_EQ(FillPattern(), 0);
     ApplyColourScheme(2);
     const int fg = ForegroundColour();
@@ -138,8 +139,8 @@ TEST_F(ResonanceTest, PointRestoresTheDrawingState) {
 TEST_F(ResonanceTest, FrequenciesFarBeyondThePanelAreClipped) {
     ChooseResonanceCurve();
     const auto frame = Pixels();
-    gParams.f_err = 1e9;  // a column far beyond 16 bits
-    ResetMotion();
+    gModel.params.f_err = 1e9;  // a column far beyond 16 bits
+    ResetMotion(gModel.params, gModel.motion);
     MeasureResonancePoint();
     MeasureResonancePoint();
     EXPECT_GT(gResonance.previousResonanceColumn, 1e11);
@@ -149,21 +150,21 @@ TEST_F(ResonanceTest, FrequenciesFarBeyondThePanelAreClipped) {
 // What the data export keeps of each point is the amplitude the curve
 // plots, at the frequency it was measured at; a new curve starts a new list.
 TEST_F(ResonanceTest, RecordedPointsAreThePlottedOnes) {
-    gMeasured.resonancePoints.push_back({0.5, 1, 1});  // from an earlier curve
+    gModel.measured.resonancePoints.push_back({0.5, 1, 1});  // from an earlier curve
     ChooseResonanceCurve();
-    EXPECT_TRUE(gMeasured.resonancePoints.empty());
-    gParams.f_err = 0.15;
-    ResetMotion();
+    EXPECT_TRUE(gModel.measured.resonancePoints.empty());
+    gModel.params.f_err = 0.15;
+    ResetMotion(gModel.params, gModel.motion);
     for (int n = 0; n < 4; ++n) {
-        const double f = gParams.f_err;
+        const double f = gModel.params.f_err;
         MeasureResonancePoint();
-        ASSERT_EQ(gMeasured.resonancePoints.size(), static_cast<size_t>(n + 1));
-        const ResonancePoint& p = gMeasured.resonancePoints.back();
+        ASSERT_EQ(gModel.measured.resonancePoints.size(), static_cast<size_t>(n + 1));
+        const ResonancePoint& p = gModel.measured.resonancePoints.back();
         EXPECT_EQ(p.f_err, f);
         EXPECT_EQ(RowAbove(gLayout.upperAxisRow, p.measured), gResonance.previousResonanceRow);
         EXPECT_GT(p.measured, 50) << "near the peak";
     }
-    ResetMeasuredData();
+    gModel.measured = MeasuredData{};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The keys that stand in for the buttons during a sweep: each press holds
 // its buttons for a plot step of its own, a held key's repeats add none.
 #include "SimulationFixture.h"
+#include "graphs/LessonModel.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ void PollBetweenSweeps() { HoldSweepKey(PollKey()); }
 
 TEST_F(SweepKeysTest, EachPressHasAPlotStepOfItsOwnARepeatNone) {
     UseScreen(kVgaColour);
-    gParams.f_err = 0.12;
-    ResetMotion();
+    gModel.params.f_err = 0.12;
+    ResetMotion(gModel.params, gModel.motion);
     device.PushEvent(Key("+", false));
     PollBetweenSweeps();  // held for the next plot step
     // Taken by the next poll between sweeps, while that press still waits
@@ -31,14 +32,14 @@ TEST_F(SweepKeysTest, EachPressHasAPlotStepOfItsOwnARepeatNone) {
     PollBetweenSweeps();
     PollBetweenSweeps();
     HandleSweepMouse();
-    EXPECT_NEAR(gParams.f_err, 0.121, 1e-12);
+    EXPECT_NEAR(gModel.params.f_err, 0.121, 1e-12);
     // The new press was put back for the poll after the step.
     PollBetweenSweeps();
     HandleSweepMouse();
-    EXPECT_NEAR(gParams.f_err, 0.122, 1e-12);
+    EXPECT_NEAR(gModel.params.f_err, 0.122, 1e-12);
     EXPECT_EQ(PollKey(), "") << "nothing more queued";
     HandleSweepMouse();
-    EXPECT_NEAR(gParams.f_err, 0.122, 1e-12) << "nothing more held";
+    EXPECT_NEAR(gModel.params.f_err, 0.122, 1e-12) << "nothing more held";
 }
 
 }  // namespace

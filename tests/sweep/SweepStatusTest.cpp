@@ -4,6 +4,7 @@
 
 #include "SimulationFixture.h"
 #include "display/Display.h"
+#include "graphs/LessonModel.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ class SweepStatusTest : public SimulationTest {
 protected:
     // A sweep of exactly `steps` plot steps with column step 1.
     static void ShortSweep(int steps) {
-        gSweep.sweepEndColumn = static_cast<int16_t>(sx(4) + steps);
+        gModel.sweep.sweepEndColumn = static_cast<int16_t>(sx(4) + steps);
     }
     // Holds buttons down inside the plot; a held button also answers the
     // continue prompt at the end of the sweep.
@@ -41,7 +42,7 @@ TEST_F(SweepStatusTest, NamesTheGraphKindAndTheExciterFrequency) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
         UseScreen(kVgaColour);
-        const GraphKind before = gGraphKind;
+        const GraphKind before = gModel.graphKind;
         if (c.kind == ResonanceCurve)
             StartResonanceCurve();
         else
@@ -71,8 +72,8 @@ TEST_F(SweepStatusTest, FollowsEveryFrequencyStepOfTheMouse) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         UseScreen(kVgaColour);
-        gParams.f_err = 0.12;
-        ResetMotion();
+        gModel.params.f_err = 0.12;
+        ResetMotion(gModel.params, gModel.motion);
         ShortSweep(10);
         const long changesBefore = device.StatusLineChanges();
         HoldButtons(c.buttons);
@@ -102,8 +103,8 @@ TEST_F(SweepStatusTest, AFrequencyTypedInBetweenShowsAtTheNextSweep) {
     HoldButtons(kButtonMiddle);
     RunSweep();
     ReleaseButtons();
-    gParams.f_err = 0.159;
-    ResetMotion();
+    gModel.params.f_err = 0.159;
+    ResetMotion(gModel.params, gModel.motion);
     HoldButtons(kButtonMiddle);
     RunSweep();
     EXPECT_EQ(device.StatusLine(), "x-F-v-t \u2013 f err = 0.159 Hz");
