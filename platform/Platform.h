@@ -149,6 +149,9 @@ struct MouseState {
     int buttons = 0;
 };
 MouseState ReadMouse();
+// The buttons as the last mouse read returned them, without reading: what
+// the program has already seen held down.
+int ButtonsLastRead();
 void ShowMouseCursor();
 void HideMouseCursor();
 

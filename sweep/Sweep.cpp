@@ -71,10 +71,27 @@ bool MiddlePressBegins(int mouse) {
 // whole plot step.
 int SweepButtons(int mouse, int held) { return (mouse | held) & (kButtonLeft | kButtonRight); }
 
+// The buttons of the press that answered the last continue prompt, as long
+// as they stay down: the prompt leaves them down for its menu poll, and a
+// tap on the board at every " Weiter ?" must not move the frequency.
+int gPromptPressButtons = 0;
+
+// Seen let go by any read (the menu poll's, a prompt's, the sweep's own),
+// such a button counts again at its next press.
+int CountedButtons(int mouse) {
+    gPromptPressButtons &= mouse;
+    return mouse & ~gPromptPressButtons;
+}
+
+int ReadCountedMouse() {
+    gPromptPressButtons &= ButtonsLastRead();
+    return ReadMouse().buttons;
+}
+
 int ReadSweepMouse() {
-    const int mouse = ReadMouse().buttons;
+    const int mouse = ReadCountedMouse();
     gLastSweepMouse = mouse;
-    return mouse;
+    return CountedButtons(mouse);
 }
 
 bool QuitChosen() { return QuitMarker == "*"; }
@@ -110,11 +127,15 @@ void RunSweep() {
         gModel.sweep.previousRightColumn = gModel.sweep.rightColumn;
     }
     if (gModel.graphKind >= PowerForceVelocity && gModel.graphKind <= PhaseDiagram) {
-        HoldSweepKey(ContinuePrompt(kContinuePromptRow));
+        int buttons = 0;
+        const std::string key = ContinuePrompt(kContinuePromptRow, &buttons);
+        PassPromptAnswer(key, buttons);
         DrawGraphFrame();
     } else if (gModel.graphKind == ResonanceCurve) {
         MeasureResonancePoint();
-        HoldSweepKey(ContinuePrompt(kContinuePromptRow));
+        int buttons = 0;
+        const std::string key = ContinuePrompt(kContinuePromptRow, &buttons);
+        PassPromptAnswer(key, buttons);
         DrawDisplacementPanel();
     }
     gResonance.resonanceAmplitude = 0;
@@ -122,8 +143,9 @@ void RunSweep() {
 }
 
 void HandleSweepMouse() {
-    const int mouse = ReadMouse().buttons;
-    const int held = gKeyButtons | (MiddlePressBegins(mouse) ? kButtonLeft | kButtonRight : 0);
+    const int read = ReadCountedMouse();
+    const int mouse = CountedButtons(read);
+    const int held = gKeyButtons | (MiddlePressBegins(read) ? kButtonLeft | kButtonRight : 0);
     gKeyButtons = 0;
     // The frequency itself is kept in thousandths, not only its readout.
     if (SweepButtons(mouse, held) == kButtonLeft) {
@@ -155,6 +177,11 @@ void HoldSweepKey(const std::string& key) {
     }
     gKeyButtons = buttons;
     DropKeyRepeats(key);
+}
+
+void PassPromptAnswer(const std::string& key, int buttons) {
+    gPromptPressButtons = buttons;
+    HoldSweepKey(key);
 }
 
 void ResetSweep() {
