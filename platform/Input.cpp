@@ -62,6 +62,11 @@ void DrainEvents(Device& device, ReadKind kind) {
             case DeviceEvent::Type::Key:
                 gInput.keys.push_back(PendingKey{event.key, event.shift, event.repeat});
                 break;
+            case DeviceEvent::Type::KeyUp:
+                // Let go at the value the readout shows, a held key takes no
+                // further step for the repeats that came before.
+                std::erase_if(gInput.keys, [](const PendingKey& k) { return k.repeat; });
+                break;
             case DeviceEvent::Type::MouseMove:
                 // Like a mouse driver, the pointer never leaves the screen.
                 gInput.x = ClampToScreen(event.x, PlatformScreen().width);
