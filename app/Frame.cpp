@@ -3,7 +3,7 @@
 #include "app/Frame.h"
 
 #include <algorithm>
-#include <iostream>
+#include <cstdio>
 
 #include "app/LessonStart.h"
 #include "app/MeasuredDataCsv.h"
@@ -97,6 +97,11 @@ void MainLoop() {
     } while (QuitMarker != "*");
 }
 
+void ReportNoAdapter() {
+    std::fputs(TextString(TextId::NoAdapter).c_str(), stderr);
+    std::fputc('\n', stderr);
+}
+
 void ShutDown() {
     MenuBarRemove();
     for (int window = 4; window >= 0; --window) CloseWindow(window);
@@ -114,13 +119,13 @@ int RunResonanz(Device& device) {
     gModel.measured = MeasuredData{};
     SetMeasuredDataSource(MeasuredDataCsv);
     if (GetAdapterClass() == AdapterClass::MonochromeText) {
-        std::cerr << Text(TextId::NoAdapter) << '\n';
+        ReportNoAdapter();
         return 1;
     }
     try {
         StartUp();
         if (!SetupDisplay()) {
-            std::cerr << Text(TextId::NoAdapter) << '\n';
+            ReportNoAdapter();
             return 1;
         }
         ShowFirstScreens();

@@ -74,7 +74,7 @@ constexpr Setting Number(Parameter which) {
 
 using L = LessonSettings;
 
-const std::array kSettings{
+constexpr std::array kSettings{
     Choice("screen", kScreens, &L::screen, "the lists at the start ask",
            "the display; the two lists at the start are not shown"),
     Choice("adapter", kAdapters, &L::adapter, "ega-vga (hercules for --screen=hercules)",
