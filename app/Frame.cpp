@@ -53,7 +53,7 @@ void SetStartValues() {
     gModel.params.timeFactor = 1.0;
     gModel.params.dt = gModel.params.dt_base * gModel.params.timeFactor;
     gModel.sweep.sweepEndColumn = static_cast<int16_t>(ScaleX(kRefRightEdge));
-    gModel.graphKind = DisplacementForceVelocity;
+    gModel.graphKind = GraphKind::DisplacementForceVelocity;
     gModel.params.coupling = CouplingKind::Suspension;
 }
 
@@ -94,7 +94,7 @@ void MainLoop() {
     do {
         HoldSweepKey(MenuBarPoll());
         RunSweep();
-    } while (QuitMarker != "*");
+    } while (!gQuitChosen);
 }
 
 void ReportNoAdapter() {
@@ -114,7 +114,7 @@ void ShutDown() {
 
 int RunResonanz(Device& device) {
     PlatformSession session(device);
-    QuitMarker.clear();
+    gQuitChosen = false;
     ResetOscillatorRecords(gModel);
     gModel.measured = MeasuredData{};
     SetMeasuredDataSource(MeasuredDataCsv);

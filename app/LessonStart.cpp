@@ -136,7 +136,7 @@ void StartLesson() {
     // The start's own graph kind needs no command (which would also set the
     // time step given for it anew).
     if (gLesson.graph && *gLesson.graph != gModel.graphKind)
-        OnMenuCommand(kGraphMenu, *gLesson.graph);
+        OnMenuCommand(kGraphMenu, static_cast<int>(*gLesson.graph));
 }
 
 std::string CurrentSettingsQuery() {
@@ -167,7 +167,7 @@ std::string CurrentSettingsQuery() {
                 p.*row.field = given.value_or(StartValue(row.which));
         }
         p.coupling = gLesson.coupling.value_or(CouplingKind::Suspension);
-        graph = gLesson.graph.value_or(DisplacementForceVelocity);
+        graph = gLesson.graph.value_or(GraphKind::DisplacementForceVelocity);
     }
     for (const ParameterRow& row : ParameterTable()) {
         // The time step the display offers is no setting of the lesson.
@@ -179,7 +179,7 @@ std::string CurrentSettingsQuery() {
             ShortestDoubleText(row.which == Parameter::f_err ? FrequencyOnGrid(value) : value));
     }
     add("coupling", ChoiceText("coupling", static_cast<int>(p.coupling)));
-    add("graph", ChoiceText("graph", graph));
+    add("graph", ChoiceText("graph", static_cast<int>(graph)));
     if (gLesson.skipStartup) add("startup", "skip");
     return query;
 }

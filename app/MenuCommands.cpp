@@ -78,7 +78,7 @@ void ParameterCommand(int item) {
 void DeskCommand(int item) {
     switch (item) {
     case 1:
-        QuitMarker.assign(1, '*');  // the main loop and the sweep end on "*"
+        gQuitChosen = true;  // the main loop and the sweep end
         break;
     case 3:
         gResonance.previousResonanceColumn = 0;
@@ -108,10 +108,12 @@ void GraphCommand(int item) {
     if (item < 1 || item > 5) return;
     // The after-steps compare with the kind in force before the command.
     const GraphKind before = gModel.graphKind;
-    if (item == ResonanceCurve) {
+    // The items stand in the order of the kinds, from 1.
+    const GraphKind kind = static_cast<GraphKind>(item);
+    if (kind == GraphKind::ResonanceCurve) {
         StartResonanceCurve();
     } else {
-        SelectGraphKind(static_cast<GraphKind>(item));
+        SelectGraphKind(kind);
     }
     GrafikAfterSteps(before);
 }

@@ -49,11 +49,11 @@ constexpr std::array kCouplings{
     SettingChoice{"current", Code(CouplingKind::Current)},
 };
 constexpr std::array kGraphs{
-    SettingChoice{"power", PowerForceVelocity},
-    SettingChoice{"displacement", DisplacementForceVelocity},
-    SettingChoice{"power-displacement", PowerAndDisplacement},
-    SettingChoice{"phase", PhaseDiagram},
-    SettingChoice{"resonance", ResonanceCurve},
+    SettingChoice{"power", Code(GraphKind::PowerForceVelocity)},
+    SettingChoice{"displacement", Code(GraphKind::DisplacementForceVelocity)},
+    SettingChoice{"power-displacement", Code(GraphKind::PowerAndDisplacement)},
+    SettingChoice{"phase", Code(GraphKind::PhaseDiagram)},
+    SettingChoice{"resonance", Code(GraphKind::ResonanceCurve)},
 };
 constexpr std::array kStartup{
     SettingChoice{"show", 0},

@@ -73,7 +73,7 @@ void DrawForceVelocityCaptions() {
 
 // Graph kinds 1 and 2: an upper panel (P or x) over the F/v panel.
 void DrawFullWidthLayout() {
-    const bool power = gModel.graphKind == PowerForceVelocity;
+    const bool power = gModel.graphKind == GraphKind::PowerForceVelocity;
     const int labelColumn = sx(kFullWidthLabelColumn) - kLabelColumnShift;
     const int spacing = sx(kFullWidthGridSpacing);
     const TimePanel upper{sx(kPanelLeft), gLayout.rightEdge, spacing,
@@ -188,19 +188,19 @@ void DrawGraphFrame() {
     ApplyColourScheme(kSchemeFrame);
     SetFillPattern(IsMonochromeDisplay() ? kPatternCheckerboard : kPatternPlain);
     switch (gModel.graphKind) {
-        case PowerForceVelocity:
-        case DisplacementForceVelocity:
+        case GraphKind::PowerForceVelocity:
+        case GraphKind::DisplacementForceVelocity:
             DrawFullWidthLayout();
             break;
-        case PowerAndDisplacement:
+        case GraphKind::PowerAndDisplacement:
             DrawLeftTimePanels();
             DrawRightTimePanels();
             break;
-        case PhaseDiagram:
+        case GraphKind::PhaseDiagram:
             DrawLeftTimePanels();
             DrawPhasePanel();
             break;
-        case ResonanceCurve:
+        case GraphKind::ResonanceCurve:
             DrawResonanceLayout();
             break;
         default:

@@ -27,7 +27,7 @@ void PlotFullWidthStep() {
     const PlotQuantities q = ReadPlotQuantities();
     const int right = gLayout.rightEdge;
     gPlot.previousVelocityRow = DrawForceAndVelocity(q, right);
-    if (gModel.graphKind == PowerForceVelocity) {
+    if (gModel.graphKind == GraphKind::PowerForceVelocity) {
         DrawPowerCurve(q, right);
     } else {
         ClipUpperPanel(sx(kCurveLeft), right);
@@ -52,17 +52,17 @@ void PlotResonanceStep() {
 
 void PlotStep() {
     switch (gModel.graphKind) {
-        case PowerForceVelocity:
-        case DisplacementForceVelocity:
+        case GraphKind::PowerForceVelocity:
+        case GraphKind::DisplacementForceVelocity:
             PlotFullWidthStep();
             break;
-        case PowerAndDisplacement:
+        case GraphKind::PowerAndDisplacement:
             PlotPowerAndDisplacementStep();
             break;
-        case PhaseDiagram:
+        case GraphKind::PhaseDiagram:
             PlotPhaseDiagramStep();
             break;
-        case ResonanceCurve:
+        case GraphKind::ResonanceCurve:
             PlotResonanceStep();
             break;
         default:

@@ -52,7 +52,7 @@ void StartResonanceCurve() {
     gModel.params.dt = gModel.params.dt_base * gModel.params.timeFactor;
     ResetMotion(gModel.params, gModel.motion);
     const GraphKind before = gModel.graphKind;
-    gModel.graphKind = ResonanceCurve;
+    gModel.graphKind = GraphKind::ResonanceCurve;
     if (gModel.graphKind != before) ResetSweep();
     gResonance.previousResonanceRow = 0;
     ClearResonancePoints(gModel.measured);

@@ -22,7 +22,7 @@
 #include "platform/Platform.h"
 #include "sweep/Resonance.h"
 
-std::string QuitMarker;
+bool gQuitChosen = false;
 
 namespace {
 // Every curve starts at sx(4); its first segment comes in from sx(3).
@@ -77,8 +77,6 @@ int ReadSweepMouse() {
     return mouse;
 }
 
-bool QuitChosen() { return QuitMarker == "*"; }
-
 }  // namespace
 
 void RunSweep() {
@@ -95,7 +93,8 @@ void RunSweep() {
     // command run from the poll may set another.
     while (gModel.sweep.sweepEndColumn > gModel.sweep.column &&
            gModel.sweep.column + gModel.sweep.columnStep > gModel.sweep.column) {
-        const int steps = gModel.graphKind == ResonanceCurve ? kResonanceStepsPerPlotStep : 1;
+        const int steps =
+            gModel.graphKind == GraphKind::ResonanceCurve ? kResonanceStepsPerPlotStep : 1;
         for (int i = 0; i < steps; ++i) StepMotion(gModel.params, gModel.motion);
         gModel.sweep.column = gModel.sweep.column + gModel.sweep.columnStep;
         if (gModel.sweep.previousColumn < gModel.sweep.column) {
@@ -104,15 +103,16 @@ void RunSweep() {
                            gModel.graphKind);
             PlotStep();
             HandleSweepMouse();
-            if (QuitChosen()) break;
+            if (gQuitChosen) break;
         }
         gModel.sweep.previousColumn = gModel.sweep.column;
         gModel.sweep.previousRightColumn = gModel.sweep.rightColumn;
     }
-    if (gModel.graphKind >= PowerForceVelocity && gModel.graphKind <= PhaseDiagram) {
+    if (gModel.graphKind >= GraphKind::PowerForceVelocity &&
+        gModel.graphKind <= GraphKind::PhaseDiagram) {
         HoldSweepKey(ContinuePrompt(kContinuePromptRow));
         DrawGraphFrame();
-    } else if (gModel.graphKind == ResonanceCurve) {
+    } else if (gModel.graphKind == GraphKind::ResonanceCurve) {
         MeasureResonancePoint();
         HoldSweepKey(ContinuePrompt(kContinuePromptRow));
         DrawDisplacementPanel();

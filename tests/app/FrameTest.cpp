@@ -59,7 +59,7 @@ TEST(Frame, QuitFromTheMenuEndsAfterTheNextSweepAndRestoresTheStartMode) {
 
     EXPECT_EQ(RunResonanz(device), 0);
     EXPECT_EQ(device.StagesLeft(), 0u);
-    EXPECT_EQ(QuitMarker, "*");
+    EXPECT_TRUE(gQuitChosen);
     EXPECT_EQ(StartVideoMode, kModeVga);
     ASSERT_FALSE(device.modes.empty());
     EXPECT_EQ(device.modes.front(), kModeVga);
@@ -76,7 +76,7 @@ TEST(Frame, QuitFromTheMenuEndsAfterTheNextSweepAndRestoresTheStartMode) {
     EXPECT_DOUBLE_EQ(gModel.params.dt_base, 0.1);
     EXPECT_EQ(gModel.params.timeFactor, 1.0);
     EXPECT_EQ(gModel.params.coupling, CouplingKind::Suspension);
-    EXPECT_EQ(gModel.graphKind, DisplacementForceVelocity);
+    EXPECT_EQ(gModel.graphKind, GraphKind::DisplacementForceVelocity);
     EXPECT_EQ(gModel.sweep.sweepEndColumn, 632);
     EXPECT_EQ(gInfoText.size(), 19u);
     // The sweep after the Quit made its first step only (the motion starts

@@ -107,7 +107,7 @@ TEST_F(InformationScreens, TitleScreenOnTheNarrowScreenHasNoAuthorArea) {
 
 TEST_F(InformationScreens, InfoWindowShowsTheTextAndRedrawsTheFrame) {
     UseTestScreen(kVgaColour);
-    gModel.graphKind = DisplacementForceVelocity;
+    gModel.graphKind = GraphKind::DisplacementForceVelocity;
     BuildMenuBar();
     ReadInfoText();
     // A stray curve in the drawing area.

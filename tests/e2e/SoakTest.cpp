@@ -183,7 +183,7 @@ TEST(Soak, TwoThousandSweepsDoNotGrowTheMemory) {
     ASSERT_GT(early.heapBytes, 0);
     // Measured where the script says: the first sweep in the kind it chose,
     // the later ones at the start of a cycle.
-    EXPECT_EQ(device.graphKinds[0], PowerForceVelocity);
+    EXPECT_EQ(device.graphKinds[0], GraphKind::PowerForceVelocity);
     EXPECT_EQ(device.graphKinds[1], device.graphKinds[2]);
 
     EXPECT_LE(late.heapBytes, early.heapBytes + kHeapMarginBytes)

@@ -37,7 +37,7 @@ public:
         UseTestScreen(screen);
         ResetOscillatorRecords(gModel);
         gModel.sweep = SweepState{};
-        gModel.graphKind = DisplacementForceVelocity;
+        gModel.graphKind = GraphKind::DisplacementForceVelocity;
         gModel.eigenfrequency = Eigenfrequency(gModel.params);
         UpdateFrequencyReadouts(gModel.readouts, gModel.params.f_err, gModel.eigenfrequency);
     }

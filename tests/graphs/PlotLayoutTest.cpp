@@ -53,7 +53,7 @@ TEST_F(PlotLayoutTest, LayoutValuesOfEveryScreenSize) {
         EXPECT_EQ(gLayout.hzScale, r.hzScale);
         EXPECT_EQ(gLayout.upperAxisRow, ScaleY(50));
 
-        gModel.graphKind = PowerAndDisplacement;
+        gModel.graphKind = GraphKind::PowerAndDisplacement;
         DrawGraphFrame();
         const int frame = Scheme(2).foreground;
         const int desk = IsMonochromeDisplay() ? Scheme(2).background : Scheme(4).background;

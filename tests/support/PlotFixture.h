@@ -36,7 +36,7 @@ protected:
         gModel.sweep = SweepState{};
         gModel.sweep.columnStep = 10 * gModel.params.dt_base;
         gModel.sweep.sweepEndColumn = gLayout.rightEdge;
-        gModel.graphKind = DisplacementForceVelocity;
+        gModel.graphKind = GraphKind::DisplacementForceVelocity;
         ResetMotion(gModel.params, gModel.motion);
     }
 

@@ -28,7 +28,7 @@ protected:
 TEST_F(ResonanceTest, NewlyChosenCurveRunsWithTimeFactorOne) {
     gModel.params.x0 = 1;
     ChooseResonanceCurve();
-    EXPECT_EQ(gModel.graphKind, ResonanceCurve);
+    EXPECT_EQ(gModel.graphKind, GraphKind::ResonanceCurve);
     EXPECT_EQ(gModel.params.f_err, 0.01);
     EXPECT_EQ(gModel.params.dt_base, 0.05);
     EXPECT_EQ(gModel.sweep.columnStep, 0.5);
