@@ -88,7 +88,7 @@ void ShowTitleScreen() {
     if (wide) DrawAuthorArea();
     ContinuePrompt(kTitlePromptRow);
     ClearWindow(0);
-    ApplyColourScheme(2);
+    ApplyColourScheme(ColourRole::Frame);
 }
 
 // The information part follows the two menu sets and ends with "*".
@@ -109,10 +109,10 @@ void ReadInfoText() {
 void ShowInfoWindow() {
     OpenWindow(kInfoWindow, kInfoWindowX, sy(kInfoWindowTop), static_cast<int>(InfoWindowWidth),
                sy(kInfoWindowHeight));
-    ApplyColourScheme(4);
+    ApplyColourScheme(ColourRole::Desk);
     if (gDisplay.displayKind == FourColour) {
         SelectCgaPalette(2);
-        ApplyColourScheme(2);
+        ApplyColourScheme(ColourRole::Frame);
     }
     ClearWindow(kInfoWindow);
     for (const std::string& line : gInfoText) {

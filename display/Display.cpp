@@ -185,7 +185,7 @@ bool SetupDisplay() {
     gDisplay.ScreenHeight = static_cast<int16_t>(ScreenPixelHeight());
     gDisplay.RowFactor = gDisplay.ScreenHeight / static_cast<double>(kReferenceHeight);
     gDisplay.WidthRatio = gDisplay.ScreenWidth / static_cast<double>(kReferenceWidth);
-    ApplyColourScheme(1);
+    ApplyColourScheme(ColourRole::Curve);
     if (gDisplay.adapterClass == AdapterClass::EgaOrVga)
         gDisplay.RowFactor = gDisplay.displayKind == Vga ? kVgaRowFactor : kEgaRowFactor;
 
@@ -221,7 +221,8 @@ double ScaleY(int16_t n) {
 
 int ScaledTextRow(int referenceRow) { return static_cast<int>(referenceRow * gDisplay.RowFactor); }
 
-void ApplyColourScheme(int n) {
+void ApplyColourScheme(ColourRole role) {
+    const int n = static_cast<int>(role);
     if (n < 1 || n > 8) return;
     const std::array<SchemeEntry, 8>* table = SchemeTable();
     if (table == nullptr) return;

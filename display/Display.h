@@ -64,6 +64,19 @@ extern double InfoWindowWidth;
 // Text row for a reference row on 25 rows: trunc(r * RowFactor).
 int ScaledTextRow(int referenceRow);
 
-void ApplyColourScheme(int n);
+// The colour roles: each display gives each its foreground and background
+// (a two-colour screen keeps the background for the first three).
+enum class ColourRole {
+    Curve = 1,      // velocity curves, the resonance curve, the eigenfrequency marker
+    Frame = 2,      // panels, axes, grids, force and x curves, text in windows
+    Unused3 = 3,    // the last four are in every display's table but drawn with nowhere
+    Desk = 4,       // the background around the panels, the frames of windows
+    Unused5 = 5,
+    Unused6 = 6,
+    Unused7 = 7,
+    Highlight = 8,  // the power curve, the x curve of the full-width frame
+};
+
+void ApplyColourScheme(ColourRole role);
 ColourPair DesktopColours();
 void SelectCgaPalette(int value);

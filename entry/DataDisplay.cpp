@@ -84,11 +84,11 @@ void WriteLine(int row, const std::string& text) {
 
 void ShowDataWindow() {
     const double f0 = Eigenfrequency(gModel.params);
-    ApplyColourScheme(4);
+    ApplyColourScheme(ColourRole::Desk);
     OpenWindow(kDataWindow, 1, sy(20), static_cast<int>(InfoWindowWidth), sy(170));
     ClearWindow(kDataWindow);
     SelectCgaPalette(2);
-    ApplyColourScheme(2);
+    ApplyColourScheme(ColourRole::Frame);
     ClearWindow(kDataWindow);
 
     auto line = [](int row, Parameter which) {

@@ -43,7 +43,7 @@ int PromptRow() {
 // and typed character would vanish. There the box is black on white, as the
 // title screen is.
 void SelectEntryColours() {
-    ApplyColourScheme(2);
+    ApplyColourScheme(ColourRole::Frame);
     if (gDisplay.displayKind == TwoColour) SetColours(0, 1);
 }
 

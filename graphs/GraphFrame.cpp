@@ -151,7 +151,7 @@ void PrintAtCell(int row, int column, std::string_view text) {
     PrintText(text);
 }
 
-void DrawCaption(int x, int y, std::string_view text, int scheme) {
+void DrawCaption(int x, int y, std::string_view text, ColourRole scheme) {
     ApplyColourScheme(scheme);
     // Two-colour screens draw the velocity in black on the black ground the
     // scheme keeps: its caption would be black on black. It keeps the

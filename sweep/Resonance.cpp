@@ -40,8 +40,8 @@ constexpr int kSolidFill = 8;
 constexpr int kPlainFill = 0;
 constexpr int kThickLine = 3;
 constexpr int kThinLine = 1;
-constexpr int kSchemeCurve = 1;
-constexpr int kSchemeNormal = 2;
+constexpr ColourRole kSchemeCurve = ColourRole::Curve;
+constexpr ColourRole kSchemeNormal = ColourRole::Frame;
 }  // namespace
 
 void StartResonanceCurve() {

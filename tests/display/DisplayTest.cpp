@@ -96,7 +96,7 @@ TEST_F(ColourRoles, SchemeTableWithMonoOverride) {
         gDisplay.colourMode = row.colourMode;
         for (int n = 1; n <= 8; ++n) {
             SetColours(9, 6);
-            ApplyColourScheme(n);
+            ApplyColourScheme(static_cast<ColourRole>(n));
             const int fg = row.pairs[n - 1][0], bg = row.pairs[n - 1][1];
             EXPECT_EQ(ForegroundColour(), fg) << "kind " << row.kind << " mode " << row.colourMode << " n " << n;
             EXPECT_EQ(BackgroundColour(), bg == k ? 6 : bg)
@@ -114,7 +114,7 @@ TEST_F(ColourRoles, OutsideTheTableNothingChanges) {
         gDisplay.displayKind = c.kind;
         gDisplay.colourMode = c.colourMode;
         SetColours(9, 6);
-        ApplyColourScheme(c.n);
+        ApplyColourScheme(static_cast<ColourRole>(c.n));
         EXPECT_EQ(ForegroundColour(), 9) << "kind " << c.kind << " n " << c.n;
         EXPECT_EQ(BackgroundColour(), 6) << "kind " << c.kind << " n " << c.n;
     }
@@ -193,7 +193,7 @@ TEST_P(DisplaySetup, ListsAnsweredGiveTheProfile) {
     EXPECT_EQ(gDisplay.WorkAreaTop, c.workTop);
     // Colour role 1 is in force afterwards.
     const int fg = ForegroundColour();
-    ApplyColourScheme(1);
+    ApplyColourScheme(ColourRole::Curve);
     EXPECT_EQ(ForegroundColour(), fg);
 }
 

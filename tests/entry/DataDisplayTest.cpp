@@ -95,7 +95,7 @@ TEST_F(DataWindowTest, FourColourScreenShowsTheValuesInAWindow) {
     EXPECT_EQ(WorkAreaOriginY(), 21);
     EXPECT_EQ(Shown().cgaPalette, 0);
 
-    ApplyColourScheme(2);
+    ApplyColourScheme(ColourRole::Frame);
     const struct {
         int row;
         const char* text;

@@ -131,8 +131,8 @@ TEST_F(GraphFrameTest, PhaseFrameHasNoRightHandTimePanels) {
 // The colours a caption of a scheme shows in. On two-colour screens the
 // velocity scheme is black on the black ground; its captions get a white cell.
 ColourPair CaptionColours(int scheme) {
-    ApplyColourScheme(4);
-    ApplyColourScheme(scheme);
+    ApplyColourScheme(ColourRole::Desk);
+    ApplyColourScheme(static_cast<ColourRole>(scheme));
     if (gDisplay.displayKind == TwoColour && scheme == 1) return ColourPair{0, 1};
     return ColourPair{ForegroundColour(), BackgroundColour()};
 }
@@ -313,7 +313,7 @@ TEST_F(GraphFrameTest, FrameSetsUpperAxisRowAndLeavesDrawingState) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         gLayout.upperAxisRow = 3;
-        ApplyColourScheme(5);
+        ApplyColourScheme(ColourRole::Unused5);
         SetFillPattern(8);
         SetClip(10, 10, 20, 20);
         gModel.graphKind = c.kind;

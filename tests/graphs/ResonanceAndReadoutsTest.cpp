@@ -84,7 +84,7 @@ TEST_F(ResonanceFrameTest, DisplacementPanelUsesTheColoursInForce) {
     DrawGraphFrame();
     // After a run the plotting leaves pattern 0: the redrawn panel is plain.
     SetFillPattern(0);
-    ApplyColourScheme(2);
+    ApplyColourScheme(ColourRole::Frame);
     gLayout.leftPanelRight = 0;
     gLayout.upperAxisRow = 0;
     DrawDisplacementPanel();
@@ -95,7 +95,7 @@ TEST_F(ResonanceFrameTest, DisplacementPanelUsesTheColoursInForce) {
     // The resonance panel keeps its checkerboard.
     EXPECT_NE(Pixel(sx(190), sy(30)), Pixel(sx(190) + 1, sy(30)));
     EXPECT_TRUE(HoldsText(sx(5), sy(16), "Auslenkung x ", 8));
-    ApplyColourScheme(2);
+    ApplyColourScheme(ColourRole::Frame);
     EXPECT_TRUE(HoldsCellText(24, 35, "Zeit"));
 }
 
@@ -156,7 +156,7 @@ TEST_F(ReadoutsTest, TextCellReadoutsOnTheNarrowScreen) {
         gModel.graphKind = c.kind;
         DrawGraphFrame();
         DrawReadouts();
-        ApplyColourScheme(2);
+        ApplyColourScheme(ColourRole::Frame);
         EXPECT_TRUE(HoldsCellText(13, 2, kExciter));
         EXPECT_TRUE(HoldsCellText(c.eigenRow, c.eigenColumn, kEigen));
     }

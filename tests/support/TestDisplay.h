@@ -44,5 +44,5 @@ inline void UseTestDisplay(const TestScreen& s) {
     CompleteDisplayProfile();
     EntryWindowWidth = ScaleX(158);
     InfoWindowWidth = EntryWindowWidth > 317 ? EntryWindowWidth : 317;
-    ApplyColourScheme(1);
+    ApplyColourScheme(ColourRole::Curve);
 }

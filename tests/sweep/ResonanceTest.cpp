@@ -129,9 +129,9 @@ TEST_F(ResonanceTest, PointRestoresTheDrawingState) {
     EXPECT_EQ(gModel.params.x0, 0);
     EXPECT_EQ(gModel.params.v0, 0);
     EXPECT_EQ(FillPattern(), 0);
-    ApplyColourScheme(2);
+    ApplyColourScheme(ColourRole::Frame);
     const int fg = ForegroundColour();
-    ApplyColourScheme(1);
+    ApplyColourScheme(ColourRole::Curve);
     MeasureResonancePoint();
     EXPECT_EQ(ForegroundColour(), fg);
 }
