@@ -56,12 +56,15 @@ const char* ChoiceText(const char* name, int code) {
 }
 
 ScreenChoice ShownScreen() {
-    const bool mono = gDisplay.colourMode == Mono;
+    const bool mono = gDisplay.colourMode == ColourMode::Mono;
     switch (gDisplay.displayKind) {
-        case Vga: return mono ? ScreenChoice::VgaMono : ScreenChoice::VgaColour;
-        case Ega: return mono ? ScreenChoice::EgaMono : ScreenChoice::EgaColour;
-        case FourColour: return ScreenChoice::Cga320;
-        case TwoColour:
+        case DisplayKind::Vga:
+            return mono ? ScreenChoice::VgaMono : ScreenChoice::VgaColour;
+        case DisplayKind::Ega:
+            return mono ? ScreenChoice::EgaMono : ScreenChoice::EgaColour;
+        case DisplayKind::FourColour:
+            return ScreenChoice::Cga320;
+        case DisplayKind::TwoColour:
             return gDisplay.adapterClass == AdapterClass::Hercules ? ScreenChoice::Hercules
                                                                    : ScreenChoice::Cga640;
         default: return ScreenChoice::Ask;

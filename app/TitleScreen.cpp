@@ -67,7 +67,7 @@ void DrawAuthorArea() {
 
 void ShowTitleScreen() {
     const bool wide = gDisplay.WidthRatio > 1;
-    if (wide && gDisplay.displayKind == TwoColour) {
+    if (wide && gDisplay.displayKind == DisplayKind::TwoColour) {
         // White on blue becomes white on white with two colours: the title
         // would not show at all. Black on white keeps the bright screen.
         SetDesktopColours(0, 1);
@@ -110,7 +110,7 @@ void ShowInfoWindow() {
     OpenWindow(kInfoWindow, kInfoWindowX, sy(kInfoWindowTop), static_cast<int>(InfoWindowWidth),
                sy(kInfoWindowHeight));
     ApplyColourScheme(ColourRole::Desk);
-    if (gDisplay.displayKind == FourColour) {
+    if (gDisplay.displayKind == DisplayKind::FourColour) {
         SelectCgaPalette(2);
         ApplyColourScheme(ColourRole::Frame);
     }

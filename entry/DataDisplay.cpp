@@ -124,7 +124,7 @@ void ShowDataWindow() {
 void ShowData() {
     // Both forms show the eigenfrequency of the current D and m, and keep it.
     gModel.eigenfrequency = Eigenfrequency(gModel.params);
-    if (gDisplay.displayKind == FourColour) {
+    if (gDisplay.displayKind == DisplayKind::FourColour) {
         ShowDataWindow();
     } else {
         ShowAlert(DataBoxText());

@@ -44,7 +44,7 @@ int PromptRow() {
 // title screen is.
 void SelectEntryColours() {
     ApplyColourScheme(ColourRole::Frame);
-    if (gDisplay.displayKind == TwoColour) SetColours(0, 1);
+    if (gDisplay.displayKind == DisplayKind::TwoColour) SetColours(0, 1);
 }
 
 void WriteAt(int row, int column, std::string_view text) {

@@ -158,7 +158,7 @@ void DrawCaption(int x, int y, std::string_view text, ColourRole scheme) {
     // curve's colour and gets a white cell; the scheme's colours stay.
     const int foreground = ForegroundColour();
     const int background = BackgroundColour();
-    if (gDisplay.displayKind == TwoColour && foreground == background)
+    if (gDisplay.displayKind == DisplayKind::TwoColour && foreground == background)
         SetColours(foreground, 1 - foreground);
     DrawText(x, y, text);
     SetColours(foreground, background);

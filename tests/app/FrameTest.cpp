@@ -68,7 +68,7 @@ TEST(Frame, QuitFromTheMenuEndsAfterTheNextSweepAndRestoresTheStartMode) {
     EXPECT_TRUE(PlatformStopped());
 
     // The values the start-up gave on the 640x350 screen.
-    EXPECT_EQ(gDisplay.displayKind, Ega);
+    EXPECT_EQ(gDisplay.displayKind, DisplayKind::Ega);
     EXPECT_EQ(gDisplay.ScreenBottom, 348);
     EXPECT_EQ(gDisplay.WorkAreaTop, 19);
     EXPECT_EQ(EntryWindowWidth, 316);
@@ -94,7 +94,7 @@ TEST(Frame, NarrowScreenStartValues) {
 
     EXPECT_EQ(RunResonanz(device), 0);
     EXPECT_EQ(device.StagesLeft(), 0u);
-    EXPECT_EQ(gDisplay.displayKind, FourColour);
+    EXPECT_EQ(gDisplay.displayKind, DisplayKind::FourColour);
     EXPECT_EQ(EntryWindowWidth, 158);
     EXPECT_EQ(InfoWindowWidth, 317);  // never below 317
     EXPECT_DOUBLE_EQ(gModel.params.dt_base, 0.2);

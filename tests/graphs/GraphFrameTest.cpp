@@ -133,7 +133,7 @@ TEST_F(GraphFrameTest, PhaseFrameHasNoRightHandTimePanels) {
 ColourPair CaptionColours(int scheme) {
     ApplyColourScheme(ColourRole::Desk);
     ApplyColourScheme(static_cast<ColourRole>(scheme));
-    if (gDisplay.displayKind == TwoColour && scheme == 1) return ColourPair{0, 1};
+    if (gDisplay.displayKind == DisplayKind::TwoColour && scheme == 1) return ColourPair{0, 1};
     return ColourPair{ForegroundColour(), BackgroundColour()};
 }
 
