@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/Frame.h"
-#include "app/MenuCommands.h"
+#include "app/TextBlock.h"
 #include "display/Display.h"
 #include "display/Popup.h"
 #include "graphs/GraphFrame.h"

@@ -67,3 +67,15 @@ int16_t DrawForceAndVelocity(const PlotQuantities& q, int right);
 // The power strokes and the power curve on the upper zero line, clipped to
 // the upper panel from sx(4) to `right`; stores previousPowerRow.
 void DrawPowerCurve(const PlotQuantities& q, int right);
+
+// Where each curve ended at the previous plot step: its next segment starts
+// there. Lives on across sweeps and graph kinds.
+struct PlotMemory {
+    int16_t previousForceRow = 0;
+    int16_t previousVelocityRow = 0;
+    int16_t previousPowerRow = 0;
+    int16_t previousDisplacementRow = 0;   // graph kind 4: last phase column (0: do not join)
+    int16_t previousRightVelocityRow = 0;  // graph kind 4: last phase row
+};
+
+extern PlotMemory gPlot;

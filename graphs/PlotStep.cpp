@@ -5,9 +5,9 @@
 // segment of a sweep comes in from column sx(3) at the row where the curve
 // ended before.
 #include "graphs/PlotStep.h"
-#include "graphs/LessonModel.h"
 
 #include "display/Display.h"
+#include "graphs/LessonModel.h"
 #include "graphs/PlotGeometry.h"
 #include "graphs/PlotLayout.h"
 #include "graphs/SplitPlots.h"

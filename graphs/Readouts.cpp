@@ -1,11 +1,11 @@
 // The live readouts of exciter frequency and eigenfrequency.
 #include "graphs/Readouts.h"
-#include "graphs/LessonModel.h"
 
 #include <string>
 
 #include "display/Display.h"
 #include "graphs/FrameElements.h"
+#include "graphs/LessonModel.h"
 #include "model/FrequencyText.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"

@@ -1,7 +1,6 @@
 // The GRAFIK items and the SERVICE commands for the time window, the lower
 // zero lines, the normal view and a clear screen.
 #include "sweep/GraphCommands.h"
-#include "graphs/LessonModel.h"
 
 #include <optional>
 
@@ -11,6 +10,7 @@
 #include "entry/ParameterDialogs.h"
 #include "entry/ValueChecks.h"
 #include "graphs/GraphFrame.h"
+#include "graphs/LessonModel.h"
 #include "graphs/PlotLayout.h"
 #include "model/Oscillator.h"
 #include "platform/Platform.h"

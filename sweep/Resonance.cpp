@@ -5,11 +5,11 @@
 // with a thick line and raises the exciter frequency for the next point,
 // which starts from rest.
 #include "sweep/Resonance.h"
-#include "graphs/LessonModel.h"
 
 #include "display/Display.h"
 #include "entry/ParameterDialogs.h"
 #include "graphs/ExciterFrequency.h"
+#include "graphs/LessonModel.h"
 #include "graphs/PlotGeometry.h"
 #include "graphs/PlotLayout.h"
 #include "model/AmplitudeRun.h"

@@ -5,7 +5,6 @@
 // after every drawn plot step, so a command may change anything in the
 // middle of a sweep; the loop re-reads every field after the poll.
 #include "sweep/Sweep.h"
-#include "graphs/LessonModel.h"
 
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "display/Popup.h"
 #include "graphs/ExciterFrequency.h"
 #include "graphs/GraphFrame.h"
+#include "graphs/LessonModel.h"
 #include "graphs/PlotStep.h"
 #include "graphs/Readouts.h"
 #include "model/FrequencyText.h"
