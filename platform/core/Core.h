@@ -1,4 +1,7 @@
-// The one header the program includes for screen, input, time and printer.
+// The platform's core, below everything else of it: the start and stop, video
+// modes and the indexed framebuffer, windows, drawing, fonts and text, saving
+// and restoring areas, keyboard, mouse and time, the status line and the
+// printer channel. The layers above include it through platform/Platform.h.
 //
 // Everything is drawn in software into an indexed framebuffer of the current
 // video mode. Coordinates handed to drawing operations are pixels relative to
@@ -121,13 +124,6 @@ void PrintNumber(double value);
 // A format such as "#.###" (see NumberText.h).
 void PrintFormatted(double value, std::string_view format);
 void PrintNewline();
-// Edited line at the cursor: typed characters cover what stands there,
-// Backspace deletes, Esc clears what was typed, Enter ends; at most 255
-// characters. Returns code page 437 bytes. A default shown in the
-// `defaultCells` cells from cell `defaultFrom` after the cursor goes as a
-// whole once the typed text reaches it, and comes back when it is deleted
-// again: the field never shows typed text with the rest of the default.
-std::string InputLine(int defaultFrom = 0, int defaultCells = 0);
 
 // ---------------------------------------------------------------- save / restore
 
@@ -210,33 +206,6 @@ void Pause(int ticks);
 // the window title, the headless device keeps it. Setting the same text again
 // changes nothing.
 void SetStatusLine(std::string_view utf8);
-
-// ---------------------------------------------------------------- data export
-
-// The program hands down, once at start-up, how to build the text of its
-// measured data (a CSV file). The window's Ctrl+S, the replay tool's `data`
-// command and the browser page's download ask for it; the program itself
-// never does, and never sees those keys.
-void SetMeasuredDataSource(std::function<std::string()> source);
-
-// ---------------------------------------------------------------- modal services
-
-// Menu bar from the text list: per menu the title, the items, one empty text;
-// a second empty text ends the bar. "_" marks the hot key.
-void MenuBarBuild(const std::vector<std::string>& texts);
-void MenuBarSetHandler(std::function<void(int title, int item)> handler);
-// One look at keyboard and mouse; a completed choice calls the handler.
-// Returns the key that the poll took and did not use (every key but F1),
-// empty if none.
-std::string MenuBarPoll();
-void MenuBarRemove();
-bool MenuBarExists();
-int MenuBarHeight();  // CharHeight() + 4 once built, else 0
-
-// "title|entry|entry..." centred on the screen -> 1..n, 0 or -2.
-int ShowChoiceList(std::string_view text);
-// Message lines separated by "|", buttons separated by "|" -> 1..n, or 0 for Esc.
-int ShowAlertBox(int icon, std::string_view message, int defaultButton, std::string_view buttons);
 
 // ---------------------------------------------------------------- printer
 

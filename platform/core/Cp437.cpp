@@ -2,8 +2,8 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/Cp437Table.h"
-#include "platform/Fonts.h"
+#include "platform/core/Cp437Table.h"
+#include "platform/core/Fonts.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Platform.h"
-#include "platform/Screen.h"
+#include "platform/core/Core.h"
+#include "platform/core/Screen.h"
 
 struct DeviceEvent {
     enum class Type { Key, MouseMove, MouseButtons, Quit };

@@ -1,5 +1,5 @@
 // Keeping the changed part of the screen in a few rectangles.
-#include "platform/DirtyRegion.h"
+#include "platform/core/DirtyRegion.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/device/Device.h"
+#include "platform/core/Device.h"
 
 struct EventQueue {
     std::deque<DeviceEvent> events;

@@ -12,37 +12,10 @@
 #include <deque>
 #include <string>
 
-#include "platform/Platform.h"
-#include "platform/PlatformInternal.h"
+#include "platform/core/Core.h"
+#include "platform/core/PlatformInternal.h"
 
 namespace {
-
-struct PendingKey {
-    std::string key;
-    bool shift = false;
-    bool repeat = false;
-};
-
-struct InputState {
-    std::deque<PendingKey> keys;
-    // Shift and auto-repeat of the key last taken.
-    bool lastKeyShifted = false;
-    bool lastKeyRepeated = false;
-    int x = 0, y = 0;  // absolute screen pixel
-    int buttons = 0;
-    bool buttonsUnseen = false;  // a change met by a key poll, not yet read
-    int buttonsLastRead = 0;     // the buttons the last mouse read returned
-    // The pointer shows from the start: the menus are worked with the mouse.
-    bool cursorVisible = true;
-    uint64_t lastDrawCounter = 0;
-    // The event being taken from the device. It lives here rather than in
-    // the read, so that a read has nothing to clean up should the device
-    // throw: the device is called directly at every read, not through the
-    // unwinding path a local with a destructor would need.
-    DeviceEvent event;
-};
-
-InputState gInput;
 
 int ClampToScreen(int value, int size) {
     if (size <= 0) return value;  // no mode set yet
@@ -52,25 +25,25 @@ int ClampToScreen(int value, int size) {
 enum class ReadKind { Key, Mouse };
 
 void DrainEvents(Device& device, ReadKind kind) {
-    if (kind == ReadKind::Mouse && gInput.buttonsUnseen) {
-        gInput.buttonsUnseen = false;
+    if (kind == ReadKind::Mouse && gPlatform.input.buttonsUnseen) {
+        gPlatform.input.buttonsUnseen = false;
         return;
     }
-    DeviceEvent& event = gInput.event;
+    DeviceEvent& event = gPlatform.input.event;
     while (device.NextEvent(event)) {
         switch (event.type) {
             case DeviceEvent::Type::Key:
-                gInput.keys.push_back(PendingKey{event.key, event.shift, event.repeat});
+                gPlatform.input.keys.push_back(PendingKey{event.key, event.shift, event.repeat});
                 break;
             case DeviceEvent::Type::MouseMove:
                 // Like a mouse driver, the pointer never leaves the screen.
-                gInput.x = ClampToScreen(event.x, PlatformScreen().width);
-                gInput.y = ClampToScreen(event.y, PlatformScreen().height);
+                gPlatform.input.x = ClampToScreen(event.x, PlatformScreen().width);
+                gPlatform.input.y = ClampToScreen(event.y, PlatformScreen().height);
                 break;
             case DeviceEvent::Type::MouseButtons:
-                if (event.buttons != gInput.buttons) {
-                    gInput.buttons = event.buttons;
-                    gInput.buttonsUnseen = kind == ReadKind::Key;
+                if (event.buttons != gPlatform.input.buttons) {
+                    gPlatform.input.buttons = event.buttons;
+                    gPlatform.input.buttonsUnseen = kind == ReadKind::Key;
                     return;
                 }
                 break;
@@ -86,8 +59,8 @@ void Read(ReadKind kind) {
     Device& device = PlatformDevice();
     DrainEvents(device, kind);
     const uint64_t counter = PlatformScreen().drawCounter;
-    const bool drewSince = counter != gInput.lastDrawCounter;
-    gInput.lastDrawCounter = counter;
+    const bool drewSince = counter != gPlatform.input.lastDrawCounter;
+    gPlatform.input.lastDrawCounter = counter;
     device.OnInputRead(drewSince);
     device.PresentIfDue();
 }
@@ -95,21 +68,21 @@ void Read(ReadKind kind) {
 }  // namespace
 
 void ResetInput() {
-    gInput = InputState{};
+    gPlatform.input = InputState{};
 }
 
 bool MouseCursorVisible() {
-    return gInput.cursorVisible;
+    return gPlatform.input.cursorVisible;
 }
 
 MouseState ReadMouseScreen() {
     Read(ReadKind::Mouse);
-    gInput.buttonsLastRead = gInput.buttons;
-    return MouseState{gInput.x, gInput.y, gInput.buttons};
+    gPlatform.input.buttonsLastRead = gPlatform.input.buttons;
+    return MouseState{gPlatform.input.x, gPlatform.input.y, gPlatform.input.buttons};
 }
 
 int ButtonsLastRead() {
-    return gInput.buttonsLastRead;
+    return gPlatform.input.buttonsLastRead;
 }
 
 MouseState ReadMouse() {
@@ -120,19 +93,19 @@ MouseState ReadMouse() {
 }
 
 void ShowMouseCursor() {
-    gInput.cursorVisible = true;
+    gPlatform.input.cursorVisible = true;
 }
 void HideMouseCursor() {
-    gInput.cursorVisible = false;
+    gPlatform.input.cursorVisible = false;
 }
 
 namespace {
 std::string TakeFront() {
-    if (gInput.keys.empty()) return {};
-    PendingKey front = std::move(gInput.keys.front());
-    gInput.keys.pop_front();
-    gInput.lastKeyShifted = front.shift;
-    gInput.lastKeyRepeated = front.repeat;
+    if (gPlatform.input.keys.empty()) return {};
+    PendingKey front = std::move(gPlatform.input.keys.front());
+    gPlatform.input.keys.pop_front();
+    gPlatform.input.lastKeyShifted = front.shift;
+    gPlatform.input.lastKeyRepeated = front.repeat;
     return std::move(front.key);
 }
 }  // namespace
@@ -147,27 +120,27 @@ std::string TakeReadKey() {
 }
 
 bool LastKeyShifted() {
-    return gInput.lastKeyShifted;
+    return gPlatform.input.lastKeyShifted;
 }
 
 bool LastKeyRepeated() {
-    return gInput.lastKeyRepeated;
+    return gPlatform.input.lastKeyRepeated;
 }
 
 void KeepKeyPending(std::string key) {
-    gInput.keys.push_front(
-        PendingKey{std::move(key), gInput.lastKeyShifted, gInput.lastKeyRepeated});
+    gPlatform.input.keys.push_front(
+        PendingKey{std::move(key), gPlatform.input.lastKeyShifted, gPlatform.input.lastKeyRepeated});
 }
 
 void DropKeyRepeats(const std::string& key) {
-    while (!gInput.keys.empty() && gInput.keys.front().repeat && gInput.keys.front().key == key)
-        gInput.keys.pop_front();
+    while (!gPlatform.input.keys.empty() && gPlatform.input.keys.front().repeat && gPlatform.input.keys.front().key == key)
+        gPlatform.input.keys.pop_front();
 }
 
 void MovePointerBy(int dx, int dy) {
-    gInput.x = ClampToScreen(gInput.x + dx, PlatformScreen().width);
-    gInput.y = ClampToScreen(gInput.y + dy, PlatformScreen().height);
-    PlatformDevice().PointerMovedTo(gInput.x, gInput.y);
+    gPlatform.input.x = ClampToScreen(gPlatform.input.x + dx, PlatformScreen().width);
+    gPlatform.input.y = ClampToScreen(gPlatform.input.y + dy, PlatformScreen().height);
+    PlatformDevice().PointerMovedTo(gPlatform.input.x, gPlatform.input.y);
 }
 
 void WaitForInput() {
@@ -186,5 +159,5 @@ void Pause(int ticks) {
 }
 
 bool InputPending() {
-    return !gInput.keys.empty() || gInput.buttonsUnseen;
+    return !gPlatform.input.keys.empty() || gPlatform.input.buttonsUnseen;
 }

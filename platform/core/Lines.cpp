@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/Platform.h"
-#include "platform/RasterState.h"
+#include "platform/core/Core.h"
+#include "platform/core/RasterState.h"
 
 namespace {
 
@@ -96,12 +96,12 @@ void ForEachLinePixel(int64_t x1, int64_t y1, int64_t x2, int64_t y2, const Pixe
 // the current pattern and colours.
 void DrawLine(int x1, int y1, int x2, int y2) {
     const int64_t ax = AbsoluteX(x1), ay = AbsoluteY(y1), bx = AbsoluteX(x2), by = AbsoluteY(y2);
-    const PixelRect clip = gRaster.clip;
-    const uint8_t fg = MaskedColour(gRaster.foreground);
-    const uint8_t bg = MaskedColour(gRaster.background);
+    const PixelRect clip = gPlatform.raster.clip;
+    const uint8_t fg = MaskedColour(gPlatform.raster.foreground);
+    const uint8_t bg = MaskedColour(gPlatform.raster.background);
     NoteDrawing();
     if (clip.Empty()) return;
-    if (gRaster.lineWidth != 3) {
+    if (gPlatform.raster.lineWidth != 3) {
         if (ax == bx || ay == by) {
             FillRect(Intersect(RectFromCorners(ax, ay, bx, by), clip), 8, fg, fg);
             return;
@@ -110,7 +110,7 @@ void DrawLine(int x1, int y1, int x2, int y2) {
         ForEachLinePixel(ax, ay, bx, by, clip, [&](int64_t x, int64_t y) { PutPixel(clip, x, y, fg); });
         return;
     }
-    const int pattern = gRaster.pattern;
+    const int pattern = gPlatform.raster.pattern;
     if (ax == bx || ay == by) {
         PixelRect r = RectFromCorners(ax, ay, bx, by);
         FillRect(Intersect(PixelRect{r.x1 - 1, r.y1 - 1, r.x2 + 1, r.y2 + 1}, clip), pattern, fg, bg);

@@ -1,22 +1,18 @@
-// The platform's lifetime: the device it runs on and the one screen it draws.
+// The platform's lifetime: the device it runs on, the one screen it draws,
+// and the one object (PlatformState.h) that holds them with the rest of the
+// platform's state.
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/Platform.h"
-#include "platform/PlatformInternal.h"
-#include "platform/RasterState.h"
+#include "platform/core/Core.h"
+#include "platform/core/PlatformInternal.h"
+#include "platform/core/RasterState.h"
 
-namespace {
-
-Device* gDevice = nullptr;
-
-}  // namespace
-
-Screen gScreen;
+PlatformState gPlatform;
 
 Device& PlatformDevice() {
-    if (gDevice == nullptr) throw std::logic_error("the platform has not been started");
-    return *gDevice;
+    if (gPlatform.device == nullptr) throw std::logic_error("the platform has not been started");
+    return *gPlatform.device;
 }
 
 namespace {
@@ -24,45 +20,47 @@ namespace {
 // A new screen keeps counting drawings where the old one stopped, so that a
 // device comparing counters never takes a new picture for one already shown.
 void ReplaceScreen() {
-    uint64_t counter = gScreen.drawCounter;
-    gScreen = Screen{};
-    gScreen.drawCounter = counter + 1;
+    uint64_t counter = gPlatform.screen.drawCounter;
+    gPlatform.screen = Screen{};
+    gPlatform.screen.drawCounter = counter + 1;
 }
 
 }  // namespace
 
 void StartPlatform(Device& device) {
-    gDevice = &device;
+    gPlatform.device = &device;
     ReplaceScreen();
-    gRaster = RasterState{};
+    gPlatform.raster = RasterState{};
     ResetRasterState();
     ResetInput();
 }
 
+// The menu bar goes with the screen it stood on, and so does the program's
+// measured data source; the printer port stays (the main file chose it).
 void StopPlatform() {
-    if (gDevice == nullptr) return;
-    if (MenuBarExists()) MenuBarRemove();
-    gDevice->AttachScreen(nullptr);
+    if (gPlatform.device == nullptr) return;
+    gPlatform.device->AttachScreen(nullptr);
+    gPlatform.menuBar.reset();
     ReplaceScreen();  // releases the framebuffer
-    gRaster = RasterState{};
-    SetMeasuredDataSource(nullptr);
-    gDevice = nullptr;
+    gPlatform.raster = RasterState{};
+    gPlatform.measuredDataSource = nullptr;
+    gPlatform.device = nullptr;
 }
 
 void MarkDirty(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
     x1 = std::max<int64_t>(x1, 0);
     y1 = std::max<int64_t>(y1, 0);
-    x2 = std::min<int64_t>(x2, int64_t(gScreen.width) - 1);
-    y2 = std::min<int64_t>(y2, int64_t(gScreen.height) - 1);
+    x2 = std::min<int64_t>(x2, int64_t(gPlatform.screen.width) - 1);
+    y2 = std::min<int64_t>(y2, int64_t(gPlatform.screen.height) - 1);
     if (x2 < x1 || y2 < y1) return;
-    AddDirtyRect(gScreen.dirty, DirtyRect{int(x1), int(y1), int(x2), int(y2)});
+    AddDirtyRect(gPlatform.screen.dirty, DirtyRect{int(x1), int(y1), int(x2), int(y2)});
 }
 
-void MarkScreenDirty() { MarkDirty(0, 0, gScreen.width - 1, gScreen.height - 1); }
+void MarkScreenDirty() { MarkDirty(0, 0, gPlatform.screen.width - 1, gPlatform.screen.height - 1); }
 
 DirtyRegion TakeDirtyRegion() {
-    DirtyRegion taken = gScreen.dirty;
-    gScreen.dirty = DirtyRegion{};
+    DirtyRegion taken = gPlatform.screen.dirty;
+    gPlatform.screen.dirty = DirtyRegion{};
     return taken;
 }
 

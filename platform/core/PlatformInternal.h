@@ -5,15 +5,14 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Platform.h"
-#include "platform/Screen.h"
-#include "platform/device/Device.h"
+#include "platform/core/Core.h"
+#include "platform/core/Device.h"
+#include "platform/core/PlatformState.h"
+#include "platform/core/Screen.h"
 
 Device& PlatformDevice();
-// The one screen; defined with the platform's lifetime. Inline because every
-// pixel written goes through it.
-extern Screen gScreen;
-inline Screen& PlatformScreen() { return gScreen; }
+// The one screen, in the platform's object.
+inline Screen& PlatformScreen() { return gPlatform.screen; }
 // Marks that something was drawn (raises the screen's draw counter).
 inline void NoteDrawing() { ++PlatformScreen().drawCounter; }
 // Marks absolute screen pixels, inclusive, as changed; the part outside the

@@ -1,12 +1,10 @@
 // The printer channel: bytes one by one to the current printer port, each
 // after a look at the port's status, as the BIOS printer service did it.
-#include "platform/Platform.h"
-#include "platform/PlatformInternal.h"
-#include "platform/PrinterPort.h"
+#include "platform/core/Core.h"
+#include "platform/core/PlatformInternal.h"
+#include "platform/core/PrinterPort.h"
 
 namespace {
-
-PrinterPort* gPort = nullptr;
 
 // A printer busy for longer than this (10 seconds) counts as failed.
 constexpr double kBusyLimitTicks = 182;
@@ -41,16 +39,16 @@ private:
 
 }  // namespace
 
-void SetPrinterPort(PrinterPort* port) { gPort = port; }
+void SetPrinterPort(PrinterPort* port) { gPlatform.printerPort = port; }
 
-PrinterPort* CurrentPrinterPort() { return gPort; }
+PrinterPort* CurrentPrinterPort() { return gPlatform.printerPort; }
 
 void PrinterSelectModel(int pins) {
-    if (gPort != nullptr) gPort->SelectModel(pins);
+    if (gPlatform.printerPort != nullptr) gPlatform.printerPort->SelectModel(pins);
 }
 
 void PrinterSendByte(uint8_t byte) {
-    PrinterPort* port = gPort;
+    PrinterPort* port = gPlatform.printerPort;
     if (port == nullptr) throw PrinterFailure{};
     uint8_t status = port->ReadStatus();
     if (StatusIsFailure(status)) throw PrinterFailure{};
@@ -68,7 +66,7 @@ void PrinterSendByte(uint8_t byte) {
 }
 
 bool PrinterGuardedBlock(const std::function<void()>& block) {
-    JobGuard job(gPort);
+    JobGuard job(gPlatform.printerPort);
     try {
         block();
     } catch (const PrinterFailure&) {

@@ -5,10 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/Platform.h"
-#include "platform/RasterState.h"
-
-RasterState gRaster;
+#include "platform/core/Core.h"
+#include "platform/core/RasterState.h"
 
 namespace {
 
@@ -144,53 +142,53 @@ void FillRect(const PixelRect& r, int pattern, uint8_t foreground, uint8_t backg
 }
 
 void SetColours(int foreground, int background) {
-    gRaster.foreground = foreground;
-    gRaster.background = background;
+    gPlatform.raster.foreground = foreground;
+    gPlatform.raster.background = background;
 }
-int ForegroundColour() { return gRaster.foreground; }
-int BackgroundColour() { return gRaster.background; }
+int ForegroundColour() { return gPlatform.raster.foreground; }
+int BackgroundColour() { return gPlatform.raster.background; }
 
 // Pattern numbers outside 0-36 leave the pattern as it is.
 void SetFillPattern(int pattern) {
-    if (pattern >= 0 && pattern < kPatternCount) gRaster.pattern = pattern;
+    if (pattern >= 0 && pattern < kPatternCount) gPlatform.raster.pattern = pattern;
 }
-int FillPattern() { return gRaster.pattern; }
+int FillPattern() { return gPlatform.raster.pattern; }
 
 // Widths other than 3 draw thin lines.
-void SetLineWidth(int width) { gRaster.lineWidth = width == 3 ? 3 : 1; }
+void SetLineWidth(int width) { gPlatform.raster.lineWidth = width == 3 ? 3 : 1; }
 
 void SetClip(int x, int y, int width, int height) {
     PixelRect r{x, y, int64_t(x) + width - 1, int64_t(y) + height - 1};
-    gRaster.clip = Intersect(r, ScreenRect());
+    gPlatform.raster.clip = Intersect(r, ScreenRect());
 }
 
 void SetClipCorners(int x1, int y1, int x2, int y2) {
-    gRaster.clip = Intersect(RectFromCorners(x1, y1, x2, y2), ScreenRect());
+    gPlatform.raster.clip = Intersect(RectFromCorners(x1, y1, x2, y2), ScreenRect());
 }
 
 void FillBox(int x1, int y1, int x2, int y2) {
     const PixelRect& work = CurrentWindowRecord().work;
     PixelRect r = RectFromCorners(work.x1 + x1, work.y1 + y1, work.x1 + x2, work.y1 + y2);
-    FillRect(Intersect(r, gRaster.clip), gRaster.pattern, MaskedColour(gRaster.foreground),
-             MaskedColour(gRaster.background));
+    FillRect(Intersect(r, gPlatform.raster.clip), gPlatform.raster.pattern, MaskedColour(gPlatform.raster.foreground),
+             MaskedColour(gPlatform.raster.background));
     NoteDrawing();
 }
 
 // The outline is always one pixel wide, whatever the line width.
 void DrawBox(int x1, int y1, int x2, int y2) {
     PixelRect r = RectFromCorners(AbsoluteX(x1), AbsoluteY(y1), AbsoluteX(x2), AbsoluteY(y2));
-    uint8_t fg = MaskedColour(gRaster.foreground);
+    uint8_t fg = MaskedColour(gPlatform.raster.foreground);
     const PixelRect sides[4] = {{r.x1, r.y1, r.x2, r.y1},
                                 {r.x1, r.y2, r.x2, r.y2},
                                 {r.x1, r.y1, r.x1, r.y2},
                                 {r.x2, r.y1, r.x2, r.y2}};
-    for (const PixelRect& side : sides) FillRect(Intersect(side, gRaster.clip), 8, fg, fg);
+    for (const PixelRect& side : sides) FillRect(Intersect(side, gPlatform.raster.clip), 8, fg, fg);
     NoteDrawing();
 }
 
 int GetPixel(int x, int y) {
     int64_t ax = AbsoluteX(x), ay = AbsoluteY(y);
-    if (!gRaster.clip.Contains(ax, ay)) return -1;
+    if (!gPlatform.raster.clip.Contains(ax, ay)) return -1;
     const Screen& s = PlatformScreen();
     return s.pixels[size_t(ay) * size_t(s.width) + size_t(ax)];
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/Platform.h"
-#include "platform/RasterState.h"
+#include "platform/core/Core.h"
+#include "platform/core/RasterState.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void RestoreArea(const SavedImage& image, int x, int y) {
         return;
     const PixelRect r{AbsoluteX(x), AbsoluteY(y), AbsoluteX(x) + image.width - 1,
                       AbsoluteY(y) + image.height - 1};
-    const PixelRect visible = Intersect(r, gRaster.clip);
+    const PixelRect visible = Intersect(r, gPlatform.raster.clip);
     if (visible.Empty()) return;
     MarkDirty(visible);
     Screen& s = PlatformScreen();

@@ -13,7 +13,7 @@
 // so that 0 stays 0 and 63 becomes 255.
 #include <cstddef>
 
-#include "platform/Screen.h"
+#include "platform/core/Screen.h"
 
 namespace {
 

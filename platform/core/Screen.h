@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/DirtyRegion.h"
+#include "platform/core/DirtyRegion.h"
 
 struct Rgb {
     uint8_t r = 0, g = 0, b = 0;

@@ -12,9 +12,9 @@
 #include <algorithm>
 
 #include "numbers/NumberText.h"
-#include "platform/Fonts.h"
-#include "platform/Platform.h"
-#include "platform/RasterState.h"
+#include "platform/core/Fonts.h"
+#include "platform/core/Core.h"
+#include "platform/core/RasterState.h"
 
 namespace {
 
@@ -22,14 +22,14 @@ constexpr int kCellWidth = 8;
 
 // Cells of cp437 text with their bottom pixel row at absolute y.
 void DrawCells(int64_t x, int64_t bottom, std::string_view cp437) {
-    const PixelRect clip = gRaster.clip;
+    const PixelRect clip = gPlatform.raster.clip;
     NoteDrawing();
     if (clip.Empty()) return;
     const int h = CharHeight();
     const int64_t top = bottom - h + 1;
     if (top > clip.y2 || bottom < clip.y1) return;
-    const uint8_t fg = MaskedColour(gRaster.foreground);
-    const uint8_t bg = MaskedColour(gRaster.background);
+    const uint8_t fg = MaskedColour(gPlatform.raster.foreground);
+    const uint8_t bg = MaskedColour(gPlatform.raster.background);
     MarkDirty(Intersect(PixelRect{x, top, x + int64_t(cp437.size()) * kCellWidth - 1, bottom}, clip));
     for (size_t i = 0; i < cp437.size(); ++i) {
         const int64_t cellX = x + int64_t(i) * kCellWidth;

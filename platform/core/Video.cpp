@@ -1,9 +1,9 @@
 // Video modes, the BIOS video service and the colour hardware defaults.
 #include <array>
 
-#include "platform/Platform.h"
-#include "platform/PlatformInternal.h"
-#include "platform/RasterState.h"
+#include "platform/core/Core.h"
+#include "platform/core/PlatformInternal.h"
+#include "platform/core/RasterState.h"
 
 namespace {
 

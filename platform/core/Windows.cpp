@@ -4,44 +4,44 @@
 // drawing coordinates.
 #include <algorithm>
 
-#include "platform/Platform.h"
-#include "platform/RasterState.h"
+#include "platform/core/Core.h"
+#include "platform/core/RasterState.h"
 
 namespace {
 
 bool ValidNumber(int number) { return number >= 0 && number < kWindowCount; }
 
 void MakeCurrent(int number) {
-    gRaster.current = number;
-    gRaster.clip = Intersect(gRaster.windows[size_t(number)].work, ScreenRect());
+    gPlatform.raster.current = number;
+    gPlatform.raster.clip = Intersect(gPlatform.raster.windows[size_t(number)].work, ScreenRect());
 }
 
 }  // namespace
 
 PixelRect WindowZeroWorkArea() {
     const Screen& s = PlatformScreen();
-    return PixelRect{0, gRaster.windowZeroTop, int64_t(s.width) - 1, int64_t(s.height) - 1};
+    return PixelRect{0, gPlatform.raster.windowZeroTop, int64_t(s.width) - 1, int64_t(s.height) - 1};
 }
 
 
 // Keeps the window-zero top and the desktop colours: they belong to the menu
 // bar and the program, not to the video mode.
 void ResetRasterState() {
-    int top = gRaster.windowZeroTop;
-    int desktopFg = gRaster.desktopForeground, desktopBg = gRaster.desktopBackground;
-    gRaster = RasterState{};
-    gRaster.windowZeroTop = top;
-    gRaster.desktopForeground = desktopFg;
-    gRaster.desktopBackground = desktopBg;
-    gRaster.windows[0].open = true;
-    gRaster.windows[0].work = WindowZeroWorkArea();
+    int top = gPlatform.raster.windowZeroTop;
+    int desktopFg = gPlatform.raster.desktopForeground, desktopBg = gPlatform.raster.desktopBackground;
+    gPlatform.raster = RasterState{};
+    gPlatform.raster.windowZeroTop = top;
+    gPlatform.raster.desktopForeground = desktopFg;
+    gPlatform.raster.desktopBackground = desktopBg;
+    gPlatform.raster.windows[0].open = true;
+    gPlatform.raster.windows[0].work = WindowZeroWorkArea();
     MakeCurrent(0);
 }
 
 void SetWindowZeroTop(int pixels) {
-    gRaster.windowZeroTop = std::max(pixels, 0);
-    gRaster.windows[0].work = WindowZeroWorkArea();
-    if (gRaster.current == 0) MakeCurrent(0);
+    gPlatform.raster.windowZeroTop = std::max(pixels, 0);
+    gPlatform.raster.windows[0].work = WindowZeroWorkArea();
+    if (gPlatform.raster.current == 0) MakeCurrent(0);
 }
 
 // The frame is drawn in the current foreground colour on the window's
@@ -49,14 +49,14 @@ void SetWindowZeroTop(int pixels) {
 void OpenWindow(int number, int x, int y, int width, int height) {
     if (number < 1 || number >= kWindowCount) return;
     PixelRect frame{x, y, int64_t(x) + width - 1, int64_t(y) + height - 1};
-    WindowRecord& w = gRaster.windows[size_t(number)];
+    WindowRecord& w = gPlatform.raster.windows[size_t(number)];
     w.open = true;
     w.work = PixelRect{frame.x1 + 1, frame.y1 + 1, frame.x2 - 1, frame.y2 - 1};
     w.cursorRow = 1;
     w.cursorColumn = 1;
     if (!frame.Empty()) {
         PixelRect screen = ScreenRect();
-        uint8_t fg = MaskedColour(gRaster.foreground);
+        uint8_t fg = MaskedColour(gPlatform.raster.foreground);
         const PixelRect sides[4] = {{frame.x1, frame.y1, frame.x2, frame.y1},
                                     {frame.x1, frame.y2, frame.x2, frame.y2},
                                     {frame.x1, frame.y1, frame.x1, frame.y2},
@@ -73,35 +73,35 @@ void OpenWindow(int number, int x, int y, int width, int height) {
 void CloseWindow(int number) {
     if (!ValidNumber(number)) return;
     if (number == 0) {
-        gRaster.current = 0;
-        gRaster.clip = ScreenRect();
+        gPlatform.raster.current = 0;
+        gPlatform.raster.clip = ScreenRect();
         return;
     }
-    WindowRecord& w = gRaster.windows[size_t(number)];
+    WindowRecord& w = gPlatform.raster.windows[size_t(number)];
     if (!w.open) return;
     w = WindowRecord{};
-    if (gRaster.current == number) MakeCurrent(0);
+    if (gPlatform.raster.current == number) MakeCurrent(0);
 }
 
 void SelectWindow(int number) {
-    if (!ValidNumber(number) || !gRaster.windows[size_t(number)].open) return;
+    if (!ValidNumber(number) || !gPlatform.raster.windows[size_t(number)].open) return;
     MakeCurrent(number);
 }
 
-int CurrentWindow() { return gRaster.current; }
+int CurrentWindow() { return gPlatform.raster.current; }
 
 // Clears the whole work area whatever the clip, and homes its text cursor.
 void ClearWindow(int number) {
     if (!ValidNumber(number)) return;
-    WindowRecord& w = gRaster.windows[size_t(number)];
+    WindowRecord& w = gPlatform.raster.windows[size_t(number)];
     if (!w.open) return;
     PixelRect area = Intersect(w.work, ScreenRect());
     if (number == 0) {
-        uint8_t bg = MaskedColour(gRaster.desktopBackground);
+        uint8_t bg = MaskedColour(gPlatform.raster.desktopBackground);
         FillRect(area, 0, bg, bg);
     } else {
-        FillRect(area, gRaster.pattern, MaskedColour(gRaster.foreground),
-                 MaskedColour(gRaster.background));
+        FillRect(area, gPlatform.raster.pattern, MaskedColour(gPlatform.raster.foreground),
+                 MaskedColour(gPlatform.raster.background));
     }
     w.cursorRow = 1;
     w.cursorColumn = 1;
@@ -109,8 +109,8 @@ void ClearWindow(int number) {
 }
 
 void SetDesktopColours(int foreground, int background) {
-    gRaster.desktopForeground = foreground;
-    gRaster.desktopBackground = background;
+    gPlatform.raster.desktopForeground = foreground;
+    gPlatform.raster.desktopBackground = background;
 }
 
 int WorkAreaOriginX() { return int(CurrentWindowRecord().work.x1); }

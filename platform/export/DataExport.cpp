@@ -1,12 +1,12 @@
 // The data export and the screen picture, written as numbered files.
-#include "platform/DataExport.h"
+#include "platform/export/DataExport.h"
 
 #include <cstdio>
 #include <functional>
 
-#include "platform/NumberedFiles.h"
-#include "platform/PlatformInternal.h"
-#include "platform/PngWriter.h"
+#include "platform/printerport/NumberedFiles.h"
+#include "platform/core/PlatformInternal.h"
+#include "platform/picture/PngWriter.h"
 #include "texts/Texts.h"
 
 namespace {

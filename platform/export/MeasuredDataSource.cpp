@@ -5,17 +5,14 @@
 #include <string>
 #include <utility>
 
-#include "platform/DataExport.h"
-#include "platform/Platform.h"
-
-namespace {
-std::function<std::string()> gMeasuredDataSource;
-}  // namespace
+#include "platform/export/DataExport.h"
+#include "platform/core/PlatformState.h"
+#include "platform/export/MeasuredDataSource.h"
 
 void SetMeasuredDataSource(std::function<std::string()> source) {
-    gMeasuredDataSource = std::move(source);
+    gPlatform.measuredDataSource = std::move(source);
 }
 
 std::string MeasuredDataText() {
-    return gMeasuredDataSource ? gMeasuredDataSource() : std::string();
+    return gPlatform.measuredDataSource ? gPlatform.measuredDataSource() : std::string();
 }

@@ -1,7 +1,8 @@
-#include "platform/device/HeadlessDevice.h"
+#include "platform/headless/HeadlessDevice.h"
 
-#include "platform/Fonts.h"
-#include "platform/device/ReplayScript.h"
+#include <utility>
+
+#include "platform/core/Fonts.h"
 
 namespace {
 
@@ -60,12 +61,12 @@ void HeadlessDevice::QueueClick(int x, int y, int buttons) {
     QueueButtons(0);
 }
 
-void HeadlessDevice::AttachScript(ReplayScript* script) {
-    script_ = script;
+void HeadlessDevice::AttachFeed(InputFeed feed) {
+    feed_ = std::move(feed);
 }
 
 void HeadlessDevice::GiveScriptAChance() {
-    if (script_ != nullptr) script_->Advance(*this);
+    if (feed_) feed_(*this);
 }
 
 bool HeadlessDevice::NextEvent(DeviceEvent& event) {
@@ -81,7 +82,7 @@ void HeadlessDevice::OnInputRead(bool drewSince) {
     readsWithoutDrawing_ = drewSince ? 0 : readsWithoutDrawing_ + 1;
     if (queue_.events.empty()) ++readsWithoutEvent_;
     GiveScriptAChance();
-    if (script_ == nullptr && queue_.events.empty() && readsWithoutEvent_ >= kReadsBeforeExhausted)
+    if (!feed_ && queue_.events.empty() && readsWithoutEvent_ >= kReadsBeforeExhausted)
         throw InputExhausted{};
 }
 
@@ -91,7 +92,7 @@ void HeadlessDevice::WaitForEvent(bool modal) {
     waitingModal_ = modal;
     if (modal) ++modalWaits_;
     GiveScriptAChance();
-    if (script_ == nullptr && queue_.events.empty()) throw InputExhausted{};
+    if (!feed_ && queue_.events.empty()) throw InputExhausted{};
 }
 
 void HeadlessDevice::OnMenuPoll() {

@@ -12,16 +12,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/PrinterPort.h"
-#include "platform/device/Device.h"
-#include "platform/device/EventQueue.h"
-
-class ReplayScript;
+#include "platform/core/PrinterPort.h"
+#include "platform/core/Device.h"
+#include "platform/core/EventQueue.h"
 
 // Thrown when the program waits for input that will never come (no script,
 // or the script has run out): ends a test or a replay run instead of hanging.
@@ -66,8 +65,11 @@ public:
     // Press at (x, y), then release: the platform sees each change on a read.
     void QueueClick(int x, int y, int buttons = kButtonLeft);
 
-    // --- a replay script drives the input instead ---
-    void AttachScript(ReplayScript* script);
+    // --- something else feeds the input instead (a replay script, see
+    // AttachScript in ReplayScript.h): asked at every input read, wait, menu
+    // poll and pause; an empty feed gives the input back to the queue ---
+    using InputFeed = std::function<void(HeadlessDevice&)>;
+    void AttachFeed(InputFeed feed);
 
     // --- what a test can look at ---
     const Screen* AttachedScreen() const { return screen_; }
@@ -106,7 +108,7 @@ public:
 private:
     AdapterClass adapter_;
     const Screen* screen_ = nullptr;
-    ReplayScript* script_ = nullptr;
+    InputFeed feed_;
     EventQueue queue_;
     CapturePrinterPort printer_;
     double ticks_ = 0;

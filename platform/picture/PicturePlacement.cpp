@@ -1,5 +1,5 @@
 // The screen's place in an output; see PicturePlacement.h.
-#include "platform/PicturePlacement.h"
+#include "platform/picture/PicturePlacement.h"
 
 #include <algorithm>
 #include <cstdint>

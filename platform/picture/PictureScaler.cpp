@@ -1,5 +1,5 @@
 // The sharp scaler; see PictureScaler.h.
-#include "platform/PictureScaler.h"
+#include "platform/picture/PictureScaler.h"
 
 #include <algorithm>
 #include <cstring>

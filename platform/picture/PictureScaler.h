@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/DirtyRegion.h"
+#include "platform/core/DirtyRegion.h"
 
 // What one output column (or row) shows: `count` screen columns from
 // `first`, with weights in 256ths that add up to 256.

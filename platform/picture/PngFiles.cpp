@@ -7,7 +7,7 @@
 #include <memory>
 #include <new>
 
-#include "platform/PngWriter.h"
+#include "platform/picture/PngWriter.h"
 
 namespace {
 

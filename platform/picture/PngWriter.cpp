@@ -1,5 +1,5 @@
 // The PNG row writer through libpng (the web build has its own, WebPng.cpp).
-#include "platform/PngWriter.h"
+#include "platform/picture/PngWriter.h"
 
 #include <png.h>
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Screen.h"
+#include "platform/core/Screen.h"
 
 // Fills one row of palette indices (`width` bytes) for row y.
 using PngRowSource = std::function<void(int y, uint8_t* row)>;

@@ -1,7 +1,7 @@
 // Numbered files beside the printer's pages. A file is claimed with
 // O_EXCL, so two programs writing into the same directory never share a
 // number and an existing file is never overwritten.
-#include "platform/NumberedFiles.h"
+#include "platform/printerport/NumberedFiles.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "platform/PlatformInternal.h"
+#include "platform/core/PlatformInternal.h"
 
 namespace {
 constexpr int kMaxNumber = 99999;

@@ -5,15 +5,15 @@
 // command (idle, polls, ticks, click) waits to be satisfied. The device calls
 // Advance at every input read, wait, menu poll and pause, and when its event
 // queue runs dry.
-#include "platform/device/ReplayScript.h"
+#include "platform/replay/ReplayScript.h"
 
 #include <fstream>
 
-#include "platform/DataExport.h"
-#include "platform/Fonts.h"
-#include "platform/PlatformInternal.h"
-#include "platform/PngWriter.h"
-#include "platform/device/HeadlessDevice.h"
+#include "platform/export/DataExport.h"
+#include "platform/core/Fonts.h"
+#include "platform/core/PlatformInternal.h"
+#include "platform/picture/PngWriter.h"
+#include "platform/headless/HeadlessDevice.h"
 #include "platform/printerport/VirtualPrinter.h"
 
 namespace {
@@ -216,4 +216,12 @@ void ReplayScript::Execute(const ReplayCommand& command, HeadlessDevice& device)
         default:
             break;
     }
+}
+
+void AttachScript(HeadlessDevice& device, ReplayScript* script) {
+    if (script == nullptr) {
+        device.AttachFeed(nullptr);
+        return;
+    }
+    device.AttachFeed([script](HeadlessDevice& fed) { script->Advance(fed); });
 }

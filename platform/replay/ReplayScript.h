@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Platform.h"
+#include "platform/core/Core.h"
 
 class HeadlessDevice;
 
@@ -101,3 +101,7 @@ inline bool IdleReached(bool inputPending, long modalWaitsSinceStart, long reads
     return readsSinceStart >= ReplayScript::kIdleReads &&
            readsWithoutDrawing >= ReplayScript::kIdleReads;
 }
+
+// Lets the script feed the device's input from now on; nullptr gives the
+// input back to the device's own queue.
+void AttachScript(HeadlessDevice& device, ReplayScript* script);

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <string_view>
 
-#include "platform/Fonts.h"
-#include "platform/device/ReplayScript.h"
+#include "platform/core/Fonts.h"
+#include "platform/replay/ReplayScript.h"
 
 namespace {
 
@@ -13,37 +13,35 @@ using Kind = ReplayCommand::Kind;
 
 struct KeyName {
     std::string_view name;
-    std::string encoding;
+    std::string_view encoding;  // as PollKey returns the key
 };
 
-const std::array<KeyName, 23>& KeyNames() {
-    static const std::array<KeyName, 23> names{{
-        {"F1", kKeyF1},
-        {"F2", kKeyF2},
-        {"F3", std::string{'\0', '\x3D'}},
-        {"F4", std::string{'\0', '\x3E'}},
-        {"F5", std::string{'\0', '\x3F'}},
-        {"F6", std::string{'\0', '\x40'}},
-        {"F7", std::string{'\0', '\x41'}},
-        {"F8", std::string{'\0', '\x42'}},
-        {"F9", std::string{'\0', '\x43'}},
-        {"F10", kKeyF10},
-        {"Enter", kKeyEnter},
-        {"Esc", kKeyEsc},
-        {"Backspace", kKeyBackspace},
-        {"Tab", "\t"},
-        {"Up", kKeyUp},
-        {"Down", kKeyDown},
-        {"Left", kKeyLeft},
-        {"Right", kKeyRight},
-        {"Home", kKeyHome},
-        {"End", kKeyEnd},
-        {"Delete", kKeyDelete},
-        {"Space", " "},
-        {"Escape", kKeyEsc},
-    }};
-    return names;
-}
+// Special keys are "\0" and their PC scan code (kKeyF1 ... in Platform.h).
+constexpr std::array<KeyName, 23> kKeyNames{{
+    {"F1", {"\0\x3B", 2}},
+    {"F2", {"\0\x3C", 2}},
+    {"F3", {"\0\x3D", 2}},
+    {"F4", {"\0\x3E", 2}},
+    {"F5", {"\0\x3F", 2}},
+    {"F6", {"\0\x40", 2}},
+    {"F7", {"\0\x41", 2}},
+    {"F8", {"\0\x42", 2}},
+    {"F9", {"\0\x43", 2}},
+    {"F10", {"\0\x44", 2}},
+    {"Enter", "\r"},
+    {"Esc", "\x1b"},
+    {"Backspace", "\b"},
+    {"Tab", "\t"},
+    {"Up", {"\0\x48", 2}},
+    {"Down", {"\0\x50", 2}},
+    {"Left", {"\0\x4B", 2}},
+    {"Right", {"\0\x4D", 2}},
+    {"Home", {"\0\x47", 2}},
+    {"End", {"\0\x4F", 2}},
+    {"Delete", {"\0\x53", 2}},
+    {"Space", " "},
+    {"Escape", "\x1b"},
+}};
 
 bool SameWord(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -133,8 +131,8 @@ public:
             std::string code = Cp437FromUtf8(name);
             if (code.size() == 1) return code;
         }
-        for (const KeyName& key : KeyNames())
-            if (SameWord(name, key.name)) return key.encoding;
+        for (const KeyName& key : kKeyNames)
+            if (SameWord(name, key.name)) return std::string(key.encoding);
         Fail("unknown key '" + std::string(name) + "'");
     }
 

@@ -1,5 +1,5 @@
 // The window device; what it supports is listed in SdlDevice.h.
-#include "platform/device/SdlDevice.h"
+#include "platform/sdl/SdlDevice.h"
 
 #include <SDL.h>
 
@@ -11,10 +11,10 @@
 #include <thread>
 #include <utility>
 
-#include "platform/DataExport.h"
-#include "platform/Fonts.h"
-#include "platform/PlatformInternal.h"
-#include "platform/device/SdlWindowSize.h"
+#include "platform/export/DataExport.h"
+#include "platform/core/Fonts.h"
+#include "platform/core/PlatformInternal.h"
+#include "platform/sdl/SdlWindowSize.h"
 
 namespace {
 

@@ -43,14 +43,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/PicturePlacement.h"
-#include "platform/device/Device.h"
-#include "platform/device/DevicePace.h"
-#include "platform/device/DeviceTitle.h"
-#include "platform/device/EventQueue.h"
-#include "platform/device/SdlFrameClock.h"
-#include "platform/device/SdlNotice.h"
-#include "platform/device/SdlPicture.h"
+#include "platform/picture/PicturePlacement.h"
+#include "platform/core/Device.h"
+#include "platform/core/DevicePace.h"
+#include "platform/core/DeviceTitle.h"
+#include "platform/core/EventQueue.h"
+#include "platform/sdl/SdlFrameClock.h"
+#include "platform/sdl/SdlNotice.h"
+#include "platform/sdl/SdlPicture.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

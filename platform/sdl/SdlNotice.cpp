@@ -1,11 +1,11 @@
 // The notice over the full-screen picture (see SdlNotice.h).
-#include "platform/device/SdlNotice.h"
+#include "platform/sdl/SdlNotice.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 
-#include "platform/Fonts.h"
+#include "platform/core/Fonts.h"
 
 namespace {
 

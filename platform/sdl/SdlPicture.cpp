@@ -1,5 +1,5 @@
 // The window's picture, redrawn where it changed; see SdlPicture.h.
-#include "platform/device/SdlPicture.h"
+#include "platform/sdl/SdlPicture.h"
 
 #include <algorithm>
 #include <cstring>

@@ -13,9 +13,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/DirtyRegion.h"
-#include "platform/PictureScaler.h"
-#include "platform/Screen.h"
+#include "platform/core/DirtyRegion.h"
+#include "platform/picture/PictureScaler.h"
+#include "platform/core/Screen.h"
 
 struct PictureCursor {
     bool visible = false;

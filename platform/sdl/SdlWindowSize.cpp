@@ -1,5 +1,5 @@
 // The window's size from the window system; see SdlWindowSize.h.
-#include "platform/device/SdlWindowSize.h"
+#include "platform/sdl/SdlWindowSize.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>

@@ -1,7 +1,7 @@
 // The web device's calls into its page (see WebBridge.h). The JavaScript
 // side of every call stands here beside its C++ declaration; the page's own
 // script provides `Module.resonanzPage` (painting, downloads, messages).
-#include "platform/device/WebBridge.h"
+#include "platform/web/WebBridge.h"
 
 #include <emscripten.h>
 

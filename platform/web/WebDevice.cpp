@@ -1,15 +1,15 @@
 // The web device; what it supports is listed in WebDevice.h.
-#include "platform/device/WebDevice.h"
+#include "platform/web/WebDevice.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
 
-#include "platform/PlatformInternal.h"
-#include "platform/device/WebBridge.h"
-#include "platform/device/WebDownloads.h"
-#include "platform/device/WebGate.h"
+#include "platform/core/PlatformInternal.h"
+#include "platform/web/WebBridge.h"
+#include "platform/web/WebDownloads.h"
+#include "platform/web/WebGate.h"
 
 namespace {
 

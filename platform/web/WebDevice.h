@@ -39,12 +39,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/PicturePlacement.h"
-#include "platform/PictureScaler.h"
-#include "platform/device/Device.h"
-#include "platform/device/DevicePace.h"
-#include "platform/device/DeviceTitle.h"
-#include "platform/device/EventQueue.h"
+#include "platform/picture/PicturePlacement.h"
+#include "platform/picture/PictureScaler.h"
+#include "platform/core/Device.h"
+#include "platform/core/DevicePace.h"
+#include "platform/core/DeviceTitle.h"
+#include "platform/core/EventQueue.h"
 
 class WebDevice : public Device {
 public:

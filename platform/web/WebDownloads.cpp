@@ -1,14 +1,14 @@
 // The page's downloads of data and screen (see WebDownloads.h).
-#include "platform/device/WebDownloads.h"
+#include "platform/web/WebDownloads.h"
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "platform/DataExport.h"
-#include "platform/PlatformInternal.h"
-#include "platform/PngWriter.h"
-#include "platform/device/WebBridge.h"
+#include "platform/export/DataExport.h"
+#include "platform/core/PlatformInternal.h"
+#include "platform/picture/PngWriter.h"
+#include "platform/web/WebBridge.h"
 #include "texts/Texts.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // F1 opens no help, Backspace goes nowhere, arrows and Space do not scroll,
 // a touch neither scrolls nor zooms. Tab is left to the browser: the program
 // has no use for it, and it takes the focus to the page's buttons.
-#include "platform/device/WebEvents.h"
+#include "platform/web/WebEvents.h"
 
 #include <emscripten/html5.h>
 
@@ -14,10 +14,10 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/Fonts.h"
-#include "platform/Platform.h"
-#include "platform/device/WebBridge.h"
-#include "platform/device/WebDevice.h"
+#include "platform/core/Fonts.h"
+#include "platform/core/Core.h"
+#include "platform/web/WebBridge.h"
+#include "platform/web/WebDevice.h"
 
 namespace {
 

@@ -1,12 +1,11 @@
 // The lock step with a test driver (see WebGate.h).
-#include "platform/device/WebGate.h"
+#include "platform/web/WebGate.h"
 
 #include <emscripten.h>
 
-#include "platform/PlatformInternal.h"
-#include "platform/device/ReplayScript.h"
-#include "platform/device/WebBridge.h"
-#include "platform/device/WebDevice.h"
+#include "platform/core/PlatformInternal.h"
+#include "platform/web/WebBridge.h"
+#include "platform/web/WebDevice.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/PngWriter.h"
-#include "platform/device/WebBridge.h"
+#include "platform/picture/PngWriter.h"
+#include "platform/web/WebBridge.h"
 
 bool WriteIndexedPngRows(std::FILE* file, int width, int height, const std::vector<Rgb>& palette,
                          const PngRowSource& rowSource) {

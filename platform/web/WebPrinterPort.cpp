@@ -1,12 +1,12 @@
 // The virtual printer's page as a download (see WebPrinterPort.h).
-#include "platform/device/WebPrinterPort.h"
+#include "platform/web/WebPrinterPort.h"
 
 #include <cstdio>
 #include <string>
 
-#include "platform/Platform.h"
-#include "platform/PngWriter.h"
-#include "platform/device/WebDownloads.h"
+#include "platform/core/Core.h"
+#include "platform/picture/PngWriter.h"
+#include "platform/web/WebDownloads.h"
 #include "platform/printerport/PrintedPage.h"
 #include "texts/Texts.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/PrinterPort.h"
+#include "platform/core/PrinterPort.h"
 
 class WebPrinterPort : public PrinterPort {
 public:

@@ -1,5 +1,5 @@
 // The page's side of a lesson's settings (see WebSettings.h).
-#include "platform/device/WebSettings.h"
+#include "platform/web/WebSettings.h"
 
 #include <emscripten.h>
 

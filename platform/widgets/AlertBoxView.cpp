@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/Fonts.h"
-#include "platform/ModalDrawing.h"
-#include "platform/ModalInput.h"
-#include "platform/ModalLayout.h"
-#include "platform/PlatformInternal.h"
+#include "platform/core/Fonts.h"
+#include "platform/widgets/ModalDrawing.h"
+#include "platform/widgets/ModalInput.h"
+#include "platform/widgets/ModalLayout.h"
+#include "platform/core/PlatformInternal.h"
+#include "platform/widgets/Widgets.h"
 
 namespace {
 

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/ModalDrawing.h"
-#include "platform/ModalInput.h"
-#include "platform/ModalLayout.h"
-#include "platform/PlatformInternal.h"
+#include "platform/widgets/ModalDrawing.h"
+#include "platform/widgets/ModalInput.h"
+#include "platform/widgets/ModalLayout.h"
+#include "platform/core/PlatformInternal.h"
+#include "platform/widgets/Widgets.h"
 
 namespace {
 

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/ModalDrawing.h"
-#include "platform/ModalInput.h"
-#include "platform/PlatformInternal.h"
+#include "platform/widgets/ModalDrawing.h"
+#include "platform/widgets/ModalInput.h"
+#include "platform/core/PlatformInternal.h"
+#include "platform/widgets/Widgets.h"
 
 namespace {
 

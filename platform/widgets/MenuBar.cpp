@@ -4,22 +4,17 @@
 // title and item numbers; separator lines count as items.
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
-#include "platform/ModalDrawing.h"
-#include "platform/ModalInput.h"
-#include "platform/ModalLayout.h"
-#include "platform/PlatformInternal.h"
+#include "platform/widgets/ModalDrawing.h"
+#include "platform/widgets/ModalInput.h"
+#include "platform/widgets/ModalLayout.h"
+#include "platform/core/PlatformInternal.h"
+#include "platform/widgets/Widgets.h"
 
-namespace {
-
-constexpr int kBarExtra = 4;     // bar height = character height + this
-constexpr int kTitleTop = 2;     // top row of the title text in the bar
-constexpr int kFirstTitleX = 8;  // one blank cell before the first title
-constexpr int kTextInset = 4;    // frame and gap left of an item's text
-constexpr int kRowInset = 2;     // frame and gap above the first item
-
+// The bar's state, held in the platform's object (PlatformState.h).
 struct MenuDefinition {
     HotKeyLabel title;
     ModalRect titleRect;
@@ -33,7 +28,20 @@ struct MenuBarState {
     std::vector<MenuDefinition> menus;
     std::function<void(int, int)> handler;
 };
-MenuBarState gMenuBar;
+
+namespace {
+
+constexpr int kBarExtra = 4;     // bar height = character height + this
+constexpr int kTitleTop = 2;     // top row of the title text in the bar
+constexpr int kFirstTitleX = 8;  // one blank cell before the first title
+constexpr int kTextInset = 4;    // frame and gap left of an item's text
+constexpr int kRowInset = 2;     // frame and gap above the first item
+
+MenuBarState& Bar() {
+    std::shared_ptr<MenuBarState>& bar = gPlatform.menuBar;
+    if (!bar) bar = std::make_shared<MenuBarState>();
+    return *bar;
+}
 
 bool IsSeparatorText(const std::string& cp437) {
     return !cp437.empty() &&
@@ -42,7 +50,7 @@ bool IsSeparatorText(const std::string& cp437) {
 
 void DrawTitle(int menu, bool inverted) {
     const ModalColours colours = ModalColoursForScreen();
-    const MenuDefinition& def = gMenuBar.menus[static_cast<size_t>(menu - 1)];
+    const MenuDefinition& def = Bar().menus[static_cast<size_t>(menu - 1)];
     const uint8_t ink = inverted ? colours.paper : colours.ink;
     const uint8_t paper = inverted ? colours.ink : colours.paper;
     ModalFill(def.titleRect, paper);
@@ -52,14 +60,14 @@ void DrawTitle(int menu, bool inverted) {
 void DrawBar() {
     const ModalColours colours = ModalColoursForScreen();
     const int width = ScreenPixelWidth();
-    ModalFill(ModalRect{0, 0, width, gMenuBar.height - 1}, colours.paper);
-    ModalFill(ModalRect{0, gMenuBar.height - 1, width, 1}, colours.ink);
-    for (int m = 1; m <= static_cast<int>(gMenuBar.menus.size()); ++m) DrawTitle(m, false);
+    ModalFill(ModalRect{0, 0, width, Bar().height - 1}, colours.paper);
+    ModalFill(ModalRect{0, Bar().height - 1, width, 1}, colours.ink);
+    for (int m = 1; m <= static_cast<int>(Bar().menus.size()); ++m) DrawTitle(m, false);
 }
 
 int TitleAt(int x, int y) {
-    for (size_t i = 0; i < gMenuBar.menus.size(); ++i) {
-        if (gMenuBar.menus[i].titleRect.Contains(x, y)) return static_cast<int>(i) + 1;
+    for (size_t i = 0; i < Bar().menus.size(); ++i) {
+        if (Bar().menus[i].titleRect.Contains(x, y)) return static_cast<int>(i) + 1;
     }
     return 0;
 }
@@ -75,7 +83,7 @@ struct DropDown {
 };
 
 const MenuDefinition& MenuOf(const DropDown& drop) {
-    return gMenuBar.menus[static_cast<size_t>(drop.menu - 1)];
+    return Bar().menus[static_cast<size_t>(drop.menu - 1)];
 }
 int ItemCount(const DropDown& drop) {
     return static_cast<int>(MenuOf(drop).items.size());
@@ -130,7 +138,7 @@ int NextSelectable(const DropDown& drop, int from, int direction) {
 
 // Under its title, moved left where it would leave the screen.
 ModalRect DropDownBox(int menu) {
-    const MenuDefinition& def = gMenuBar.menus[static_cast<size_t>(menu - 1)];
+    const MenuDefinition& def = Bar().menus[static_cast<size_t>(menu - 1)];
     size_t widest = 0;
     for (const HotKeyLabel& item : def.items) widest = std::max(widest, item.shown.size());
     ModalRect box;
@@ -138,7 +146,7 @@ ModalRect DropDownBox(int menu) {
     box.height = static_cast<int>(def.items.size()) * ModalRowHeight() + 2 * kRowInset;
     const int rightmost = ScreenPixelWidth() - PanelFootprint(box).width;
     box.x = std::max(0, std::min(def.titleRect.x, rightmost));
-    box.y = gMenuBar.height;
+    box.y = Bar().height;
     return box;
 }
 
@@ -175,7 +183,7 @@ struct MenuOutcome {
 
 MenuOutcome HandleMenuKey(DropDown& drop, const std::string& key) {
     drop.mouseMode = false;
-    const int menus = static_cast<int>(gMenuBar.menus.size());
+    const int menus = static_cast<int>(Bar().menus.size());
     if (key == kKeyEsc) return MenuOutcome{true, 0};
     if (key == kKeyEnter) {
         if (drop.highlighted > 0) return MenuOutcome{true, drop.highlighted};
@@ -252,8 +260,8 @@ void RunMenu(int menu, bool mouseMode, ModalPointer pointer) {
     // A button still held would reach whatever reads the buttons next (the
     // sweep's frequency control).
     if (byMouse) WaitForButtonsReleased(pointer);
-    if (outcome.item > 0 && gMenuBar.handler) {
-        const std::function<void(int, int)> handler = gMenuBar.handler;
+    if (outcome.item > 0 && Bar().handler) {
+        const std::function<void(int, int)> handler = Bar().handler;
         handler(chosenMenu, outcome.item);
     }
 }
@@ -261,12 +269,12 @@ void RunMenu(int menu, bool mouseMode, ModalPointer pointer) {
 }  // namespace
 
 ModalRect MenuTitleRect(int menu) {
-    if (menu < 1 || menu > static_cast<int>(gMenuBar.menus.size())) return ModalRect{};
-    return gMenuBar.menus[static_cast<size_t>(menu - 1)].titleRect;
+    if (menu < 1 || menu > static_cast<int>(Bar().menus.size())) return ModalRect{};
+    return Bar().menus[static_cast<size_t>(menu - 1)].titleRect;
 }
 
 ModalRect MenuItemRect(int menu, int item) {
-    if (menu < 1 || menu > static_cast<int>(gMenuBar.menus.size())) return ModalRect{};
+    if (menu < 1 || menu > static_cast<int>(Bar().menus.size())) return ModalRect{};
     DropDown drop;
     drop.menu = menu;
     drop.box = DropDownBox(menu);
@@ -275,43 +283,43 @@ ModalRect MenuItemRect(int menu, int item) {
 }
 
 void MenuBarBuild(const std::vector<std::string>& texts) {
-    gMenuBar.menus.clear();
+    Bar().menus.clear();
     bool inMenu = false;
     for (const std::string& text : texts) {
         if (!inMenu) {
             if (text.empty()) break;  // the second empty text ends the bar
             MenuDefinition def;
             def.title = ParseHotKeyLabel(text);
-            gMenuBar.menus.push_back(std::move(def));
+            Bar().menus.push_back(std::move(def));
             inMenu = true;
         } else if (text.empty()) {
             inMenu = false;
         } else {
-            MenuDefinition& def = gMenuBar.menus.back();
+            MenuDefinition& def = Bar().menus.back();
             def.items.push_back(ParseHotKeyLabel(text));
             def.separator.push_back(IsSeparatorText(def.items.back().shown));
         }
     }
-    gMenuBar.exists = true;
-    gMenuBar.height = CharHeight() + kBarExtra;
+    Bar().exists = true;
+    Bar().height = CharHeight() + kBarExtra;
     int x = kFirstTitleX;
-    for (MenuDefinition& def : gMenuBar.menus) {
+    for (MenuDefinition& def : Bar().menus) {
         const int width = 8 * static_cast<int>(def.title.shown.size());
-        def.titleRect = ModalRect{x, 0, width, gMenuBar.height - 1};
+        def.titleRect = ModalRect{x, 0, width, Bar().height - 1};
         x += width;
     }
     DrawBar();
-    SetWindowZeroTop(gMenuBar.height);
+    SetWindowZeroTop(Bar().height);
 }
 
 void MenuBarSetHandler(std::function<void(int title, int item)> handler) {
-    gMenuBar.handler = std::move(handler);
+    Bar().handler = std::move(handler);
 }
 
 std::string MenuBarPoll() {
     PlatformDevice().OnMenuPoll();
     PlatformDevice().PresentIfDue();
-    if (!gMenuBar.exists) return {};
+    if (!Bar().exists) return {};
     const MouseState mouse = ReadMouseScreen();
     ModalPointer pointer;
     pointer.x = mouse.x;
@@ -327,24 +335,24 @@ std::string MenuBarPoll() {
     }
     std::string key = PollKey();
     if (key == kKeyF1) {
-        if (!gMenuBar.menus.empty()) RunMenu(1, false, pointer);
+        if (!Bar().menus.empty()) RunMenu(1, false, pointer);
         return {};
     }
     return key;
 }
 
 void MenuBarRemove() {
-    if (!gMenuBar.exists) return;
-    gMenuBar.exists = false;
-    gMenuBar.menus.clear();
-    gMenuBar.height = 0;
+    if (!Bar().exists) return;
+    Bar().exists = false;
+    Bar().menus.clear();
+    Bar().height = 0;
     SetWindowZeroTop(0);
 }
 
 bool MenuBarExists() {
-    return gMenuBar.exists;
+    return Bar().exists;
 }
 
 int MenuBarHeight() {
-    return gMenuBar.exists ? gMenuBar.height : 0;
+    return Bar().exists ? Bar().height : 0;
 }

@@ -1,9 +1,9 @@
-#include "platform/ModalDrawing.h"
+#include "platform/widgets/ModalDrawing.h"
 
 #include <algorithm>
 
-#include "platform/Fonts.h"
-#include "platform/PlatformInternal.h"
+#include "platform/core/Fonts.h"
+#include "platform/core/PlatformInternal.h"
 
 namespace {
 

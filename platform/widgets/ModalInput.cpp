@@ -1,6 +1,6 @@
-#include "platform/ModalInput.h"
+#include "platform/widgets/ModalInput.h"
 
-#include "platform/PlatformInternal.h"
+#include "platform/core/PlatformInternal.h"
 
 ModalLook LookAtInput(ModalPointer& pointer) {
     const MouseState mouse = ReadMouseScreen();

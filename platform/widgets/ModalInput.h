@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "platform/Platform.h"
+#include "platform/core/Core.h"
 
 struct ModalPointer {
     int x = 0, y = 0;

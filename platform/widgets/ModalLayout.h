@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "platform/ModalDrawing.h"
+#include "platform/widgets/ModalDrawing.h"
 
 // Row 0 is the title row, rows 1..n the entries.
 ModalRect ChoiceListRowRect(std::string_view text, int row);

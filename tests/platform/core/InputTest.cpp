@@ -2,7 +2,7 @@
 // window coordinates, quit and the waits.
 #include <gtest/gtest.h>
 
-#include "platform/PlatformInternal.h"
+#include "platform/core/PlatformInternal.h"
 #include "support/HeadlessPlatform.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // keys taken without a read, and the pointer moved by the program.
 #include <gtest/gtest.h>
 
-#include "platform/PlatformInternal.h"
+#include "platform/core/PlatformInternal.h"
 #include "support/HeadlessPlatform.h"
 
 namespace {

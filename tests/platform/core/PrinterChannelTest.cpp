@@ -5,7 +5,7 @@
 
 #include "support/HeadlessPlatform.h"
 #include "platform/Platform.h"
-#include "platform/PrinterPort.h"
+#include "platform/core/PrinterPort.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "ScreenProbe.h"
-#include "platform/RasterState.h"
+#include "platform/core/RasterState.h"
 #include "support/HeadlessPlatform.h"
 
 namespace {

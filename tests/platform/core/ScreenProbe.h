@@ -4,7 +4,7 @@
 #include <set>
 #include <utility>
 
-#include "platform/PlatformInternal.h"
+#include "platform/core/PlatformInternal.h"
 
 using PixelSet = std::set<std::pair<int, int>>;
 

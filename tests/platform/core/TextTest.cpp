@@ -6,7 +6,7 @@
 
 #include "ScreenProbe.h"
 #include "numbers/NumberText.h"
-#include "platform/Fonts.h"
+#include "platform/core/Fonts.h"
 #include "support/HeadlessPlatform.h"
 
 namespace {

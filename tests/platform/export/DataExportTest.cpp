@@ -11,10 +11,10 @@
 #include <iterator>
 #include <string>
 
-#include "platform/DataExport.h"
-#include "platform/NumberedFiles.h"
+#include "platform/export/DataExport.h"
+#include "platform/printerport/NumberedFiles.h"
 #include "platform/Platform.h"
-#include "platform/PngWriter.h"
+#include "platform/picture/PngWriter.h"
 #include "support/HeadlessPlatform.h"
 
 namespace {

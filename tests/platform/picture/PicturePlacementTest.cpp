@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/PicturePlacement.h"
+#include "platform/picture/PicturePlacement.h"
 
 namespace {
 

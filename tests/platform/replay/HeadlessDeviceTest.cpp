@@ -2,8 +2,8 @@
 // input, and the captured printer.
 #include <gtest/gtest.h>
 
-#include "platform/device/HeadlessDevice.h"
-#include "platform/device/ReplayScript.h"
+#include "platform/headless/HeadlessDevice.h"
+#include "platform/replay/ReplayScript.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ TEST(HeadlessDevice, WaitingWithoutInputOrScriptIsExhausted) {
 
     // With a script the script decides: here it lets five ticks pass.
     ReplayScript script(ParseReplayScript("ticks 5\n"));
-    device.AttachScript(&script);
+    AttachScript(device, &script);
     // The script starts inside the first wait, after its tick.
     for (int i = 0; i < 5; ++i) EXPECT_NO_THROW(device.WaitForEvent(true));
     EXPECT_THROW(device.WaitForEvent(true), ReplayFinished);

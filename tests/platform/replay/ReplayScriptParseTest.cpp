@@ -2,7 +2,7 @@
 // line numbers.
 #include <gtest/gtest.h>
 
-#include "platform/device/ReplayScript.h"
+#include "platform/replay/ReplayScript.h"
 
 namespace {
 

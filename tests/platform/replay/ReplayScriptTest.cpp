@@ -7,8 +7,8 @@
 #include <functional>
 #include <iterator>
 
-#include "platform/PlatformInternal.h"
-#include "platform/device/ReplayScript.h"
+#include "platform/core/PlatformInternal.h"
+#include "platform/replay/ReplayScript.h"
 #include "support/HeadlessPlatform.h"
 #include "support/PngRead.h"
 
@@ -17,7 +17,7 @@ namespace {
 class ReplayScriptTest : public HeadlessPlatform {
 protected:
     void TearDown() override {
-        device.AttachScript(nullptr);
+        AttachScript(device, nullptr);
         HeadlessPlatform::TearDown();
     }
 
@@ -25,7 +25,7 @@ protected:
     // finishes; true if it did.
     bool Run(const std::string& text, const std::function<void()>& step) {
         script_ = std::make_unique<ReplayScript>(ParseReplayScript(text));
-        device.AttachScript(script_.get());
+        AttachScript(device, script_.get());
         try {
             for (;;) step();
         } catch (const ReplayFinished&) {
@@ -220,16 +220,16 @@ TEST_F(ReplayScriptTest, RemainingCommandsAndCurrentLine) {
     ReplayScript script(ParseReplayScript("key a\n\nidle\nsnapshot x.png\n"));
     EXPECT_TRUE(script.CommandsRemain());
     EXPECT_EQ(script.CurrentLine(), 1);
-    device.AttachScript(&script);
+    AttachScript(device, &script);
     PollKey();  // "a" queued, idle begins
     EXPECT_EQ(script.CurrentLine(), 3);
     EXPECT_TRUE(script.CommandsRemain());
 
     ReplayScript last(ParseReplayScript("key a\nidle\n"));
-    device.AttachScript(&last);
+    AttachScript(device, &last);
     PollKey();
     EXPECT_FALSE(last.CommandsRemain());  // the idle in progress counts as done
-    device.AttachScript(nullptr);
+    AttachScript(device, nullptr);
 }
 
 TEST_F(ReplayScriptTest, EmptyScriptFinishesAtTheFirstRead) {
@@ -273,7 +273,7 @@ TEST_F(ReplayScriptTest, SnapshotWritesTheScreenAsIndexedPng) {
             EXPECT_EQ(png.palette[i].b, expected.b) << i;
         }
         EXPECT_EQ(png.At(15, 10), 1);
-        device.AttachScript(nullptr);
+        AttachScript(device, nullptr);
     }
 }
 

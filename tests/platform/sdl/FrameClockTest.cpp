@@ -6,7 +6,7 @@
 #include <chrono>
 #include <vector>
 
-#include "platform/device/SdlFrameClock.h"
+#include "platform/sdl/SdlFrameClock.h"
 
 namespace {
 

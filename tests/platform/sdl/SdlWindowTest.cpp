@@ -20,11 +20,11 @@
 #include <unistd.h>
 
 #include "platform/Platform.h"
-#include "platform/PicturePlacement.h"
-#include "platform/PlatformInternal.h"
-#include "platform/device/SdlDevice.h"
-#include "platform/device/SdlNotice.h"
-#include "platform/device/SdlPicture.h"
+#include "platform/picture/PicturePlacement.h"
+#include "platform/core/PlatformInternal.h"
+#include "platform/sdl/SdlDevice.h"
+#include "platform/sdl/SdlNotice.h"
+#include "platform/sdl/SdlPicture.h"
 
 namespace {
 

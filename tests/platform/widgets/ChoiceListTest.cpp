@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ModalTestSupport.h"
-#include "platform/Fonts.h"
+#include "platform/core/Fonts.h"
 #include "platform/Platform.h"
 #include "support/HeadlessPlatform.h"
 

@@ -12,10 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/DirtyRegion.h"
-#include "platform/ModalDrawing.h"
-#include "platform/PlatformInternal.h"
-#include "platform/device/HeadlessDevice.h"
+#include "platform/core/DirtyRegion.h"
+#include "platform/widgets/ModalDrawing.h"
+#include "platform/widgets/Widgets.h"
+#include "platform/core/PlatformInternal.h"
+#include "platform/headless/HeadlessDevice.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ModalLayout.h"
+#include "platform/widgets/ModalLayout.h"
 #include "platform/Platform.h"
-#include "platform/device/HeadlessDevice.h"
+#include "platform/headless/HeadlessDevice.h"
 #include "support/HeadlessPlatform.h"
 
 inline int MidX(const ModalRect& r) {
