@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/Core.h"
+#include "platform/core/DeviceIdle.h"
 
 class HeadlessDevice;
 
@@ -66,8 +67,8 @@ public:
     // ... and, except `ticks`, within this much virtual time.
     static constexpr double kTickBound = 100'000;
     // `idle` also counts as reached after this many input reads in a row
-    // without drawing.
-    static constexpr long kIdleReads = 100;
+    // without drawing (DeviceIdle.h).
+    static constexpr long kIdleReads = ::kIdleReads;
 
 private:
     bool Satisfied(HeadlessDevice& device);
@@ -89,18 +90,6 @@ private:
     long clickReadMark_ = 0;
     int held_ = 0;                 // buttons the script holds down
 };
-
-// Whether a script's `idle` is reached: every event taken, then a wait inside
-// a modal service since the run began, or kIdleReads input reads since then
-// and as many in a row without drawing. The page's test gate holds its
-// program by the same rule.
-inline bool IdleReached(bool inputPending, long modalWaitsSinceStart, long readsSinceStart,
-                        long readsWithoutDrawing) {
-    if (inputPending) return false;
-    if (modalWaitsSinceStart > 0) return true;
-    return readsSinceStart >= ReplayScript::kIdleReads &&
-           readsWithoutDrawing >= ReplayScript::kIdleReads;
-}
 
 // Lets the script feed the device's input from now on; nullptr gives the
 // input back to the device's own queue.

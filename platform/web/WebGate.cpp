@@ -3,6 +3,7 @@
 
 #include <emscripten.h>
 
+#include "platform/core/DeviceIdle.h"
 #include "platform/core/PlatformInternal.h"
 #include "platform/web/WebBridge.h"
 #include "platform/web/WebDevice.h"
