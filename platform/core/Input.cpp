@@ -128,12 +128,13 @@ bool LastKeyRepeated() {
 }
 
 void KeepKeyPending(std::string key) {
-    gPlatform.input.keys.push_front(
-        PendingKey{std::move(key), gPlatform.input.lastKeyShifted, gPlatform.input.lastKeyRepeated});
+    gPlatform.input.keys.push_front(PendingKey{std::move(key), gPlatform.input.lastKeyShifted,
+                                               gPlatform.input.lastKeyRepeated});
 }
 
 void DropKeyRepeats(const std::string& key) {
-    while (!gPlatform.input.keys.empty() && gPlatform.input.keys.front().repeat && gPlatform.input.keys.front().key == key)
+    while (!gPlatform.input.keys.empty() && gPlatform.input.keys.front().repeat &&
+           gPlatform.input.keys.front().key == key)
         gPlatform.input.keys.pop_front();
 }
 

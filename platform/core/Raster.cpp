@@ -169,8 +169,8 @@ void SetClipCorners(int x1, int y1, int x2, int y2) {
 void FillBox(int x1, int y1, int x2, int y2) {
     const PixelRect& work = CurrentWindowRecord().work;
     PixelRect r = RectFromCorners(work.x1 + x1, work.y1 + y1, work.x1 + x2, work.y1 + y2);
-    FillRect(Intersect(r, gPlatform.raster.clip), gPlatform.raster.pattern, MaskedColour(gPlatform.raster.foreground),
-             MaskedColour(gPlatform.raster.background));
+    FillRect(Intersect(r, gPlatform.raster.clip), gPlatform.raster.pattern,
+             MaskedColour(gPlatform.raster.foreground), MaskedColour(gPlatform.raster.background));
     NoteDrawing();
 }
 

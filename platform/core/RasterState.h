@@ -16,7 +16,9 @@
 void ResetRasterState();
 // Window 0's work area from the current screen size and window-zero top.
 PixelRect WindowZeroWorkArea();
-inline WindowRecord& CurrentWindowRecord() { return gPlatform.raster.windows[size_t(gPlatform.raster.current)]; }
+inline WindowRecord& CurrentWindowRecord() {
+    return gPlatform.raster.windows[size_t(gPlatform.raster.current)];
+}
 
 // Colour number as stored in the framebuffer of the current mode.
 uint8_t MaskedColour(int colour);

@@ -20,15 +20,16 @@ void MakeCurrent(int number) {
 
 PixelRect WindowZeroWorkArea() {
     const Screen& s = PlatformScreen();
-    return PixelRect{0, gPlatform.raster.windowZeroTop, int64_t(s.width) - 1, int64_t(s.height) - 1};
+    return PixelRect{0, gPlatform.raster.windowZeroTop, int64_t(s.width) - 1,
+                     int64_t(s.height) - 1};
 }
-
 
 // Keeps the window-zero top and the desktop colours: they belong to the menu
 // bar and the program, not to the video mode.
 void ResetRasterState() {
     int top = gPlatform.raster.windowZeroTop;
-    int desktopFg = gPlatform.raster.desktopForeground, desktopBg = gPlatform.raster.desktopBackground;
+    int desktopFg = gPlatform.raster.desktopForeground,
+        desktopBg = gPlatform.raster.desktopBackground;
     gPlatform.raster = RasterState{};
     gPlatform.raster.windowZeroTop = top;
     gPlatform.raster.desktopForeground = desktopFg;
