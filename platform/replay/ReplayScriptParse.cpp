@@ -221,8 +221,8 @@ ReplayCommand ParseLine(int line, std::string_view word, std::string_view rest) 
         c.text = std::string(a[0]);
     } else if (word == "printer-status") {
         auto a = p.Args(1, 1, "one of ok, busy, paper-out, offline, error");
-        static const std::array<std::string_view, 5> states{"ok", "busy", "paper-out", "offline",
-                                                            "error"};
+        static constexpr std::array<std::string_view, 5> states{"ok", "busy", "paper-out",
+                                                                "offline", "error"};
         bool known = false;
         for (std::string_view s : states) known = known || a[0] == s;
         if (!known)
