@@ -5,7 +5,7 @@
 #include "entry/StartupEntry.h"
 #include "graphs/GraphFrame.h"
 #include "graphs/LessonModel.h"
-#include "platform/device/HeadlessDevice.h"
+#include "platform/headless/HeadlessDevice.h"
 
 namespace {
 

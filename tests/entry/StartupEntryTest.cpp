@@ -7,7 +7,7 @@
 #include "EntryFixture.h"
 #include "display/Display.h"
 #include "graphs/LessonModel.h"
-#include "platform/device/HeadlessDevice.h"
+#include "platform/headless/HeadlessDevice.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "EntryFixture.h"
 #include "entry/ParameterTable.h"
 #include "graphs/LessonModel.h"
-#include "platform/device/HeadlessDevice.h"
+#include "platform/headless/HeadlessDevice.h"
 #include "texts/Texts.h"
 
 namespace {

@@ -70,4 +70,5 @@ if [ -s "$tmp/findings" ]; then
     echo "$(sort -u "$tmp/findings" | wc -l) mutable variable(s) at namespace scope or static in a function"
     exit 1
 fi
-echo "no mutable variable at namespace scope in:$check"
+listed=$(wc -l <"$tmp/allowed")
+echo "no mutable variable at namespace scope beyond the $listed listed as still to move, in:$check"
