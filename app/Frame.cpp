@@ -3,7 +3,7 @@
 #include "app/Frame.h"
 
 #include <algorithm>
-#include <iostream>
+#include <cstdio>
 
 #include "app/LessonStart.h"
 #include "app/MeasuredDataCsv.h"
@@ -53,7 +53,7 @@ void SetStartValues() {
     gModel.params.timeFactor = 1.0;
     gModel.params.dt = gModel.params.dt_base * gModel.params.timeFactor;
     gModel.sweep.sweepEndColumn = static_cast<int16_t>(ScaleX(kRefRightEdge));
-    gModel.graphKind = DisplacementForceVelocity;
+    gModel.graphKind = GraphKind::DisplacementForceVelocity;
     gModel.params.coupling = CouplingKind::Suspension;
 }
 
@@ -94,7 +94,12 @@ void MainLoop() {
     do {
         HoldSweepKey(MenuBarPoll());
         RunSweep();
-    } while (QuitMarker != "*");
+    } while (!gQuitChosen);
+}
+
+void ReportNoAdapter() {
+    std::fputs(TextString(TextId::NoAdapter).c_str(), stderr);
+    std::fputc('\n', stderr);
 }
 
 void ShutDown() {
@@ -109,18 +114,18 @@ void ShutDown() {
 
 int RunResonanz(Device& device) {
     PlatformSession session(device);
-    QuitMarker.clear();
+    gQuitChosen = false;
     ResetOscillatorRecords(gModel);
     gModel.measured = MeasuredData{};
     SetMeasuredDataSource(MeasuredDataCsv);
     if (GetAdapterClass() == AdapterClass::MonochromeText) {
-        std::cerr << Text(TextId::NoAdapter) << '\n';
+        ReportNoAdapter();
         return 1;
     }
     try {
         StartUp();
         if (!SetupDisplay()) {
-            std::cerr << Text(TextId::NoAdapter) << '\n';
+            ReportNoAdapter();
             return 1;
         }
         ShowFirstScreens();

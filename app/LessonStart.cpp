@@ -34,32 +34,19 @@ struct PendingLesson {
 };
 PendingLesson gLesson;
 
-std::optional<double> AmplitudeSetting(const LessonSettings& s, CouplingKind coupling) {
-    switch (coupling) {
-        case CouplingKind::Force: return s.F0;
-        case CouplingKind::Suspension: return s.A;
-        case CouplingKind::Acceleration: return s.a0;
-        case CouplingKind::Current: return s.I0;
-    }
-    return std::nullopt;
-}
-
-// Where a coupling's amplitude is kept, and the dialog that asks for it.
-double& AmplitudeField(CouplingKind coupling, Parameter& dialog) {
+// The amplitude a coupling is given with, as its dialog after DATEN >
+// Kopplungsart asks for it.
+Parameter AmplitudeOf(CouplingKind coupling) {
     switch (coupling) {
         case CouplingKind::Force:
-            dialog = Parameter::F0;
-            return gModel.params.F0;
+            return Parameter::F0;
         case CouplingKind::Acceleration:
-            dialog = Parameter::a0;
-            return gModel.params.a0;
+            return Parameter::a0;
         case CouplingKind::Current:
-            dialog = Parameter::I0;
-            return gModel.params.I0;
+            return Parameter::I0;
         case CouplingKind::Suspension: break;
     }
-    dialog = Parameter::A;
-    return gModel.params.A;
+    return Parameter::A;
 }
 
 const char* ChoiceText(const char* name, int code) {
@@ -69,12 +56,15 @@ const char* ChoiceText(const char* name, int code) {
 }
 
 ScreenChoice ShownScreen() {
-    const bool mono = gDisplay.colourMode == Mono;
+    const bool mono = gDisplay.colourMode == ColourMode::Mono;
     switch (gDisplay.displayKind) {
-        case Vga: return mono ? ScreenChoice::VgaMono : ScreenChoice::VgaColour;
-        case Ega: return mono ? ScreenChoice::EgaMono : ScreenChoice::EgaColour;
-        case FourColour: return ScreenChoice::Cga320;
-        case TwoColour:
+        case DisplayKind::Vga:
+            return mono ? ScreenChoice::VgaMono : ScreenChoice::VgaColour;
+        case DisplayKind::Ega:
+            return mono ? ScreenChoice::EgaMono : ScreenChoice::EgaColour;
+        case DisplayKind::FourColour:
+            return ScreenChoice::Cga320;
+        case DisplayKind::TwoColour:
             return gDisplay.adapterClass == AdapterClass::Hercules ? ScreenChoice::Hercules
                                                                    : ScreenChoice::Cga640;
         default: return ScreenChoice::Ask;
@@ -109,23 +99,13 @@ void TakeLessonSettings(const SettingsReading& reading, bool problemsInBox) {
     if (s.screen) gScreenChoice = static_cast<ScreenChoice>(*s.screen);
 
     StartValues& start = gStartValues;
-    start.D = s.D.value_or(start.D);
-    start.m = s.m.value_or(start.m);
-    start.f_err = s.f.value_or(start.f_err);
-    start.A = s.A.value_or(start.A);
-    start.k = s.k.value_or(start.k);
-    start.v0 = s.v0.value_or(start.v0);
-    start.x0 = s.x0.value_or(start.x0);
-    start.F0 = s.F0.value_or(start.F0);
-    start.a0 = s.a0.value_or(start.a0);
-    start.I0 = s.I0.value_or(start.I0);
-    start.dt = s.dt;
+    start.given = s.numbers;
     start.skipScreen = s.startup == 1;
     gLesson.skipStartup = start.skipScreen;
 
     if (s.coupling) {
         gLesson.coupling = static_cast<CouplingKind>(*s.coupling);
-        gLesson.amplitude = AmplitudeSetting(s, *gLesson.coupling);
+        gLesson.amplitude = NumberSetting(s, AmplitudeOf(*gLesson.coupling));
     }
     if (s.graph) gLesson.graph = static_cast<GraphKind>(*s.graph);
     if (problemsInBox) gLesson.boxes = reading.problems;
@@ -150,16 +130,16 @@ void StartLesson() {
     // or the one its dialog offers (Enter at the dialog). Suspension was
     // asked for on the start-up screen already.
     if (gLesson.coupling && *gLesson.coupling != CouplingKind::Suspension) {
-        Parameter dialog = Parameter::A;
-        double& amplitude = AmplitudeField(*gLesson.coupling, dialog);
+        const Parameter amplitude = AmplitudeOf(*gLesson.coupling);
         gModel.params.coupling = *gLesson.coupling;
-        amplitude = gLesson.amplitude.value_or(DialogDefault(dialog));
+        gModel.params.*RowOf(amplitude).field =
+            gLesson.amplitude.value_or(DialogDefault(amplitude));
         ResetMotion(gModel.params, gModel.motion);
     }
     // The start's own graph kind needs no command (which would also set the
     // time step given for it anew).
     if (gLesson.graph && *gLesson.graph != gModel.graphKind)
-        OnMenuCommand(kGraphMenu, *gLesson.graph);
+        OnMenuCommand(kGraphMenu, static_cast<int>(*gLesson.graph));
 }
 
 std::string CurrentSettingsQuery() {
@@ -184,32 +164,25 @@ std::string CurrentSettingsQuery() {
     OscillatorParams p = gModel.params;
     GraphKind graph = gModel.graphKind;
     if (!gLesson.started) {
-        const StartValues& start = gStartValues;
-        p.D = start.D;
-        p.m = start.m;
-        p.k = start.k;
-        p.f_err = start.f_err;
-        p.A = start.A;
-        p.F0 = start.F0;
-        p.a0 = start.a0;
-        p.I0 = start.I0;
-        p.x0 = start.x0;
-        p.v0 = start.v0;
-        p.dt_base = start.dt.value_or(p.dt_base);
+        for (const ParameterRow& row : ParameterTable()) {
+            const std::optional<double>& given = gStartValues.given[ParameterIndex(row.which)];
+            if (given || row.which != Parameter::dt)
+                p.*row.field = given.value_or(StartValue(row.which));
+        }
         p.coupling = gLesson.coupling.value_or(CouplingKind::Suspension);
-        graph = gLesson.graph.value_or(DisplacementForceVelocity);
+        graph = gLesson.graph.value_or(GraphKind::DisplacementForceVelocity);
     }
-    const std::pair<const char*, double> numbers[] = {
-        {"D", p.D},   {"m", p.m},   {"k", p.k},   {"f", p.f_err}, {"A", p.A},  {"F0", p.F0},
-        {"a0", p.a0}, {"I0", p.I0}, {"x0", p.x0}, {"v0", p.v0},   {"dt", p.dt_base},
-    };
-    for (const auto& [name, value] : numbers) {
+    for (const ParameterRow& row : ParameterTable()) {
         // The time step the display offers is no setting of the lesson.
-        if (!gLesson.started && name[0] == 'd' && !gStartValues.dt) continue;
-        add(name, ShortestDoubleText(name[0] == 'f' ? FrequencyOnGrid(value) : value));
+        if (!gLesson.started && row.which == Parameter::dt &&
+            !gStartValues.given[ParameterIndex(Parameter::dt)])
+            continue;
+        const double value = p.*row.field;
+        add(row.settingName,
+            ShortestDoubleText(row.which == Parameter::f_err ? FrequencyOnGrid(value) : value));
     }
     add("coupling", ChoiceText("coupling", static_cast<int>(p.coupling)));
-    add("graph", ChoiceText("graph", graph));
+    add("graph", ChoiceText("graph", static_cast<int>(graph)));
     if (gLesson.skipStartup) add("startup", "skip");
     return query;
 }

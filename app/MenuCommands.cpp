@@ -2,7 +2,7 @@
 // of a chosen (menu, item) pair to its command.
 #include "app/MenuCommands.h"
 
-#include "app/Frame.h"
+#include "app/TextBlock.h"
 #include "app/TitleScreen.h"
 #include "display/Display.h"
 #include "entry/ParameterDialogs.h"
@@ -33,41 +33,6 @@ constexpr int kDataMenu = 2;
 constexpr int kGraphMenu = 3;
 constexpr int kServiceMenu = 4;
 
-// Reads one item from `line` at `pos`; leaves `pos` on the separating comma
-// or at the line end.
-std::string ReadItem(std::string_view line, size_t& pos) {
-    if (pos < line.size() && line[pos] == '"') {
-        for (size_t j = pos + 1; j < line.size(); ++j) {
-            if (line[j] == '"' && (j + 1 == line.size() || line[j + 1] == ',')) {
-                std::string item(line.substr(pos + 1, j - pos - 1));
-                pos = j + 1;
-                return item;
-            }
-        }
-        std::string item(line.substr(pos + 1));
-        pos = line.size();
-        return item;
-    }
-    const size_t comma = line.find(',', pos);
-    const size_t end = comma == std::string_view::npos ? line.size() : comma;
-    std::string item(line.substr(pos, end - pos));
-    pos = end;
-    return item;
-}
-
-void AppendLineItems(std::string_view line, std::vector<std::string>& items) {
-    size_t pos = 0;
-    for (;;) {
-        items.push_back(ReadItem(line, pos));
-        if (pos >= line.size()) return;
-        ++pos;  // the comma
-        if (pos == line.size()) {
-            items.emplace_back();
-            return;
-        }
-    }
-}
-
 void ParameterCommand(int item) {
     static constexpr Parameter kByItem[] = {Parameter::D,  Parameter::m,  Parameter::k,
                                             Parameter::f_err, Parameter::A, Parameter::F0,
@@ -78,7 +43,7 @@ void ParameterCommand(int item) {
 void DeskCommand(int item) {
     switch (item) {
     case 1:
-        QuitMarker.assign(1, '*');  // the main loop and the sweep end on "*"
+        gQuitChosen = true;  // the main loop and the sweep end
         break;
     case 3:
         gResonance.previousResonanceColumn = 0;
@@ -108,10 +73,12 @@ void GraphCommand(int item) {
     if (item < 1 || item > 5) return;
     // The after-steps compare with the kind in force before the command.
     const GraphKind before = gModel.graphKind;
-    if (item == ResonanceCurve) {
+    // The items stand in the order of the kinds, from 1.
+    const GraphKind kind = static_cast<GraphKind>(item);
+    if (kind == GraphKind::ResonanceCurve) {
         StartResonanceCurve();
     } else {
-        SelectGraphKind(static_cast<GraphKind>(item));
+        SelectGraphKind(kind);
     }
     GrafikAfterSteps(before);
 }
@@ -142,20 +109,6 @@ void ServiceCommand(int item) {
 }
 
 }  // namespace
-
-std::vector<std::string> ReadTextBlockItems(std::string_view block) {
-    std::vector<std::string> items;
-    size_t start = 0;
-    while (start < block.size()) {
-        size_t end = block.find('\n', start);
-        if (end == std::string_view::npos) end = block.size();
-        std::string_view line = block.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        AppendLineItems(line, items);
-        start = end + 1;
-    }
-    return items;
-}
 
 std::vector<std::string> ReadMenuSet(bool shortSet, Language language) {
     const std::vector<std::string> items = ReadTextBlockItems(TextIn(language, TextId::TextBlock));

@@ -7,9 +7,6 @@
 
 #include "texts/Language.h"
 
-// Splits the block into items (commas separate; quoted items; a comma at the
-// end of a line yields an empty item).
-std::vector<std::string> ReadTextBlockItems(std::string_view block);
 // The menu list of the long (short = false) or short set: "*" dropped,
 // "ende" turned into an empty text; from the text block of `language`.
 std::vector<std::string> ReadMenuSet(bool shortSet, Language language = CurrentLanguage());

@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/Frame.h"
-#include "app/MenuCommands.h"
+#include "app/TextBlock.h"
 #include "display/Display.h"
 #include "display/Popup.h"
 #include "graphs/GraphFrame.h"
@@ -67,7 +66,7 @@ void DrawAuthorArea() {
 
 void ShowTitleScreen() {
     const bool wide = gDisplay.WidthRatio > 1;
-    if (wide && gDisplay.displayKind == TwoColour) {
+    if (wide && gDisplay.displayKind == DisplayKind::TwoColour) {
         // White on blue becomes white on white with two colours: the title
         // would not show at all. Black on white keeps the bright screen.
         SetDesktopColours(0, 1);
@@ -88,7 +87,7 @@ void ShowTitleScreen() {
     if (wide) DrawAuthorArea();
     ContinuePrompt(kTitlePromptRow);
     ClearWindow(0);
-    ApplyColourScheme(2);
+    ApplyColourScheme(ColourRole::Frame);
 }
 
 // The information part follows the two menu sets and ends with "*".
@@ -109,10 +108,10 @@ void ReadInfoText() {
 void ShowInfoWindow() {
     OpenWindow(kInfoWindow, kInfoWindowX, sy(kInfoWindowTop), static_cast<int>(InfoWindowWidth),
                sy(kInfoWindowHeight));
-    ApplyColourScheme(4);
-    if (gDisplay.displayKind == FourColour) {
+    ApplyColourScheme(ColourRole::Desk);
+    if (gDisplay.displayKind == DisplayKind::FourColour) {
         SelectCgaPalette(2);
-        ApplyColourScheme(2);
+        ApplyColourScheme(ColourRole::Frame);
     }
     ClearWindow(kInfoWindow);
     for (const std::string& line : gInfoText) {

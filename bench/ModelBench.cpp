@@ -14,7 +14,7 @@
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
 #include "platform/Platform.h"
-#include "platform/device/HeadlessDevice.h"
+#include "platform/headless/HeadlessDevice.h"
 #include "sweep/Resonance.h"
 #include "sweep/Sweep.h"
 #include "tests/support/TestScreen.h"
@@ -77,7 +77,7 @@ public:
 
 void BM_MeasureResonancePoint(benchmark::State& state) {
     HeadlessScreen screen;
-    gModel.graphKind = ResonanceCurve;
+    gModel.graphKind = GraphKind::ResonanceCurve;
     gLayout.upperAxisRow = sy(170);
     gModel.params.dt_base = 0.05;
     gModel.params.dt = 0.05;
@@ -100,7 +100,7 @@ BENCHMARK(BM_MeasureResonancePoint)->Unit(benchmark::kMicrosecond);
 // them, without the mouse, the menu polls and the end-of-sweep prompt.
 void BM_FullWidthSweepPlotSteps(benchmark::State& state) {
     HeadlessScreen screen;
-    gModel.graphKind = PowerForceVelocity;
+    gModel.graphKind = GraphKind::PowerForceVelocity;
     gLayout.upperAxisRow = sy(70);
     const int16_t end = gLayout.rightEdge;
     long steps = 0;
@@ -128,7 +128,7 @@ void BM_FullWidthSweepWithMouse(benchmark::State& state) {
     HeadlessScreen screen;
     MenuBarBuild({" DESK ", "  Quit", "", ""});
     SelectWindow(0);
-    gModel.graphKind = PowerForceVelocity;
+    gModel.graphKind = GraphKind::PowerForceVelocity;
     gLayout.upperAxisRow = sy(70);
     const int16_t end = gLayout.rightEdge;
     for (auto _ : state) {

@@ -5,6 +5,7 @@
 
 #include "display/Display.h"
 #include "display/Popup.h"
+#include "entry/ParameterTable.h"
 #include "entry/StartupEntry.h"
 #include "graphs/GraphFrame.h"
 #include "graphs/LessonModel.h"
@@ -36,26 +37,40 @@ bool ShowsHub() {
            gModel.params.coupling == CouplingKind::Acceleration;
 }
 
+// The value a parameter's line shows: for dt the model's step, which the
+// time factor stretches from the base step.
+double Shown(Parameter which) {
+    if (which == Parameter::dt) return gModel.params.dt;
+    return gModel.params.*RowOf(which).field;
+}
+
+std::string Label(Parameter which) {
+    return TextString(*RowOf(which).dataLabel);
+}
+
+// The amplitude shown: A or F0.
+Parameter ShownAmplitude() {
+    return ShowsHub() ? Parameter::A : Parameter::F0;
+}
+
+std::string BoxLine(Parameter which) {
+    return Label(which) + Rounded(Shown(which)) + RowOf(which).dataUnit + "|";
+}
+
 }  // namespace
 
 std::string DataBoxText() {
     const double f0 = Eigenfrequency(gModel.params);
     std::string text;
-    text += TextString(TextId::DataD) + Rounded(gModel.params.D) + " N/m |";
-    text += TextString(TextId::DataM) + Rounded(gModel.params.m) + " kg  |";
+    text += BoxLine(Parameter::D);
+    text += BoxLine(Parameter::m);
     text += TextString(TextId::EigenLine) + Rounded(f0) + " Hz |";
     text += TextString(TextId::EigenSubscript) + "|";
-    text += TextString(TextId::DataFErr) + Rounded(gModel.params.f_err) + " Hz |";
+    text += BoxLine(Parameter::f_err);
     text += TextString(TextId::ExciterSubscript) + "|";
-    if (ShowsHub()) {
-        text += TextString(TextId::DataA) + Rounded(gModel.params.A) + " cm |";
-    } else {
-        text += TextString(TextId::DataF0) + Rounded(gModel.params.F0) + " N |";
-    }
-    text += TextString(TextId::DataK) + Rounded(gModel.params.k) + " kg/s |";
-    text += TextString(TextId::DataV0) + Rounded(gModel.params.v0) + " m/s |";
-    text += TextString(TextId::DataX0) + Rounded(gModel.params.x0) + " m |";
-    text += TextString(TextId::DataDt) + Rounded(gModel.params.dt) + "  s |";
+    for (const Parameter which :
+         {ShownAmplitude(), Parameter::k, Parameter::v0, Parameter::x0, Parameter::dt})
+        text += BoxLine(which);
     return text;
 }
 
@@ -69,31 +84,30 @@ void WriteLine(int row, const std::string& text) {
 
 void ShowDataWindow() {
     const double f0 = Eigenfrequency(gModel.params);
-    ApplyColourScheme(4);
+    ApplyColourScheme(ColourRole::Desk);
     OpenWindow(kDataWindow, 1, sy(20), static_cast<int>(InfoWindowWidth), sy(170));
     ClearWindow(kDataWindow);
     SelectCgaPalette(2);
-    ApplyColourScheme(2);
+    ApplyColourScheme(ColourRole::Frame);
     ClearWindow(kDataWindow);
 
-    WriteLine(2, TextString(TextId::DataD) + StandardNumberText(gModel.params.D) + " N/m ");
-    WriteLine(4, TextString(TextId::DataM) + StandardNumberText(gModel.params.m) + " kg  ");
+    auto line = [](int row, Parameter which) {
+        WriteLine(row, Label(which) + StandardNumberText(Shown(which)) + RowOf(which).dataUnit);
+    };
+    line(2, Parameter::D);
+    line(4, Parameter::m);
     WriteLine(6, TextString(TextId::EigenLine));
     WriteLine(7, TextString(TextId::EigenSubscript));
     SetTextCursor(6, kEigenfrequencyColumn);
     PrintText(FormatNumber(f0, "#.###") + " Hz");
     PrintNewline();
-    WriteLine(9, TextString(TextId::DataFErr) + StandardNumberText(gModel.params.f_err) + " Hz ");
+    line(9, Parameter::f_err);
     WriteLine(10, TextString(TextId::ExciterSubscript));
-    if (ShowsHub()) {
-        WriteLine(12, TextString(TextId::DataA) + StandardNumberText(gModel.params.A) + " cm ");
-    } else {
-        WriteLine(12, TextString(TextId::DataF0) + StandardNumberText(gModel.params.F0) + " N ");
-    }
-    WriteLine(14, TextString(TextId::DataK) + StandardNumberText(gModel.params.k) + " kg/s ");
-    WriteLine(16, TextString(TextId::DataV0) + StandardNumberText(gModel.params.v0) + " m/s ");
-    WriteLine(18, TextString(TextId::DataX0) + StandardNumberText(gModel.params.x0) + " m ");
-    WriteLine(20, TextString(TextId::DataDt) + StandardNumberText(gModel.params.dt) + "  s ");
+    line(12, ShownAmplitude());
+    line(14, Parameter::k);
+    line(16, Parameter::v0);
+    line(18, Parameter::x0);
+    line(20, Parameter::dt);
 
     Pause(kPauseTicks);
     // The sweep goes on after the display: a key that came with the menu
@@ -110,7 +124,7 @@ void ShowDataWindow() {
 void ShowData() {
     // Both forms show the eigenfrequency of the current D and m, and keep it.
     gModel.eigenfrequency = Eigenfrequency(gModel.params);
-    if (gDisplay.displayKind == FourColour) {
+    if (gDisplay.displayKind == DisplayKind::FourColour) {
         ShowDataWindow();
     } else {
         ShowAlert(DataBoxText());

@@ -5,7 +5,6 @@
 #include "display/Display.h"
 #include "display/Popup.h"
 #include "entry/ParameterDialogs.h"
-#include "entry/ValueChecks.h"
 #include "graphs/ExciterFrequency.h"
 #include "graphs/LessonModel.h"
 #include "model/Oscillator.h"
@@ -44,8 +43,8 @@ int PromptRow() {
 // and typed character would vanish. There the box is black on white, as the
 // title screen is.
 void SelectEntryColours() {
-    ApplyColourScheme(2);
-    if (gDisplay.displayKind == TwoColour) SetColours(0, 1);
+    ApplyColourScheme(ColourRole::Frame);
+    if (gDisplay.displayKind == DisplayKind::TwoColour) SetColours(0, 1);
 }
 
 void WriteAt(int row, int column, std::string_view text) {
@@ -53,18 +52,33 @@ void WriteAt(int row, int column, std::string_view text) {
     PrintText(text);
 }
 
+// What the screen offers for `which`.
+double Offered(const StartValues& start, Parameter which) {
+    const std::optional<double>& given = start.given[ParameterIndex(which)];
+    if (given) return *given;
+    return which == Parameter::dt ? gModel.params.dt : StartValue(which);
+}
+
+double Ask(const StartValues& start, Parameter which) {
+    const ParameterRow& row = RowOf(which);
+    return CheckedNumberEntry(kColumn, row.startRow, TextString(*row.startPrompt),
+                              Offered(start, which), which, gModel.params);
+}
+
+void Take(Parameter which, double value) {
+    gModel.params.*RowOf(which).field = value;
+}
+
 // The values without the screen: the same order of stores and the same
 // closing steps as the screen, without drawing or waiting.
 void TakeStartValues(const StartValues& start) {
-    gModel.params.D = start.D;
-    gModel.params.m = start.m;
+    Take(Parameter::D, Offered(start, Parameter::D));
+    Take(Parameter::m, Offered(start, Parameter::m));
     gModel.eigenfrequency = Eigenfrequency(gModel.params);
-    SetExciterFrequency(start.f_err, ReadoutOnScreen::No);
-    gModel.params.A = start.A;
-    gModel.params.k = start.k;
-    gModel.params.v0 = start.v0;
-    gModel.params.x0 = start.x0;
-    SetTimeStep(start.dt.value_or(gModel.params.dt));
+    SetExciterFrequency(Offered(start, Parameter::f_err), ReadoutOnScreen::No);
+    for (const Parameter which : {Parameter::A, Parameter::k, Parameter::v0, Parameter::x0})
+        Take(which, Offered(start, which));
+    SetTimeStep(Offered(start, Parameter::dt));
 }
 
 }  // namespace
@@ -72,10 +86,8 @@ void TakeStartValues(const StartValues& start) {
 void StartupEntryScreen() {
     const StartValues& start = gStartValues;
     // The spring constant's check compares with the start mass.
-    gModel.params.m = start.m;
-    gModel.params.F0 = start.F0;
-    gModel.params.a0 = start.a0;
-    gModel.params.I0 = start.I0;
+    for (const Parameter which : {Parameter::m, Parameter::F0, Parameter::a0, Parameter::I0})
+        Take(which, Offered(start, which));
     if (start.skipScreen) {
         TakeStartValues(start);
         ResetMotion(gModel.params, gModel.motion);
@@ -90,11 +102,8 @@ void StartupEntryScreen() {
     // D is checked against the start mass, as the D dialog checks it against
     // the current one, and m against the D typed just before it: so Enter on
     // an empty line always gives an acceptable value.
-    gModel.params.D =
-        CheckedNumberEntry(kColumn, 2, TextString(TextId::StartPromptD), start.D,
-                           ValueRule::SpringConstant, gModel.params.m, &OscillatorParams::D);
-    gModel.params.m = CheckedNumberEntry(kColumn, 4, TextString(TextId::StartPromptM), start.m,
-                                         ValueRule::Mass, gModel.params.D, &OscillatorParams::m);
+    Take(Parameter::D, Ask(start, Parameter::D));
+    Take(Parameter::m, Ask(start, Parameter::m));
 
     WriteAt(6, kColumn, Text(TextId::EigenLine));
     WriteAt(7, kColumn, Text(TextId::EigenSubscript));
@@ -103,22 +112,12 @@ void StartupEntryScreen() {
     PrintText(FormatNumber(gModel.eigenfrequency, "#.###") + " Hz");
 
     WriteAt(10, kColumn, Text(TextId::ExciterSubscript));
-    SetExciterFrequency(CheckedNumberEntry(kColumn, 9, TextString(TextId::StartPromptFErr),
-                                           start.f_err, ValueRule::ExciterFrequency, 0,
-                                           &OscillatorParams::f_err),
-                        ReadoutOnScreen::No);
+    SetExciterFrequency(Ask(start, Parameter::f_err), ReadoutOnScreen::No);
     // The coupling is always suspension here, so its amplitude is A.
-    gModel.params.A = CheckedNumberEntry(kColumn, 12, TextString(TextId::StartPromptA), start.A,
-                                         ValueRule::AnyFinite, 0, &OscillatorParams::A);
-    gModel.params.k = CheckedNumberEntry(kColumn, 14, TextString(TextId::StartPromptK), start.k,
-                                         ValueRule::AnyFinite, 0, &OscillatorParams::k);
-    gModel.params.v0 = CheckedNumberEntry(kColumn, 16, TextString(TextId::StartPromptV0), start.v0,
-                                          ValueRule::AnyFinite, 0, &OscillatorParams::v0);
-    gModel.params.x0 = CheckedNumberEntry(kColumn, 18, TextString(TextId::StartPromptX0), start.x0,
-                                          ValueRule::AnyFinite, 0, &OscillatorParams::x0);
-    gModel.params.dt = CheckedNumberEntry(kColumn, 20, TextString(TextId::StartPromptDt),
-                                          start.dt.value_or(gModel.params.dt), ValueRule::TimeStep,
-                                          gModel.params.timeFactor, &OscillatorParams::dt_base);
+    for (const Parameter which : {Parameter::A, Parameter::k, Parameter::v0, Parameter::x0})
+        Take(which, Ask(start, which));
+    // Taken as the model's step first, then set as the base step below.
+    gModel.params.dt = Ask(start, Parameter::dt);
     WriteAt(kRaiseHintRow, kColumn, Text(TextId::RaiseHint));
     WriteAt(kLowerHintRow, kColumn, Text(TextId::LowerHint));
 

@@ -13,7 +13,7 @@
 namespace {
 // What the title shows now, so that an unchanged title is not handed to the
 // device again at every plot step.
-GraphKind gShownKind = 0;
+GraphKind gShownKind{};
 std::string gShownReadout;
 }  // namespace
 

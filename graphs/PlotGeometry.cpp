@@ -1,12 +1,11 @@
 // Model quantities to screen rows, and the clip rectangles of the curves.
 #include "graphs/PlotGeometry.h"
-#include "graphs/LessonModel.h"
 
 #include <algorithm>
 
 #include "display/Display.h"
+#include "graphs/LessonModel.h"
 #include "graphs/PlotLayout.h"
-#include "graphs/PlotStep.h"
 #include "model/Oscillator.h"
 #include "model/SweepState.h"
 #include "platform/Platform.h"

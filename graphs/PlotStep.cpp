@@ -5,9 +5,9 @@
 // segment of a sweep comes in from column sx(3) at the row where the curve
 // ended before.
 #include "graphs/PlotStep.h"
-#include "graphs/LessonModel.h"
 
 #include "display/Display.h"
+#include "graphs/LessonModel.h"
 #include "graphs/PlotGeometry.h"
 #include "graphs/PlotLayout.h"
 #include "graphs/SplitPlots.h"
@@ -27,7 +27,7 @@ void PlotFullWidthStep() {
     const PlotQuantities q = ReadPlotQuantities();
     const int right = gLayout.rightEdge;
     gPlot.previousVelocityRow = DrawForceAndVelocity(q, right);
-    if (gModel.graphKind == PowerForceVelocity) {
+    if (gModel.graphKind == GraphKind::PowerForceVelocity) {
         DrawPowerCurve(q, right);
     } else {
         ClipUpperPanel(sx(kCurveLeft), right);
@@ -52,17 +52,17 @@ void PlotResonanceStep() {
 
 void PlotStep() {
     switch (gModel.graphKind) {
-        case PowerForceVelocity:
-        case DisplacementForceVelocity:
+        case GraphKind::PowerForceVelocity:
+        case GraphKind::DisplacementForceVelocity:
             PlotFullWidthStep();
             break;
-        case PowerAndDisplacement:
+        case GraphKind::PowerAndDisplacement:
             PlotPowerAndDisplacementStep();
             break;
-        case PhaseDiagram:
+        case GraphKind::PhaseDiagram:
             PlotPhaseDiagramStep();
             break;
-        case ResonanceCurve:
+        case GraphKind::ResonanceCurve:
             PlotResonanceStep();
             break;
         default:

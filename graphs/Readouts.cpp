@@ -1,11 +1,11 @@
 // The live readouts of exciter frequency and eigenfrequency.
 #include "graphs/Readouts.h"
-#include "graphs/LessonModel.h"
 
 #include <string>
 
 #include "display/Display.h"
 #include "graphs/FrameElements.h"
+#include "graphs/LessonModel.h"
 #include "model/FrequencyText.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
@@ -66,12 +66,12 @@ ReadoutPlace EigenPlace() {
     const int m = WidthMultiple();
     if (m == 2) {
         const int16_t column =
-            gModel.graphKind < PhaseDiagram ? kEigenColumnWide : kEigenColumnNarrow;
+            gModel.graphKind < GraphKind::PhaseDiagram ? kEigenColumnWide : kEigenColumnNarrow;
         return GraphicPlace(sx(column), sy(kReadoutBaseRow));
     }
-    if (gModel.graphKind == PhaseDiagram)
+    if (gModel.graphKind == GraphKind::PhaseDiagram)
         return CellPlace(kPhaseEigenCellRow, m * kPhaseEigenCellColumns);
-    if (gModel.graphKind == ResonanceCurve)
+    if (gModel.graphKind == GraphKind::ResonanceCurve)
         return CellPlace(kResonanceEigenCellRow, kResonanceEigenCellColumn);
     return CellPlace(kReadoutCellRow, m * kEigenCellColumns);
 }
@@ -79,7 +79,7 @@ ReadoutPlace EigenPlace() {
 // Kinds 1 to 4 write on the ground between the panels, kind 5 inside the
 // displacement panel; the text cells of the narrow screens in colour scheme 2.
 void SelectReadoutColours() {
-    ApplyColourScheme(gModel.graphKind < ResonanceCurve ? kSchemeDesk : kSchemeFrame);
+    ApplyColourScheme(gModel.graphKind < GraphKind::ResonanceCurve ? kSchemeDesk : kSchemeFrame);
     if (WidthMultiple() != 2) ApplyColourScheme(kSchemeFrame);
 }
 

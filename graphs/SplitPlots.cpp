@@ -2,12 +2,11 @@
 // right half either x and v against time (kind 3) or the phase diagram
 // (kind 4). Both move the upper zero line between the panels they draw.
 #include "graphs/SplitPlots.h"
-#include "graphs/LessonModel.h"
 
 #include "display/Display.h"
+#include "graphs/LessonModel.h"
 #include "graphs/PlotGeometry.h"
 #include "graphs/PlotLayout.h"
-#include "graphs/PlotStep.h"
 #include "model/SweepState.h"
 #include "platform/Platform.h"
 

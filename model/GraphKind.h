@@ -4,21 +4,29 @@
 #include <cstdint>
 #include <string_view>
 
-using GraphKind = int16_t;
-constexpr GraphKind PowerForceVelocity = 1;        // P-F-v-t
-constexpr GraphKind DisplacementForceVelocity = 2; // x-F-v-t, the start value
-constexpr GraphKind PowerAndDisplacement = 3;      // P-F-v-t/x-v-t
-constexpr GraphKind PhaseDiagram = 4;
-constexpr GraphKind ResonanceCurve = 5;
+// Compared by order as well: the first four are sweeps of curves over time
+// or of the phase, the last a curve measured point by point.
+enum class GraphKind : int16_t {
+    PowerForceVelocity = 1,         // P-F-v-t
+    DisplacementForceVelocity = 2,  // x-F-v-t, the start value
+    PowerAndDisplacement = 3,       // P-F-v-t/x-v-t
+    PhaseDiagram = 4,
+    ResonanceCurve = 5,
+};
 
 // The graph kinds as the GRAFIK menu names them; "" for any other value.
 constexpr const char* GraphKindName(GraphKind kind) {
     switch (kind) {
-        case PowerForceVelocity: return "P-F-v-t";
-        case DisplacementForceVelocity: return "x-F-v-t";
-        case PowerAndDisplacement: return "P-F-v-t/x-v-t";
-        case PhaseDiagram: return "Phasendiagramm";
-        case ResonanceCurve: return "Resonanzkurve";
+        case GraphKind::PowerForceVelocity:
+            return "P-F-v-t";
+        case GraphKind::DisplacementForceVelocity:
+            return "x-F-v-t";
+        case GraphKind::PowerAndDisplacement:
+            return "P-F-v-t/x-v-t";
+        case GraphKind::PhaseDiagram:
+            return "Phasendiagramm";
+        case GraphKind::ResonanceCurve:
+            return "Resonanzkurve";
         default: return "";
     }
 }

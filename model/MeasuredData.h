@@ -18,7 +18,7 @@ struct SweepRow {
     double F = 0;      // exciter force, m * F/m
     double P = 0;      // power taken up, F * v
     double f_err = 0;  // Hz
-    GraphKind kind = 0;
+    GraphKind kind{};  // 0 until recorded: no graph kind
 };
 
 // One measured point of the resonance curve.

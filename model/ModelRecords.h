@@ -13,7 +13,7 @@ struct ModelRecords {
     double eigenfrequency = 0;  // f0 (Hz), recomputed where D or m is entered
     FrequencyReadouts readouts;
     SweepState sweep;
-    GraphKind graphKind = DisplacementForceVelocity;
+    GraphKind graphKind = GraphKind::DisplacementForceVelocity;
     MeasuredData measured;
 };
 

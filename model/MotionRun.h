@@ -10,12 +10,6 @@
 
 #include "model/Oscillator.h"
 
-// C*dt^2/m of the coupling in force, taken with the current omega.
-inline double CurrentDriveCoefficient(const OscillatorParams& p, const OscillatorState& s) {
-    return CouplingDrive(p.coupling, s.forceCoeff, s.suspensionCoeff, s.currentCoeff, p.m, p.D,
-                         s.omega);
-}
-
 // `steps` model steps; afterStep(x) is called after each with the new
 // displacement. afterStep must not touch `p` or `s`.
 template <typename AfterStep>

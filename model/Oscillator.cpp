@@ -13,7 +13,6 @@
 #include <initializer_list>
 
 #include "model/FrequencyText.h"
-#include "model/MotionRun.h"
 #include "numbers/DecimalDigits.h"
 #include "numbers/NumberText.h"
 #include "texts/Texts.h"

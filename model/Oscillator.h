@@ -65,6 +65,12 @@ struct OscillatorState {
     double invDt2 = 0;
 };
 
+// C*dt^2/m of the coupling in force, taken with the current omega.
+inline double CurrentDriveCoefficient(const OscillatorParams& p, const OscillatorState& s) {
+    return CouplingDrive(p.coupling, s.forceCoeff, s.suspensionCoeff, s.currentCoeff, p.m, p.D,
+                         s.omega);
+}
+
 // After a step: the velocity of the coming step and the exciter force per
 // mass, F/m, as the curves show them and the data export records them.
 inline double StepVelocity(const OscillatorState& s) { return s.dx * s.invDt; }

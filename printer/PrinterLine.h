@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "printer/Hardcopy.h"
+#include "printer/Region.h"
 
 // Highest index of the line buffer; index 0 is never sent.
 constexpr int32_t kLineBufferLast = 12960;

@@ -1,7 +1,6 @@
 // The GRAFIK items and the SERVICE commands for the time window, the lower
 // zero lines, the normal view and a clear screen.
 #include "sweep/GraphCommands.h"
-#include "graphs/LessonModel.h"
 
 #include <optional>
 
@@ -11,6 +10,7 @@
 #include "entry/ParameterDialogs.h"
 #include "entry/ValueChecks.h"
 #include "graphs/GraphFrame.h"
+#include "graphs/LessonModel.h"
 #include "graphs/PlotLayout.h"
 #include "model/Oscillator.h"
 #include "platform/Platform.h"
@@ -60,9 +60,9 @@ void GrafikAfterSteps(GraphKind before) {
         RestoreNormalView();
         gModel.motion.t = 0;
     }
-    if (gModel.graphKind > DisplacementForceVelocity)
+    if (gModel.graphKind > GraphKind::DisplacementForceVelocity)
         gModel.sweep.sweepEndColumn = gLayout.leftPanelRight;
-    if (gModel.graphKind < PowerAndDisplacement)
+    if (gModel.graphKind < GraphKind::PowerAndDisplacement)
         gModel.sweep.sweepEndColumn = static_cast<int16_t>(sx(kRefRightEdge));
 }
 
@@ -96,13 +96,14 @@ void ChooseAxisRow() {
     const double row = click.y;
     if (row == lastAxisClickRow) return;
     lastAxisClickRow = row;
-    if (gModel.graphKind >= PowerAndDisplacement && gModel.graphKind <= ResonanceCurve) {
+    if (gModel.graphKind >= GraphKind::PowerAndDisplacement &&
+        gModel.graphKind <= GraphKind::ResonanceCurve) {
         if (click.x < gLayout.leftPanelRight)
             gLayout.forceAxisRow = row;
         else
             gLayout.rightAxisRow = row;
-    } else if (gModel.graphKind == PowerForceVelocity ||
-               gModel.graphKind == DisplacementForceVelocity) {
+    } else if (gModel.graphKind == GraphKind::PowerForceVelocity ||
+               gModel.graphKind == GraphKind::DisplacementForceVelocity) {
         gLayout.forceAxisRow = row;
     }
     ResetSweep();

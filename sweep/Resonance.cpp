@@ -5,11 +5,11 @@
 // with a thick line and raises the exciter frequency for the next point,
 // which starts from rest.
 #include "sweep/Resonance.h"
-#include "graphs/LessonModel.h"
 
 #include "display/Display.h"
 #include "entry/ParameterDialogs.h"
 #include "graphs/ExciterFrequency.h"
+#include "graphs/LessonModel.h"
 #include "graphs/PlotGeometry.h"
 #include "graphs/PlotLayout.h"
 #include "model/AmplitudeRun.h"
@@ -40,8 +40,8 @@ constexpr int kSolidFill = 8;
 constexpr int kPlainFill = 0;
 constexpr int kThickLine = 3;
 constexpr int kThinLine = 1;
-constexpr int kSchemeCurve = 1;
-constexpr int kSchemeNormal = 2;
+constexpr ColourRole kSchemeCurve = ColourRole::Curve;
+constexpr ColourRole kSchemeNormal = ColourRole::Frame;
 }  // namespace
 
 void StartResonanceCurve() {
@@ -52,7 +52,7 @@ void StartResonanceCurve() {
     gModel.params.dt = gModel.params.dt_base * gModel.params.timeFactor;
     ResetMotion(gModel.params, gModel.motion);
     const GraphKind before = gModel.graphKind;
-    gModel.graphKind = ResonanceCurve;
+    gModel.graphKind = GraphKind::ResonanceCurve;
     if (gModel.graphKind != before) ResetSweep();
     gResonance.previousResonanceRow = 0;
     ClearResonancePoints(gModel.measured);

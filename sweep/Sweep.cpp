@@ -5,7 +5,6 @@
 // after every drawn plot step, so a command may change anything in the
 // middle of a sweep; the loop re-reads every field after the poll.
 #include "sweep/Sweep.h"
-#include "graphs/LessonModel.h"
 
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "display/Popup.h"
 #include "graphs/ExciterFrequency.h"
 #include "graphs/GraphFrame.h"
+#include "graphs/LessonModel.h"
 #include "graphs/PlotStep.h"
 #include "graphs/Readouts.h"
 #include "model/FrequencyText.h"
@@ -22,7 +22,7 @@
 #include "platform/Platform.h"
 #include "sweep/Resonance.h"
 
-std::string QuitMarker;
+bool gQuitChosen = false;
 
 namespace {
 // Every curve starts at sx(4); its first segment comes in from sx(3).
@@ -94,8 +94,6 @@ int ReadSweepMouse() {
     return CountedButtons(mouse);
 }
 
-bool QuitChosen() { return QuitMarker == "*"; }
-
 }  // namespace
 
 void RunSweep() {
@@ -112,7 +110,8 @@ void RunSweep() {
     // command run from the poll may set another.
     while (gModel.sweep.sweepEndColumn > gModel.sweep.column &&
            gModel.sweep.column + gModel.sweep.columnStep > gModel.sweep.column) {
-        const int steps = gModel.graphKind == ResonanceCurve ? kResonanceStepsPerPlotStep : 1;
+        const int steps =
+            gModel.graphKind == GraphKind::ResonanceCurve ? kResonanceStepsPerPlotStep : 1;
         for (int i = 0; i < steps; ++i) StepMotion(gModel.params, gModel.motion);
         gModel.sweep.column = gModel.sweep.column + gModel.sweep.columnStep;
         if (gModel.sweep.previousColumn < gModel.sweep.column) {
@@ -121,17 +120,18 @@ void RunSweep() {
                            gModel.graphKind);
             PlotStep();
             HandleSweepMouse();
-            if (QuitChosen()) break;
+            if (gQuitChosen) break;
         }
         gModel.sweep.previousColumn = gModel.sweep.column;
         gModel.sweep.previousRightColumn = gModel.sweep.rightColumn;
     }
-    if (gModel.graphKind >= PowerForceVelocity && gModel.graphKind <= PhaseDiagram) {
+    if (gModel.graphKind >= GraphKind::PowerForceVelocity &&
+        gModel.graphKind <= GraphKind::PhaseDiagram) {
         int buttons = 0;
         const std::string key = ContinuePrompt(kContinuePromptRow, &buttons);
         PassPromptAnswer(key, buttons);
         DrawGraphFrame();
-    } else if (gModel.graphKind == ResonanceCurve) {
+    } else if (gModel.graphKind == GraphKind::ResonanceCurve) {
         MeasureResonancePoint();
         int buttons = 0;
         const std::string key = ContinuePrompt(kContinuePromptRow, &buttons);

@@ -5,8 +5,8 @@
 
 #include "model/SweepState.h"
 
-// "*" ends the main loop and the sweep; set by the Quit command.
-extern std::string QuitMarker;
+// Ends the main loop and the sweep; set by the Quit command.
+extern bool gQuitChosen;
 
 void RunSweep();
 void HandleSweepMouse();

@@ -59,7 +59,7 @@ TEST(Frame, QuitFromTheMenuEndsAfterTheNextSweepAndRestoresTheStartMode) {
 
     EXPECT_EQ(RunResonanz(device), 0);
     EXPECT_EQ(device.StagesLeft(), 0u);
-    EXPECT_EQ(QuitMarker, "*");
+    EXPECT_TRUE(gQuitChosen);
     EXPECT_EQ(StartVideoMode, kModeVga);
     ASSERT_FALSE(device.modes.empty());
     EXPECT_EQ(device.modes.front(), kModeVga);
@@ -68,7 +68,7 @@ TEST(Frame, QuitFromTheMenuEndsAfterTheNextSweepAndRestoresTheStartMode) {
     EXPECT_TRUE(PlatformStopped());
 
     // The values the start-up gave on the 640x350 screen.
-    EXPECT_EQ(gDisplay.displayKind, Ega);
+    EXPECT_EQ(gDisplay.displayKind, DisplayKind::Ega);
     EXPECT_EQ(gDisplay.ScreenBottom, 348);
     EXPECT_EQ(gDisplay.WorkAreaTop, 19);
     EXPECT_EQ(EntryWindowWidth, 316);
@@ -76,7 +76,7 @@ TEST(Frame, QuitFromTheMenuEndsAfterTheNextSweepAndRestoresTheStartMode) {
     EXPECT_DOUBLE_EQ(gModel.params.dt_base, 0.1);
     EXPECT_EQ(gModel.params.timeFactor, 1.0);
     EXPECT_EQ(gModel.params.coupling, CouplingKind::Suspension);
-    EXPECT_EQ(gModel.graphKind, DisplacementForceVelocity);
+    EXPECT_EQ(gModel.graphKind, GraphKind::DisplacementForceVelocity);
     EXPECT_EQ(gModel.sweep.sweepEndColumn, 632);
     EXPECT_EQ(gInfoText.size(), 19u);
     // The sweep after the Quit made its first step only (the motion starts
@@ -94,7 +94,7 @@ TEST(Frame, NarrowScreenStartValues) {
 
     EXPECT_EQ(RunResonanz(device), 0);
     EXPECT_EQ(device.StagesLeft(), 0u);
-    EXPECT_EQ(gDisplay.displayKind, FourColour);
+    EXPECT_EQ(gDisplay.displayKind, DisplayKind::FourColour);
     EXPECT_EQ(EntryWindowWidth, 158);
     EXPECT_EQ(InfoWindowWidth, 317);  // never below 317
     EXPECT_DOUBLE_EQ(gModel.params.dt_base, 0.2);

@@ -136,7 +136,8 @@ TEST_F(MeasuredDataCsvTest, CouplingIsNamed) {
 }
 
 TEST_F(MeasuredDataCsvTest, RunawayValuesAndLeftOutRowsStayReadable) {
-    gModel.measured.sweepRows.push_back({0.1, INFINITY, std::nan(""), 1.5, -2, 0.12, PhaseDiagram});
+    gModel.measured.sweepRows.push_back(
+        {0.1, INFINITY, std::nan(""), 1.5, -2, 0.12, GraphKind::PhaseDiagram});
     gModel.measured.sweepRowsLeftOut = 7;
     gModel.measured.resonancePoints.push_back({0.16, 99.5, INFINITY});
     gModel.measured.resonancePointsLeftOut = 2;

@@ -23,9 +23,9 @@ class MenuCommands : public HeadlessPlatform {
 protected:
     void SetUp() override {
         HeadlessPlatform::SetUp();
-        QuitMarker.clear();
+        gQuitChosen = false;
         ResetOscillatorRecords(gModel);
-        gModel.graphKind = DisplacementForceVelocity;
+        gModel.graphKind = GraphKind::DisplacementForceVelocity;
     }
     void TearDown() override {
         MenuBarRemove();
@@ -62,7 +62,7 @@ TEST_F(MenuCommands, QuitChosenWithTheKeyboardSetsTheMarker) {
     device.QueueKey(kKeyF1);
     device.QueueKey("q");
     MenuBarPoll();
-    EXPECT_EQ(QuitMarker, "*");
+    EXPECT_TRUE(gQuitChosen);
 }
 
 TEST_F(MenuCommands, StartPutsTheSweepBackToTheLeftEdge) {
@@ -77,7 +77,7 @@ TEST_F(MenuCommands, StartPutsTheSweepBackToTheLeftEdge) {
     EXPECT_EQ(gModel.sweep.column, sx(4));
     EXPECT_EQ(gModel.sweep.previousColumn, sx(3));
     EXPECT_EQ(gModel.motion.t, 0);
-    EXPECT_EQ(QuitMarker, "");
+    EXPECT_FALSE(gQuitChosen);
 }
 
 TEST_F(MenuCommands, UnlistedItemsDoNothing) {
@@ -93,8 +93,9 @@ TEST_F(MenuCommands, UnlistedItemsDoNothing) {
         // is queued, so a wait throws.
         EXPECT_NO_THROW(OnMenuCommand(c.title, c.item)) << c.title << "/" << c.item;
         EXPECT_EQ(device.AttachedScreen()->pixels, before) << c.title << "/" << c.item;
-        EXPECT_EQ(QuitMarker, "") << c.title << "/" << c.item;
-        EXPECT_EQ(gModel.graphKind, DisplacementForceVelocity) << c.title << "/" << c.item;
+        EXPECT_FALSE(gQuitChosen) << c.title << "/" << c.item;
+        EXPECT_EQ(gModel.graphKind, GraphKind::DisplacementForceVelocity)
+            << c.title << "/" << c.item;
         EXPECT_EQ(gModel.params.f_err, OscillatorParams{}.f_err) << c.title << "/" << c.item;
     }
 }
@@ -103,7 +104,7 @@ TEST_F(MenuCommands, QuitItemSetsOnlyTheMarker) {
     UseTestScreen(kVgaColour);
     const std::vector<uint8_t> before = device.AttachedScreen()->pixels;
     OnMenuCommand(1, 1);
-    EXPECT_EQ(QuitMarker, "*");
+    EXPECT_TRUE(gQuitChosen);
     EXPECT_EQ(device.AttachedScreen()->pixels, before);
 }
 

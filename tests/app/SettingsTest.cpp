@@ -25,7 +25,7 @@ using Kind = SettingProblem::Kind;
 bool SameSettings(const LessonSettings& a, const LessonSettings& b) {
     for (const Setting& s : SettingsTable()) {
         if (s.kind == SettingKind::Choice && a.*s.choice != b.*s.choice) return false;
-        if (s.kind == SettingKind::Number && a.*s.number != b.*s.number) return false;
+        if (s.kind == SettingKind::Number && a.numbers != b.numbers) return false;
     }
     return true;
 }
@@ -38,7 +38,7 @@ std::vector<std::pair<const Setting*, std::string>> AcceptedValues() {
         if (s.kind == SettingKind::Choice) {
             for (const SettingChoice& c : s.choices) values.emplace_back(&s, c.text);
         } else {
-            values.emplace_back(&s, s.rule == ValueRule::TimeStep ? "0.05" : "2.5");
+            values.emplace_back(&s, s.parameter->rule == ValueRule::TimeStep ? "0.05" : "2.5");
         }
     }
     return values;
@@ -55,7 +55,8 @@ TEST(Settings, EverySettingReadsTheSameFromTheAddressAndBothCommandLineForms) {
         EXPECT_TRUE(SameSettings(page.settings, joined.settings)) << name << "=" << value;
         EXPECT_TRUE(SameSettings(page.settings, split.settings)) << name << "=" << value;
         if (setting->kind == SettingKind::Number) {
-            EXPECT_EQ(page.settings.*setting->number, std::stod(value)) << name;
+            EXPECT_EQ(NumberSetting(page.settings, setting->parameter->which), std::stod(value))
+                << name;
         } else {
             ASSERT_TRUE((page.settings.*setting->choice).has_value()) << name << "=" << value;
         }
@@ -79,14 +80,14 @@ TEST(Settings, ALessonReadsIntoItsFields) {
                                                "en", "--csv=international", "--startup=skip"});
     EXPECT_TRUE(r.problems.empty());
     EXPECT_EQ(r.settings.screen, static_cast<int>(ScreenChoice::VgaColour));
-    EXPECT_EQ(r.settings.D, 2);
-    EXPECT_EQ(r.settings.k, 0.05);
+    EXPECT_EQ(NumberSetting(r.settings, Parameter::D), 2);
+    EXPECT_EQ(NumberSetting(r.settings, Parameter::k), 0.05);
     EXPECT_EQ(r.settings.coupling, static_cast<int>(CouplingKind::Current));
     EXPECT_EQ(r.settings.graph, 5);
     EXPECT_EQ(r.settings.lang, static_cast<int>(Language::English));
     EXPECT_EQ(r.settings.csv, 1);
     EXPECT_EQ(r.settings.startup, 1);
-    EXPECT_FALSE(r.settings.m.has_value());
+    EXPECT_FALSE(NumberSetting(r.settings, Parameter::m).has_value());
 }
 
 struct ProblemCase {
@@ -144,15 +145,15 @@ TEST(Settings, TheSpringConstantAndTheMassAreCheckedAgainstEachOther) {
     const SettingsReading mixed = ReadSettingPairs({{"D", "-1"}, {"m", "2"}});
     ASSERT_EQ(mixed.problems.size(), 1u);
     EXPECT_EQ(mixed.problems[0].setting, FindSetting("D"));
-    EXPECT_EQ(mixed.settings.m, 2);
-    EXPECT_FALSE(mixed.settings.D.has_value());
+    EXPECT_EQ(NumberSetting(mixed.settings, Parameter::m), 2);
+    EXPECT_FALSE(NumberSetting(mixed.settings, Parameter::D).has_value());
 }
 
 TEST(Settings, ASettingGivenTwiceCountsWithItsLastValue) {
-    EXPECT_EQ(ReadSettingPairs({{"D", "2"}, {"D", "3"}}).settings.D, 3);
+    EXPECT_EQ(NumberSetting(ReadSettingPairs({{"D", "2"}, {"D", "3"}}).settings, Parameter::D), 3);
     const SettingsReading mended = ReadCommandLine({"--D=-1", "--D", "4"});
     EXPECT_TRUE(mended.problems.empty());
-    EXPECT_EQ(mended.settings.D, 4);
+    EXPECT_EQ(NumberSetting(mended.settings, Parameter::D), 4);
     const SettingsReading spoilt = ReadCommandLine({"--graph=phase", "--graph=round"});
     ASSERT_EQ(spoilt.problems.size(), 1u);
     EXPECT_FALSE(spoilt.settings.graph.has_value());
@@ -166,7 +167,7 @@ TEST(Settings, TheCommandLineKeepsOperandsHelpAndMissingValues) {
     EXPECT_EQ(r.problems[0].kind, Kind::MissingValue);
     EXPECT_EQ(SettingProblemLine(r.problems[0]),
               "--k: Der Wert fehlt. Es gilt der Startwert des Programms.");
-    EXPECT_EQ(r.settings.D, 2);
+    EXPECT_EQ(NumberSetting(r.settings, Parameter::D), 2);
     const SettingsReading unknown = ReadCommandLine({"--colour=red", "--fast"});
     ASSERT_EQ(unknown.problems.size(), 2u);
     EXPECT_EQ(SettingProblemLine(unknown.problems[1]), "--fast: unbekannte Einstellung.");
@@ -213,15 +214,15 @@ TEST(Settings, TakenSettingsBecomeTheStartScreensDefaults) {
     TakeLessonSettings(ReadSettingPairs({{"D", "2"}, {"f", "0.15"}, {"dt", "0.05"},
                                          {"startup", "skip"}, {"screen", "ega-mono"}}),
                        false);
-    EXPECT_EQ(gStartValues.D, 2);
-    EXPECT_EQ(gStartValues.m, 1);
-    EXPECT_EQ(gStartValues.f_err, 0.15);
-    EXPECT_EQ(gStartValues.dt, 0.05);
+    EXPECT_EQ(gStartValues.given[ParameterIndex(Parameter::D)], 2);
+    EXPECT_FALSE(gStartValues.given[ParameterIndex(Parameter::m)].has_value()) << "not given";
+    EXPECT_EQ(gStartValues.given[ParameterIndex(Parameter::f_err)], 0.15);
+    EXPECT_EQ(gStartValues.given[ParameterIndex(Parameter::dt)], 0.05);
     EXPECT_TRUE(gStartValues.skipScreen);
     EXPECT_EQ(gScreenChoice, ScreenChoice::EgaMono);
     ClearLessonSettings();
-    EXPECT_EQ(gStartValues.D, 1);
-    EXPECT_FALSE(gStartValues.dt.has_value());
+    EXPECT_FALSE(gStartValues.given[ParameterIndex(Parameter::D)].has_value());
+    EXPECT_FALSE(gStartValues.given[ParameterIndex(Parameter::dt)].has_value());
     EXPECT_EQ(gScreenChoice, ScreenChoice::Ask);
 }
 

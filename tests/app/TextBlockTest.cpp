@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/MenuCommands.h"
+#include "app/TextBlock.h"
 #include "app/TitleScreen.h"
 
 namespace {

@@ -87,7 +87,7 @@ TEST_F(InformationScreens, TitleScreenOnWideScreens) {
                   static_cast<long>(device.AttachedScreen()->pixels.size()))
             << screen->name;
         const int fg = ForegroundColour(), bg = BackgroundColour();
-        ApplyColourScheme(2);
+        ApplyColourScheme(ColourRole::Frame);
         EXPECT_EQ(ForegroundColour(), fg);
         EXPECT_EQ(BackgroundColour(), bg);
     }
@@ -107,7 +107,7 @@ TEST_F(InformationScreens, TitleScreenOnTheNarrowScreenHasNoAuthorArea) {
 
 TEST_F(InformationScreens, InfoWindowShowsTheTextAndRedrawsTheFrame) {
     UseTestScreen(kVgaColour);
-    gModel.graphKind = DisplacementForceVelocity;
+    gModel.graphKind = GraphKind::DisplacementForceVelocity;
     BuildMenuBar();
     ReadInfoText();
     // A stray curve in the drawing area.

@@ -8,7 +8,7 @@
 #include "TestMenuBar.h"
 #include "display/Display.h"
 #include "display/Popup.h"
-#include "platform/ModalLayout.h"
+#include "platform/widgets/ModalLayout.h"
 #include "platform/Platform.h"
 #include "support/HeadlessPlatform.h"
 #include "support/StagedEvents.h"
@@ -65,7 +65,7 @@ TEST_P(PopupWindow, SavesAndRestoresItsAreaAndOpensWindowTwo) {
     EXPECT_EQ(WorkAreaHeight() + 2, g.height);
     // Scheme 2 is in force for the entry.
     const int fg = ForegroundColour(), bg = BackgroundColour();
-    ApplyColourScheme(2);
+    ApplyColourScheme(ColourRole::Frame);
     EXPECT_EQ(ForegroundColour(), fg);
     EXPECT_EQ(BackgroundColour(), bg);
     const ColourPair desktop = DesktopColours();

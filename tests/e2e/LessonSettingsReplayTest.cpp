@@ -116,6 +116,27 @@ TEST(LessonSettingsReplay, ARefusedSettingIsReportedAndTheDefaultUsed) {
     EXPECT_GT(changed, 1000);
 }
 
+// Without the start-up screen nothing would stop a value the model cannot
+// work with: it is refused as its prompt would refuse it, said on stderr,
+// and the lesson runs with the default, the same picture as without it.
+TEST(LessonSettingsReplay, WithoutTheStartScreenARefusedSettingIsReportedAndNotUsed) {
+    const std::string toSweep = "idle\nkey Space\npolls 100\n";
+    const ReplayResult plain =
+        RunReplay("lesson_skip_plain", Enters(1) + toSweep + "snapshot lesson_skip_plain.png\n",
+                  {"--screen=vga-colour", "--startup=skip"});
+    ASSERT_EQ(plain.exitCode, 0) << plain.stderrText;
+    const ReplayResult refused = RunReplay(
+        // The title screen, then a box for each refused setting.
+        "lesson_skip_refused", Enters(4) + toSweep + "snapshot lesson_skip_refused.png\n",
+        {"--screen=vga-colour", "--startup=skip", "--m=1e-320", "--f=1e200", "--dt=1e160"});
+    ASSERT_EQ(refused.exitCode, 0) << refused.stderrText;
+    for (const char* line : {"resonanz-replay: --m=1e-320: Die Zahl ist zu klein.",
+                             "resonanz-replay: --f=1e200: Die Zahl ist zu groß.",
+                             "resonanz-replay: --dt=1e160: Die Zahl ist zu groß."})
+        EXPECT_NE(refused.stderrText.find(line), std::string::npos) << refused.stderrText;
+    ExpectSamePicture("lesson_skip_plain.png", "lesson_skip_refused.png");
+}
+
 // Every display by name reaches the same first sweep as its answers at the
 // lists, on the card that offers it.
 TEST(LessonSettingsReplay, EveryScreenByNameIsTheScreenItsAnswersChoose) {

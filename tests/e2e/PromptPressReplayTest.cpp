@@ -9,8 +9,8 @@
 #include <string>
 
 #include "app/Frame.h"
-#include "platform/device/HeadlessDevice.h"
-#include "platform/device/ReplayScript.h"
+#include "platform/headless/HeadlessDevice.h"
+#include "platform/replay/ReplayScript.h"
 #include "support/ReplayRun.h"
 #include "support/ReplayScripts.h"
 
@@ -33,7 +33,7 @@ TEST_P(PromptPress, CountsOnlyOncePressedAgain) {
         StartWithDefaults(kVgaColourStart) + "idle\n" + c.afterFirstPrompt + "idle\n";
     ReplayScript replay(ParseReplayScript(script));
     HeadlessDevice device(replay.Adapter());
-    device.AttachScript(&replay);
+    AttachScript(device, &replay);
     bool finished = false;
     try {
         RunResonanz(device);

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/Frame.h"
-#include "platform/device/HeadlessDevice.h"
-#include "platform/device/ReplayScript.h"
+#include "platform/headless/HeadlessDevice.h"
+#include "platform/replay/ReplayScript.h"
 #include "support/PngRead.h"
 #include "support/ReplayRun.h"
 #include "support/ReplayScripts.h"
@@ -45,7 +45,7 @@ TEST_P(ReleaseKeepsShown, TheValueKeptIsTheValueShown) {
                                "\nidle\n";
     ReplayScript replay(ParseReplayScript(script));
     HeadlessDevice device(replay.Adapter());
-    device.AttachScript(&replay);
+    AttachScript(device, &replay);
     bool finished = false;
     try {
         RunResonanz(device);

@@ -15,9 +15,9 @@
 #include "app/Frame.h"
 #include "graphs/LessonModel.h"
 #include "model/GraphKind.h"
-#include "platform/PrinterPort.h"
-#include "platform/device/HeadlessDevice.h"
-#include "platform/device/ReplayScript.h"
+#include "platform/core/PrinterPort.h"
+#include "platform/headless/HeadlessDevice.h"
+#include "platform/replay/ReplayScript.h"
 #include "support/ReplayScripts.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -152,7 +152,7 @@ TEST(Soak, TwoThousandSweepsDoNotGrowTheMemory) {
 
     ReplayScript replay(ParseReplayScript(script));
     MeasuringDevice device(replay.Adapter(), replay, lines);
-    device.AttachScript(&replay);
+    AttachScript(device, &replay);
     SetPrinterPort(&device.Printer());
     bool finished = false;
     int line = 0;
@@ -183,7 +183,7 @@ TEST(Soak, TwoThousandSweepsDoNotGrowTheMemory) {
     ASSERT_GT(early.heapBytes, 0);
     // Measured where the script says: the first sweep in the kind it chose,
     // the later ones at the start of a cycle.
-    EXPECT_EQ(device.graphKinds[0], PowerForceVelocity);
+    EXPECT_EQ(device.graphKinds[0], GraphKind::PowerForceVelocity);
     EXPECT_EQ(device.graphKinds[1], device.graphKinds[2]);
 
     EXPECT_LE(late.heapBytes, early.heapBytes + kHeapMarginBytes)

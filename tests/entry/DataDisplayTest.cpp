@@ -5,7 +5,7 @@
 #include "entry/StartupEntry.h"
 #include "graphs/GraphFrame.h"
 #include "graphs/LessonModel.h"
-#include "platform/device/HeadlessDevice.h"
+#include "platform/headless/HeadlessDevice.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ TEST_F(DataWindowTest, FourColourScreenShowsTheValuesInAWindow) {
     EXPECT_EQ(WorkAreaOriginY(), 21);
     EXPECT_EQ(Shown().cgaPalette, 0);
 
-    ApplyColourScheme(2);
+    ApplyColourScheme(ColourRole::Frame);
     const struct {
         int row;
         const char* text;

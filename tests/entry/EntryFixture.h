@@ -14,7 +14,7 @@
 #include "model/Oscillator.h"
 #include "model/SweepState.h"
 #include "platform/Platform.h"
-#include "platform/Screen.h"
+#include "platform/core/Screen.h"
 #include "support/HeadlessPlatform.h"
 #include "support/TestScreen.h"
 
@@ -37,7 +37,7 @@ public:
         UseTestScreen(screen);
         ResetOscillatorRecords(gModel);
         gModel.sweep = SweepState{};
-        gModel.graphKind = DisplacementForceVelocity;
+        gModel.graphKind = GraphKind::DisplacementForceVelocity;
         gModel.eigenfrequency = Eigenfrequency(gModel.params);
         UpdateFrequencyReadouts(gModel.readouts, gModel.params.f_err, gModel.eigenfrequency);
     }

@@ -7,7 +7,7 @@
 #include "graphs/GraphFrame.h"
 #include "graphs/LessonModel.h"
 #include "graphs/Readouts.h"
-#include "platform/device/HeadlessDevice.h"
+#include "platform/headless/HeadlessDevice.h"
 
 namespace {
 

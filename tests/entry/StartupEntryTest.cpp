@@ -7,7 +7,7 @@
 #include "EntryFixture.h"
 #include "display/Display.h"
 #include "graphs/LessonModel.h"
-#include "platform/device/HeadlessDevice.h"
+#include "platform/headless/HeadlessDevice.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ TEST_F(StartupEntryTest, EnterEverywhereGivesTheStartValues) {
     EXPECT_DOUBLE_EQ(gModel.eigenfrequency, 1 / 6.28);
     EXPECT_EQ(gModel.motion.t, 0.1);
 
-    ApplyColourScheme(2);
+    ApplyColourScheme(ColourRole::Frame);
     const struct {
         int row;
         const char* text;
@@ -84,7 +84,7 @@ TEST_F(StartupEntryTest, EigenfrequencyLineFollowsTheTypedValues) {
         device.QueueText(c.m);
         QueueEnters(device, kPrompts - 2);
         EXPECT_THROW(StartupEntryScreen(), InputExhausted);
-        ApplyColourScheme(2);
+        ApplyColourScheme(ColourRole::Frame);
         EXPECT_TRUE(HoldsCellText(6, 30, c.shown)) << c.shown;
     }
 }

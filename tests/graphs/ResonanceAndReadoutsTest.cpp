@@ -35,7 +35,7 @@ TEST_F(ResonanceFrameTest, EigenfrequencyMarkerStandsAtItsFrequency) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.f0);
         gModel.eigenfrequency = c.f0;
-        gModel.graphKind = ResonanceCurve;
+        gModel.graphKind = GraphKind::ResonanceCurve;
         DrawGraphFrame();
         const Screen& s = Shown();
         for (int x = 0; x < s.width; ++x) {
@@ -60,7 +60,7 @@ TEST_F(ResonanceFrameTest, MarkerIsSolidAndThreeWideOnCheckerboards) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen.name);
         UseTestScreen(c.screen);
-        gModel.graphKind = ResonanceCurve;
+        gModel.graphKind = GraphKind::ResonanceCurve;
         DrawGraphFrame();
         const int marker = Scheme(1).foreground;
         const int column =
@@ -80,11 +80,11 @@ TEST_F(ResonanceFrameTest, MarkerIsSolidAndThreeWideOnCheckerboards) {
 TEST_F(ResonanceFrameTest, DisplacementPanelUsesTheColoursInForce) {
     UseTestScreen(kVgaMono);
     gModel.eigenfrequency = 1 / 6.28;
-    gModel.graphKind = ResonanceCurve;
+    gModel.graphKind = GraphKind::ResonanceCurve;
     DrawGraphFrame();
     // After a run the plotting leaves pattern 0: the redrawn panel is plain.
     SetFillPattern(0);
-    ApplyColourScheme(2);
+    ApplyColourScheme(ColourRole::Frame);
     gLayout.leftPanelRight = 0;
     gLayout.upperAxisRow = 0;
     DrawDisplacementPanel();
@@ -95,7 +95,7 @@ TEST_F(ResonanceFrameTest, DisplacementPanelUsesTheColoursInForce) {
     // The resonance panel keeps its checkerboard.
     EXPECT_NE(Pixel(sx(190), sy(30)), Pixel(sx(190) + 1, sy(30)));
     EXPECT_TRUE(HoldsText(sx(5), sy(16), "Auslenkung x ", 8));
-    ApplyColourScheme(2);
+    ApplyColourScheme(ColourRole::Frame);
     EXPECT_TRUE(HoldsCellText(24, 35, "Zeit"));
 }
 
@@ -112,20 +112,21 @@ TEST_F(ReadoutsTest, GraphicReadoutsOnWideScreens) {
         int scheme;
     };
     const Case cases[] = {
-        {kVgaColour, PowerForceVelocity, 20, 420, 247, 4},
-        {kVgaColour, DisplacementForceVelocity, 20, 420, 247, 4},
-        {kVgaColour, PowerAndDisplacement, 20, 420, 247, 4},
-        {kVgaColour, PhaseDiagram, 20, 170, 247, 4},
-        {kVgaColour, ResonanceCurve, 20, 170, 247, 2},
-        {kEgaMono, PowerForceVelocity, 20, 420, 180, 4},
-        {kCga640, ResonanceCurve, 20, 170, 103, 2},
-        {kHercules, PowerForceVelocity, 22, 472, 179, 4},
+        {kVgaColour, GraphKind::PowerForceVelocity, 20, 420, 247, 4},
+        {kVgaColour, GraphKind::DisplacementForceVelocity, 20, 420, 247, 4},
+        {kVgaColour, GraphKind::PowerAndDisplacement, 20, 420, 247, 4},
+        {kVgaColour, GraphKind::PhaseDiagram, 20, 170, 247, 4},
+        {kVgaColour, GraphKind::ResonanceCurve, 20, 170, 247, 2},
+        {kEgaMono, GraphKind::PowerForceVelocity, 20, 420, 180, 4},
+        {kCga640, GraphKind::ResonanceCurve, 20, 170, 103, 2},
+        {kHercules, GraphKind::PowerForceVelocity, 22, 472, 179, 4},
     };
     gModel.readouts.exciter = kExciter;
     gModel.readouts.eigen = kEigen;
     gModel.eigenfrequency = 1 / 6.28;
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.screen.name << ", kind " << c.kind);
+        SCOPED_TRACE(::testing::Message()
+                     << c.screen.name << ", kind " << static_cast<int>(c.kind));
         UseTestScreen(c.screen);
         gModel.graphKind = c.kind;
         DrawGraphFrame();
@@ -141,21 +142,21 @@ TEST_F(ReadoutsTest, TextCellReadoutsOnTheNarrowScreen) {
         GraphKind kind;
         int eigenRow, eigenColumn;
     };
-    const Case cases[] = {{PowerForceVelocity, 13, 27},
-                          {DisplacementForceVelocity, 13, 27},
-                          {PowerAndDisplacement, 13, 27},
-                          {PhaseDiagram, 23, 28},   // below the prompt's row
-                          {ResonanceCurve, 14, 2}}; // in the displacement panel
+    const Case cases[] = {{GraphKind::PowerForceVelocity, 13, 27},
+                          {GraphKind::DisplacementForceVelocity, 13, 27},
+                          {GraphKind::PowerAndDisplacement, 13, 27},
+                          {GraphKind::PhaseDiagram, 23, 28},    // below the prompt's row
+                          {GraphKind::ResonanceCurve, 14, 2}};  // in the displacement panel
     gModel.readouts.exciter = kExciter;
     gModel.readouts.eigen = kEigen;
     gModel.eigenfrequency = 1 / 6.28;
     UseTestScreen(kCga320);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind);
+        SCOPED_TRACE(static_cast<int>(c.kind));
         gModel.graphKind = c.kind;
         DrawGraphFrame();
         DrawReadouts();
-        ApplyColourScheme(2);
+        ApplyColourScheme(ColourRole::Frame);
         EXPECT_TRUE(HoldsCellText(13, 2, kExciter));
         EXPECT_TRUE(HoldsCellText(c.eigenRow, c.eigenColumn, kEigen));
     }
@@ -168,12 +169,13 @@ TEST_F(ReadoutsTest, AShorterReadoutCoversTheLongerOne) {
         TestScreen screen;
         GraphKind kind;
     };
-    const Case cases[] = {{kVgaColour, DisplacementForceVelocity},
-                          {kEgaMono, ResonanceCurve},
-                          {kCga320, PowerForceVelocity},
-                          {kCga320, PhaseDiagram}};
+    const Case cases[] = {{kVgaColour, GraphKind::DisplacementForceVelocity},
+                          {kEgaMono, GraphKind::ResonanceCurve},
+                          {kCga320, GraphKind::PowerForceVelocity},
+                          {kCga320, GraphKind::PhaseDiagram}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.screen.name << ", kind " << c.kind);
+        SCOPED_TRACE(::testing::Message()
+                     << c.screen.name << ", kind " << static_cast<int>(c.kind));
         UseTestScreen(c.screen);
         gModel.graphKind = c.kind;
         DrawGraphFrame();

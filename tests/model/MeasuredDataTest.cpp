@@ -33,7 +33,7 @@ TEST_F(MeasuredDataTest, RowIsTheStateAfterTheStep) {
         EXPECT_NEAR(row.F, -1 * 10 * std::sin(6.28 * 0.12 * row.t), 1e-12);
         EXPECT_EQ(row.P, row.F * row.v);
         EXPECT_EQ(row.f_err, 0.12);
-        EXPECT_EQ(row.kind, DisplacementForceVelocity);
+        EXPECT_EQ(row.kind, GraphKind::DisplacementForceVelocity);
     }
     // F is the force, not the force per mass.
     model.params.m = 4;

@@ -13,7 +13,7 @@
 #include "model/Oscillator.h"
 #include "model/SweepState.h"
 #include "platform/Platform.h"
-#include "platform/Screen.h"
+#include "platform/core/Screen.h"
 #include "support/HeadlessPlatform.h"
 #include "support/TestScreen.h"
 
@@ -36,7 +36,7 @@ protected:
         gModel.sweep = SweepState{};
         gModel.sweep.columnStep = 10 * gModel.params.dt_base;
         gModel.sweep.sweepEndColumn = gLayout.rightEdge;
-        gModel.graphKind = DisplacementForceVelocity;
+        gModel.graphKind = GraphKind::DisplacementForceVelocity;
         ResetMotion(gModel.params, gModel.motion);
     }
 

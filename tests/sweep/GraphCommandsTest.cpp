@@ -30,7 +30,7 @@ TEST_F(GraphCommandsTest, SameKindAgainRestartsTheMotionOnly) {
     gLayout.forceAxisRow = 300;
     RunAWhile();
     const auto before = Pixels();
-    Grafik(DisplacementForceVelocity);
+    Grafik(GraphKind::DisplacementForceVelocity);
     EXPECT_EQ(ChangedPixels(before, 0, 0, 639, 459), 0) << "no frame redrawn";
     EXPECT_EQ(gModel.params.dt_base, 0.1);
     EXPECT_EQ(gModel.sweep.columnStep, 1);
@@ -44,14 +44,14 @@ TEST_F(GraphCommandsTest, SameKindAgainRestartsTheMotionOnly) {
 }
 
 TEST_F(GraphCommandsTest, AnotherKindRestoresTheNormalView) {
-    gModel.graphKind = PhaseDiagram;
+    gModel.graphKind = GraphKind::PhaseDiagram;
     gModel.sweep.sweepEndColumn = gLayout.leftPanelRight;
     gModel.params.timeFactor = 0.5;
     gLayout.forceAxisRow = 300;
     gLayout.rightAxisRow = 250;
     RunAWhile();
-    Grafik(PowerForceVelocity);
-    EXPECT_EQ(gModel.graphKind, PowerForceVelocity);
+    Grafik(GraphKind::PowerForceVelocity);
+    EXPECT_EQ(gModel.graphKind, GraphKind::PowerForceVelocity);
     EXPECT_EQ(gModel.params.timeFactor, 1.0);
     EXPECT_EQ(gModel.params.dt, 0.1);
     EXPECT_EQ(gLayout.forceAxisRow, 348);
@@ -66,11 +66,13 @@ TEST_F(GraphCommandsTest, SweepEndFollowsTheKind) {
     const struct {
         GraphKind kind;
         int16_t end;
-    } cases[] = {{PowerAndDisplacement, 314}, {PhaseDiagram, 314}, {PowerForceVelocity, 632},
-                 {DisplacementForceVelocity, 632}};
+    } cases[] = {{GraphKind::PowerAndDisplacement, 314},
+                 {GraphKind::PhaseDiagram, 314},
+                 {GraphKind::PowerForceVelocity, 632},
+                 {GraphKind::DisplacementForceVelocity, 632}};
     for (const auto& c : cases) {
         Grafik(c.kind);
-        EXPECT_EQ(gModel.sweep.sweepEndColumn, c.end) << c.kind;
+        EXPECT_EQ(gModel.sweep.sweepEndColumn, c.end) << static_cast<int>(c.kind);
     }
     const GraphKind before = gModel.graphKind;
     gModel.params.f_err = 0.01;
@@ -105,7 +107,7 @@ TEST_F(GraphCommandsTest, TimeWindowIgnoresAClickAtColumnZero) {
 // A huge base step stretched further right than the end column would not be
 // a number: the box says so and the time window and the step stay.
 TEST_F(GraphCommandsTest, TimeWindowKeepsAStepThatWouldNotBeFinite) {
-    gModel.graphKind = PhaseDiagram;
+    gModel.graphKind = GraphKind::PhaseDiagram;
     gModel.sweep.sweepEndColumn = gLayout.leftPanelRight;
     gModel.params.dt_base = 1e308;
     gModel.params.dt = 1e308;
@@ -163,18 +165,18 @@ TEST_F(GraphCommandsTest, AxisRowPicksTheHalfInSplitKinds) {
         double force, right;
     };
     const Case cases[] = {
-        {PhaseDiagram, 400, 200, 348, 200},           // right half: the unused right axis
-        {PowerAndDisplacement, 313, 210, 210, 200},   // left of leftPanelRight
-        {PowerAndDisplacement, 314, 220, 210, 220},   // at leftPanelRight: right half
-        {PowerForceVelocity, 600, 230, 230, 220},     // full width: always the force axis
-        {ResonanceCurve, 100, 50, 50, 220},           // also outside the lower panel
+        {GraphKind::PhaseDiagram, 400, 200, 348, 200},          // right half: the unused right axis
+        {GraphKind::PowerAndDisplacement, 313, 210, 210, 200},  // left of leftPanelRight
+        {GraphKind::PowerAndDisplacement, 314, 220, 210, 220},  // at leftPanelRight: right half
+        {GraphKind::PowerForceVelocity, 600, 230, 230, 220},    // full width: always the force axis
+        {GraphKind::ResonanceCurve, 100, 50, 50, 220},          // also outside the lower panel
     };
     for (const Case& c : cases) {
         gModel.graphKind = c.kind;
         Click(c.column, c.row);
         ChooseAxisRow();
-        EXPECT_EQ(gLayout.forceAxisRow, c.force) << c.kind << " " << c.column;
-        EXPECT_EQ(gLayout.rightAxisRow, c.right) << c.kind << " " << c.column;
+        EXPECT_EQ(gLayout.forceAxisRow, c.force) << static_cast<int>(c.kind) << " " << c.column;
+        EXPECT_EQ(gLayout.rightAxisRow, c.right) << static_cast<int>(c.kind) << " " << c.column;
     }
 }
 

@@ -11,7 +11,7 @@ using PlotStepTest = SimulationTest;
 constexpr int kForceColour = 15;  // scheme 2 on VGA colour
 
 TEST_F(PlotStepTest, PhaseTraceAfterResetSweepStartsUnjoined) {
-    gModel.graphKind = PhaseDiagram;
+    gModel.graphKind = GraphKind::PhaseDiagram;
     ResetSweep();  // draws the phase frame; the next point is not joined
     EXPECT_EQ(gPlot.previousDisplacementRow, 0);
     const int L = gLayout.rightPanelLeft, E = gLayout.rightEdge;

@@ -28,7 +28,7 @@ protected:
 TEST_F(ResonanceTest, NewlyChosenCurveRunsWithTimeFactorOne) {
     gModel.params.x0 = 1;
     ChooseResonanceCurve();
-    EXPECT_EQ(gModel.graphKind, ResonanceCurve);
+    EXPECT_EQ(gModel.graphKind, GraphKind::ResonanceCurve);
     EXPECT_EQ(gModel.params.f_err, 0.01);
     EXPECT_EQ(gModel.params.dt_base, 0.05);
     EXPECT_EQ(gModel.sweep.columnStep, 0.5);
@@ -129,9 +129,9 @@ TEST_F(ResonanceTest, PointRestoresTheDrawingState) {
     EXPECT_EQ(gModel.params.x0, 0);
     EXPECT_EQ(gModel.params.v0, 0);
     EXPECT_EQ(FillPattern(), 0);
-    ApplyColourScheme(2);
+    ApplyColourScheme(ColourRole::Frame);
     const int fg = ForegroundColour();
-    ApplyColourScheme(1);
+    ApplyColourScheme(ColourRole::Curve);
     MeasureResonancePoint();
     EXPECT_EQ(ForegroundColour(), fg);
 }

@@ -23,6 +23,6 @@ private:
     static void ResetSweepRecords() {
         gResonance = ResonanceMemory{};
         lastAxisClickRow = 0;
-        QuitMarker.clear();
+        gQuitChosen = false;
     }
 };

@@ -32,18 +32,18 @@ TEST_F(SweepStatusTest, NamesTheGraphKindAndTheExciterFrequency) {
         const char* status;
     };
     const Case cases[] = {
-        {PowerForceVelocity, "P-F-v-t \u2013 f err = 0.12 Hz"},
-        {DisplacementForceVelocity, "x-F-v-t \u2013 f err = 0.12 Hz"},
-        {PowerAndDisplacement, "P-F-v-t/x-v-t \u2013 f err = 0.12 Hz"},
-        {PhaseDiagram, "Phasendiagramm \u2013 f err = 0.12 Hz"},
+        {GraphKind::PowerForceVelocity, "P-F-v-t \u2013 f err = 0.12 Hz"},
+        {GraphKind::DisplacementForceVelocity, "x-F-v-t \u2013 f err = 0.12 Hz"},
+        {GraphKind::PowerAndDisplacement, "P-F-v-t/x-v-t \u2013 f err = 0.12 Hz"},
+        {GraphKind::PhaseDiagram, "Phasendiagramm \u2013 f err = 0.12 Hz"},
         // The resonance curve starts its measurement at the lowest frequency.
-        {ResonanceCurve, "Resonanzkurve \u2013 f err = 0.01 Hz"},
+        {GraphKind::ResonanceCurve, "Resonanzkurve \u2013 f err = 0.01 Hz"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
         UseScreen(kVgaColour);
         const GraphKind before = gModel.graphKind;
-        if (c.kind == ResonanceCurve)
+        if (c.kind == GraphKind::ResonanceCurve)
             StartResonanceCurve();
         else
             SelectGraphKind(c.kind);

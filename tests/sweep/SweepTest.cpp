@@ -40,9 +40,9 @@ TEST_F(SweepTest, ResonanceSweepMakesFourModelStepsPerPlotStep) {
     // steps have been made.
     gModel.params.k = 0;
     gModel.params.x0 = 60;
-    gModel.graphKind = DisplacementForceVelocity;
+    gModel.graphKind = GraphKind::DisplacementForceVelocity;
     StartResonanceCurve();
-    GrafikAfterSteps(DisplacementForceVelocity);
+    GrafikAfterSteps(GraphKind::DisplacementForceVelocity);
     ASSERT_EQ(gModel.sweep.sweepEndColumn, 314);
     ASSERT_EQ(gModel.sweep.columnStep, 0.5);
     ASSERT_EQ(gModel.params.dt, 0.05);
@@ -115,7 +115,7 @@ TEST_F(SweepTest, FrequencyChangeDoesNotRestartTheMotion) {
 }
 
 TEST_F(SweepTest, BothButtonsMeasureAResonancePointAndEndTheSweep) {
-    gModel.graphKind = DisplacementForceVelocity;
+    gModel.graphKind = GraphKind::DisplacementForceVelocity;
     const double ticks = device.VirtualTicks();
     HoldButtons(kButtonLeft | kButtonRight);
     RunSweep();
@@ -163,7 +163,7 @@ TEST_F(SweepTest, AColumnStepThatCannotMoveTheColumnEndsTheSweepAtOnce) {
 }
 
 TEST_F(SweepTest, QuitEndsTheSweepAfterTheCurrentPlotStep) {
-    QuitMarker = "*";
+    gQuitChosen = true;
     EXPECT_THROW(RunSweep(), InputExhausted);  // the prompt still comes
     EXPECT_EQ(device.MenuPolls(), 1);
     EXPECT_EQ(gModel.sweep.column, sx(4) + 1);
