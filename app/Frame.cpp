@@ -70,7 +70,7 @@ void StartUp() {
 }
 
 // Everything after the display choice up to the first sweep.
-void ShowFirstScreens() {
+void ShowFirstScreens(Lesson& lesson) {
     // Light blue and pink for colours 3 and 5, whatever the display.
     SetDacRegister(5, 63, 10, 52);
     SetDacRegister(3, 5, 40, 53);
@@ -80,14 +80,14 @@ void ShowFirstScreens() {
     ShowTitleScreen();
     SelectCgaPalette(1);
     BuildMenuBar();
-    ShowLessonProblems();
-    StartupEntryScreen();
+    ShowLessonProblems(lesson);
+    StartupEntryScreen(lesson.start);
     ReadInfoText();
     ClearDrawingArea();
     DrawGraphFrame();
     ShowInfoWindow();
     gResonance.previousResonanceColumn = 0;
-    StartLesson();
+    StartLesson(lesson);
 }
 
 void MainLoop() {
@@ -112,7 +112,7 @@ void ShutDown() {
 
 }  // namespace
 
-int RunResonanz(Device& device) {
+int RunResonanz(Lesson& lesson, Device& device) {
     PlatformSession session(device);
     gQuitChosen = false;
     ResetOscillatorRecords(gModel);
@@ -124,11 +124,11 @@ int RunResonanz(Device& device) {
     }
     try {
         StartUp();
-        if (!SetupDisplay()) {
+        if (!SetupDisplay(lesson.screen)) {
             ReportNoAdapter();
             return 1;
         }
-        ShowFirstScreens();
+        ShowFirstScreens(lesson);
         MainLoop();
     } catch (const QuitRequested&) {
         // The window was closed: the same orderly end as Quit.

@@ -36,13 +36,13 @@ bool PageOnly(const std::string& name) {
 }
 
 // The lesson's settings from the page's address; returns the adapter.
-AdapterClass TakePageSettings() {
+AdapterClass TakePageSettings(Lesson& lesson) {
     std::vector<std::pair<std::string, std::string>> pairs;
     for (auto& pair : WebUrlParameters())
         if (!PageOnly(pair.first)) pairs.push_back(std::move(pair));
     SettingsReading reading = ReadSettingPairs(pairs);
     const AdapterClass adapter = LessonAdapter(reading, AdapterClass::EgaOrVga);
-    TakeLessonSettings(reading, false);
+    TakeLessonSettings(lesson, reading, false);
     std::vector<std::string> lines;
     for (const SettingProblem& problem : reading.problems) lines.push_back(SettingProblemLine(problem));
     WebShowSettingsNotice(lines);
@@ -56,15 +56,18 @@ int main() {
     const bool paced = WebUrlParameter("pace") != "off";
     // The page's event handlers keep pointing at the device after the
     // program has ended: it lives as long as the page.
-    static WebDevice device(TakePageSettings(), paced);
-    SetWebSettingsQuerySource(CurrentSettingsQuery);
+    // The page's Link asks the lesson for its settings while it runs and
+    // after: it lives as long as the page too.
+    static Lesson lesson;
+    static WebDevice device(TakePageSettings(lesson), paced);
+    SetWebSettingsQuerySource([] { return CurrentSettingsQuery(lesson); });
     if (gate) EnableGate();
     InstallWebEvents(device);
     static WebPrinterPort printer;
     SetPrinterPort(&printer);
     int code = 1;
     try {
-        code = RunResonanz(device);
+        code = RunResonanz(lesson, device);
     } catch (const std::bad_alloc&) {
         WebShowEnd(std::string(kFailed) + " (Speicher voll / out of memory)", true);
         return 1;

@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     for (const std::string& operand : reading.operands)
         reading.problems.push_back({SettingProblem::Kind::Unknown, operand});
     const AdapterClass adapter = LessonAdapter(reading, AdapterClass::EgaOrVga);
-    TakeLessonSettings(reading, true);
+    Lesson lesson;
+    TakeLessonSettings(lesson, reading, true);
     for (const SettingProblem& problem : reading.problems)
         std::cerr << "resonanz: " << SettingProblemLine(problem) << "\n";
 
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<PrinterPort> printer = OpenConfiguredPrinterPort();
     SetPrinterPort(printer.get());
-    const int code = RunResonanz(*device);
+    const int code = RunResonanz(lesson, *device);
     SetPrinterPort(nullptr);
     return code;
 }

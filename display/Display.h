@@ -33,15 +33,15 @@ struct ColourPair {
     int background = 0;
 };
 
-// Shows up to three choice lists, sets the video mode, fills the profile.
-// Returns false when the display cannot show the program (a monochrome text
-// adapter); the caller then ends the program.
-bool SetupDisplay();
-
 // A display named before the start: SetupDisplay then answers its lists
-// itself. `Ask` (the default) shows them.
+// itself. `Ask` shows them.
 enum class ScreenChoice { Ask, VgaColour, VgaMono, EgaColour, EgaMono, Cga640, Cga320, Hercules };
-extern ScreenChoice gScreenChoice;
+
+// Shows up to three choice lists (answered by `screen` where it names one),
+// sets the video mode, fills the profile. Returns false when the display
+// cannot show the program (a monochrome text adapter); the caller then ends
+// the program.
+bool SetupDisplay(ScreenChoice screen);
 // Whether an adapter offers that display among its choices.
 bool AdapterOffers(AdapterClass adapter, ScreenChoice screen);
 // The three fields computed after SetupDisplay (start-up step 8).

@@ -12,8 +12,6 @@
 #include "platform/Platform.h"
 #include "texts/Texts.h"
 
-StartValues gStartValues;
-
 namespace {
 
 constexpr int kColumn = 2;
@@ -83,8 +81,7 @@ void TakeStartValues(const StartValues& start) {
 
 }  // namespace
 
-void StartupEntryScreen() {
-    const StartValues& start = gStartValues;
+void StartupEntryScreen(const StartValues& start) {
     // The spring constant's check compares with the start mass.
     for (const Parameter which : {Parameter::m, Parameter::F0, Parameter::a0, Parameter::I0})
         Take(which, Offered(start, which));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Frame.h"
+#include "app/LessonStart.h"
 #include "app/TitleScreen.h"
 #include "display/Display.h"
 #include "graphs/LessonModel.h"
@@ -38,7 +39,8 @@ void AnswerEntryScreen(StagedEvents& device) {
 TEST(Frame, MonochromeTextAdapterEndsAtOnceWithAMessage) {
     StagedEvents device(AdapterClass::MonochromeText);
     testing::internal::CaptureStderr();
-    const int code = RunResonanz(device);
+    Lesson lesson;
+    const int code = RunResonanz(lesson, device);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(code, 1);
     EXPECT_EQ(err, "Resonanz benötigt eine Grafikkarte (EGA, VGA, CGA oder Hercules).\n");
@@ -57,7 +59,8 @@ TEST(Frame, QuitFromTheMenuEndsAfterTheNextSweepAndRestoresTheStartMode) {
     // The sweep after the Quit still ends with its prompt.
     device.ThenKeys({" "});
 
-    EXPECT_EQ(RunResonanz(device), 0);
+    Lesson lesson;
+    EXPECT_EQ(RunResonanz(lesson, device), 0);
     EXPECT_EQ(device.StagesLeft(), 0u);
     EXPECT_TRUE(gQuitChosen);
     EXPECT_EQ(StartVideoMode, kModeVga);
@@ -92,7 +95,8 @@ TEST(Frame, NarrowScreenStartValues) {
     device.ThenKeys({" ", kKeyF1, "q"});
     device.ThenKeys({" "});
 
-    EXPECT_EQ(RunResonanz(device), 0);
+    Lesson lesson;
+    EXPECT_EQ(RunResonanz(lesson, device), 0);
     EXPECT_EQ(device.StagesLeft(), 0u);
     EXPECT_EQ(gDisplay.displayKind, DisplayKind::FourColour);
     EXPECT_EQ(EntryWindowWidth, 158);
@@ -113,7 +117,8 @@ TEST(Frame, ClosingTheWindowShutsDownCleanly) {
         const std::vector<std::string> answers{"v", "c", kKeyEnter, kKeyEnter, kKeyEnter};
         for (int i = 0; i < c.stagesBefore; ++i) device.ThenKeys({answers[static_cast<size_t>(i)]});
         device.ThenWindowClosed();
-        EXPECT_EQ(RunResonanz(device), 0) << c.name;
+        Lesson lesson;
+        EXPECT_EQ(RunResonanz(lesson, device), 0) << c.name;
         EXPECT_EQ(device.StagesLeft(), 0u) << c.name;
         EXPECT_EQ(device.modes.back(), kModeVga) << c.name;
         EXPECT_TRUE(PlatformStopped()) << c.name;
@@ -123,7 +128,8 @@ TEST(Frame, ClosingTheWindowShutsDownCleanly) {
 TEST(Frame, TestDeviceEndingTheRunPassesThroughAndStopsThePlatform) {
     StagedEvents device;
     device.ThenKeys({"v"});
-    EXPECT_THROW(RunResonanz(device), InputExhausted);
+    Lesson lesson;
+    EXPECT_THROW(RunResonanz(lesson, device), InputExhausted);
     EXPECT_TRUE(PlatformStopped());
 }
 

@@ -193,7 +193,8 @@ TEST(Settings, TheScreenPicksTheCardItNeedsOrIsDroppedWhenTheCardLacksIt) {
 
 TEST(Settings, ReportsFollowTheLanguageAndFitTheNarrowBox) {
     const SettingsReading r = ReadSettingPairs({{"lang", "en"}, {"screen", "vga"}});
-    TakeLessonSettings(r, false);
+    Lesson lesson;
+    TakeLessonSettings(lesson, r, false);
     ASSERT_EQ(r.problems.size(), 1u);
     EXPECT_EQ(SettingProblemLine(r.problems[0]),
               "screen=vga: Allowed: vga-colour, vga-mono, ega-colour, ega-mono, cga-640, cga-320, "
@@ -206,24 +207,29 @@ TEST(Settings, ReportsFollowTheLanguageAndFitTheNarrowBox) {
         EXPECT_LE(end - start, 28u) << box.substr(start, end - start);
         start = end + 1;
     }
-    ClearLessonSettings();
+    ClearLessonSettings(lesson);
     EXPECT_EQ(CurrentLanguage(), Language::German);
 }
 
 TEST(Settings, TakenSettingsBecomeTheStartScreensDefaults) {
-    TakeLessonSettings(ReadSettingPairs({{"D", "2"}, {"f", "0.15"}, {"dt", "0.05"},
-                                         {"startup", "skip"}, {"screen", "ega-mono"}}),
+    Lesson lesson;
+    TakeLessonSettings(lesson,
+                       ReadSettingPairs({{"D", "2"},
+                                         {"f", "0.15"},
+                                         {"dt", "0.05"},
+                                         {"startup", "skip"},
+                                         {"screen", "ega-mono"}}),
                        false);
-    EXPECT_EQ(gStartValues.given[ParameterIndex(Parameter::D)], 2);
-    EXPECT_FALSE(gStartValues.given[ParameterIndex(Parameter::m)].has_value()) << "not given";
-    EXPECT_EQ(gStartValues.given[ParameterIndex(Parameter::f_err)], 0.15);
-    EXPECT_EQ(gStartValues.given[ParameterIndex(Parameter::dt)], 0.05);
-    EXPECT_TRUE(gStartValues.skipScreen);
-    EXPECT_EQ(gScreenChoice, ScreenChoice::EgaMono);
-    ClearLessonSettings();
-    EXPECT_FALSE(gStartValues.given[ParameterIndex(Parameter::D)].has_value());
-    EXPECT_FALSE(gStartValues.given[ParameterIndex(Parameter::dt)].has_value());
-    EXPECT_EQ(gScreenChoice, ScreenChoice::Ask);
+    EXPECT_EQ(lesson.start.given[ParameterIndex(Parameter::D)], 2);
+    EXPECT_FALSE(lesson.start.given[ParameterIndex(Parameter::m)].has_value()) << "not given";
+    EXPECT_EQ(lesson.start.given[ParameterIndex(Parameter::f_err)], 0.15);
+    EXPECT_EQ(lesson.start.given[ParameterIndex(Parameter::dt)], 0.05);
+    EXPECT_TRUE(lesson.start.skipScreen);
+    EXPECT_EQ(lesson.screen, ScreenChoice::EgaMono);
+    ClearLessonSettings(lesson);
+    EXPECT_FALSE(lesson.start.given[ParameterIndex(Parameter::D)].has_value());
+    EXPECT_FALSE(lesson.start.given[ParameterIndex(Parameter::dt)].has_value());
+    EXPECT_EQ(lesson.screen, ScreenChoice::Ask);
 }
 
 TEST(Settings, TheHelpListsEverySettingWithItsValues) {
