@@ -79,22 +79,22 @@ void ShowFirstScreens(Lesson& lesson) {
     SelectCgaPalette(2);
     ShowTitleScreen();
     SelectCgaPalette(1);
-    BuildMenuBar();
+    BuildMenuBar(lesson.sweep);
     ShowLessonProblems(lesson);
     StartupEntryScreen(lesson.start);
     ReadInfoText();
     ClearDrawingArea();
     DrawGraphFrame();
-    ShowInfoWindow();
-    gResonance.previousResonanceColumn = 0;
+    ShowInfoWindow(lesson.sweep);
+    lesson.sweep.resonance.previousResonanceColumn = 0;
     StartLesson(lesson);
 }
 
-void MainLoop() {
+void MainLoop(SweepControl& c) {
     do {
-        HoldSweepKey(MenuBarPoll());
-        RunSweep();
-    } while (!gQuitChosen);
+        HoldSweepKey(c, MenuBarPoll());
+        RunSweep(c);
+    } while (!c.quitChosen);
 }
 
 void ReportNoAdapter() {
@@ -114,7 +114,7 @@ void ShutDown() {
 
 int RunResonanz(Lesson& lesson, Device& device) {
     PlatformSession session(device);
-    gQuitChosen = false;
+    lesson.sweep = SweepControl{};
     ResetOscillatorRecords(gModel);
     gModel.measured = MeasuredData{};
     SetMeasuredDataSource(MeasuredDataCsv);
@@ -129,7 +129,7 @@ int RunResonanz(Lesson& lesson, Device& device) {
             return 1;
         }
         ShowFirstScreens(lesson);
-        MainLoop();
+        MainLoop(lesson.sweep);
     } catch (const QuitRequested&) {
         // The window was closed: the same orderly end as Quit.
     }

@@ -11,6 +11,7 @@
 #include "entry/StartupEntry.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
+#include "sweep/SweepControl.h"
 
 // What the settings leave for after the start-up screen.
 struct PendingLesson {
@@ -30,6 +31,7 @@ struct Lesson {
     ScreenChoice screen = ScreenChoice::Ask;  // the display, when a setting names it
     StartValues start;                        // what the start-up entry screen offers
     PendingLesson pending;
+    SweepControl sweep;  // the sweep's own records, from one command to the next
 };
 
 // Takes the settings for the next run: the language, the data file's format,

@@ -40,17 +40,17 @@ void ParameterCommand(int item) {
     ParameterDialog(kByItem[item - 4]);
 }
 
-void DeskCommand(int item) {
+void DeskCommand(SweepControl& c, int item) {
     switch (item) {
     case 1:
-        gQuitChosen = true;  // the main loop and the sweep end
+        c.quitChosen = true;  // the main loop and the sweep end
         break;
     case 3:
-        gResonance.previousResonanceColumn = 0;
+        c.resonance.previousResonanceColumn = 0;
         ResetSweep();
         break;
     case 4:
-        ShowInfoWindow();
+        ShowInfoWindow(c);
         break;
     case 5:
         ShowAuthorBox();
@@ -69,27 +69,27 @@ void DataCommand(int item) {
         ParameterCommand(item);
 }
 
-void GraphCommand(int item) {
+void GraphCommand(SweepControl& c, int item) {
     if (item < 1 || item > 5) return;
     // The after-steps compare with the kind in force before the command.
     const GraphKind before = gModel.graphKind;
     // The items stand in the order of the kinds, from 1.
     const GraphKind kind = static_cast<GraphKind>(item);
     if (kind == GraphKind::ResonanceCurve) {
-        StartResonanceCurve();
+        StartResonanceCurve(c.resonance);
     } else {
         SelectGraphKind(kind);
     }
     GrafikAfterSteps(before);
 }
 
-void ServiceCommand(int item) {
+void ServiceCommand(SweepControl& c, int item) {
     switch (item) {
     case 1:
         ChooseTimeWindow();
         break;
     case 2:
-        ChooseAxisRow();
+        ChooseAxisRow(c);
         break;
     case 3:
         RestoreNormalView();
@@ -128,33 +128,33 @@ std::vector<std::string> ReadMenuSet(bool shortSet, Language language) {
     return list;
 }
 
-void BuildMenuBar() {
+void BuildMenuBar(SweepControl& c) {
     // assign keeps the room reserved at start.
     const std::vector<std::string> set = ReadMenuSet(gDisplay.ScreenWidth <= kShortTitlesWidth);
     gMenuTexts.assign(set.begin(), set.end());
     MenuBarBuild(gMenuTexts);
     const ColourPair desktop = DesktopColours();
     SetDesktopColours(desktop.foreground, desktop.background);
-    MenuBarSetHandler(OnMenuCommand);
+    MenuBarSetHandler([&c](int title, int item) { OnMenuCommand(c, title, item); });
     SelectWindow(0);
     ClearWindow(0);
 }
 
 // Items not handled here (separators, the FREQUENZ menu, which only describes
 // the mouse buttons) do nothing.
-void OnMenuCommand(int title, int item) {
+void OnMenuCommand(SweepControl& c, int title, int item) {
     switch (title) {
     case kDeskMenu:
-        DeskCommand(item);
+        DeskCommand(c, item);
         break;
     case kDataMenu:
         DataCommand(item);
         break;
     case kGraphMenu:
-        GraphCommand(item);
+        GraphCommand(c, item);
         break;
     case kServiceMenu:
-        ServiceCommand(item);
+        ServiceCommand(c, item);
         break;
     default:
         break;

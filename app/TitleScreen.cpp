@@ -105,7 +105,7 @@ void ReadInfoText() {
     }
 }
 
-void ShowInfoWindow() {
+void ShowInfoWindow(SweepControl& c) {
     OpenWindow(kInfoWindow, kInfoWindowX, sy(kInfoWindowTop), static_cast<int>(InfoWindowWidth),
                sy(kInfoWindowHeight));
     ApplyColourScheme(ColourRole::Desk);
@@ -122,7 +122,7 @@ void ShowInfoWindow() {
     // The first sweep follows at once: a key that came with the menu poll
     // after the prompt is its first plot step's.
     HoldSweepKey(
-        ContinuePrompt(gDisplay.WidthRatio > 1 ? kInfoWidePromptRow : kInfoNarrowPromptRow));
+        c, ContinuePrompt(gDisplay.WidthRatio > 1 ? kInfoWidePromptRow : kInfoNarrowPromptRow));
     CloseWindow(kInfoWindow);
     SelectCgaPalette(1);
     DrawGraphFrame();

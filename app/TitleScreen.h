@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "sweep/SweepControl.h"
+
 extern std::vector<std::string> gInfoText;
 
 void ShowTitleScreen();
 void ReadInfoText();
-void ShowInfoWindow();
+// The first sweep follows: a key at its prompt is held for it in `c`.
+void ShowInfoWindow(SweepControl& c);
 void ShowAuthorBox();

@@ -19,8 +19,6 @@
 #include "platform/Platform.h"
 #include "sweep/Sweep.h"
 
-ResonanceMemory gResonance;
-
 namespace {
 constexpr double kFirstFrequency = 0.01;      // Hz
 constexpr double kFrequencyIncrement = 0.002; // Hz per point
@@ -44,7 +42,7 @@ constexpr ColourRole kSchemeCurve = ColourRole::Curve;
 constexpr ColourRole kSchemeNormal = ColourRole::Frame;
 }  // namespace
 
-void StartResonanceCurve() {
+void StartResonanceCurve(ResonanceMemory& r) {
     // The sweep that follows shows it.
     SetExciterFrequency(kFirstFrequency, ReadoutOnScreen::No);
     gModel.params.timeFactor = kResonanceTimeFactor;
@@ -54,12 +52,11 @@ void StartResonanceCurve() {
     const GraphKind before = gModel.graphKind;
     gModel.graphKind = GraphKind::ResonanceCurve;
     if (gModel.graphKind != before) ResetSweep();
-    gResonance.previousResonanceRow = 0;
+    r.previousResonanceRow = 0;
     ClearResonancePoints(gModel.measured);
 }
 
-void MeasureResonancePoint() {
-    ResonanceMemory& r = gResonance;
+void MeasureResonancePoint(ResonanceMemory& r) {
     r.resonanceAmplitude = 0;
     // Every model step also moves the sweep on by one column step.
     double column = gModel.sweep.column;

@@ -1,15 +1,7 @@
 // The resonance curve, measured point by point.
 #pragma once
 
-#include <cstdint>
+#include "sweep/SweepControl.h"
 
-struct ResonanceMemory {
-    double resonanceAmplitude = 0;
-    double previousResonanceColumn = 0;
-    int16_t previousResonanceRow = 0;
-};
-
-extern ResonanceMemory gResonance;
-
-void StartResonanceCurve();
-void MeasureResonancePoint();
+void StartResonanceCurve(ResonanceMemory& r);
+void MeasureResonancePoint(ResonanceMemory& r);

@@ -22,8 +22,6 @@
 #include "platform/Platform.h"
 #include "sweep/Resonance.h"
 
-bool gQuitChosen = false;
-
 namespace {
 // Every curve starts at sx(4); its first segment comes in from sx(3).
 constexpr int16_t kFirstColumn = 4;
@@ -47,22 +45,15 @@ int KeyButtons(const std::string& key) {
     return 0;
 }
 
-// What the keys hold for the next plot step: the key the last poll passed on.
-// It outlives the sweep: a key taken by the sweep's last poll, or by a poll
-// between two sweeps, holds its buttons for the first plot step of the next.
-int gKeyButtons = 0;
-
 // A press of the middle button seen to begin during the sweep measures a
 // point like both buttons: one button for a mouse or touchpad that cannot
 // hold two (a touchpad's middle-button emulation turns left and right
 // together into the middle button). A middle button already down when the
-// sweep starts is not a press. -1: the sweep has not read the mouse yet.
-int gLastSweepMouse = -1;
-
-bool MiddlePressBegins(int mouse) {
-    const bool begins = (mouse & kButtonMiddle) != 0 && gLastSweepMouse >= 0 &&
-                        (gLastSweepMouse & kButtonMiddle) == 0;
-    gLastSweepMouse = mouse;
+// sweep starts is not a press.
+bool MiddlePressBegins(SweepControl& c, int mouse) {
+    const bool begins = (mouse & kButtonMiddle) != 0 && c.lastSweepMouse >= 0 &&
+                        (c.lastSweepMouse & kButtonMiddle) == 0;
+    c.lastSweepMouse = mouse;
     return begins;
 }
 
@@ -71,18 +62,18 @@ bool MiddlePressBegins(int mouse) {
 // whole plot step.
 int SweepButtons(int mouse, int held) { return (mouse | held) & (kButtonLeft | kButtonRight); }
 
-int ReadSweepMouse() {
+int ReadSweepMouse(SweepControl& c) {
     const int mouse = ReadMouse().buttons;
-    gLastSweepMouse = mouse;
+    c.lastSweepMouse = mouse;
     return mouse;
 }
 
 }  // namespace
 
-void RunSweep() {
+void RunSweep(SweepControl& c) {
     UpdateFrequencyReadouts(gModel.readouts, gModel.params.f_err, gModel.eigenfrequency);
     ShowLessonTitle(true);
-    gLastSweepMouse = -1;
+    c.lastSweepMouse = -1;
     DrawReadouts();
     gModel.sweep.column = sx(kFirstColumn);
     gModel.sweep.previousColumn = sx(kLeadInColumn);
@@ -102,58 +93,58 @@ void RunSweep() {
             RecordSweepRow(gModel.measured, gModel.sweep.column, gModel.params, gModel.motion,
                            gModel.graphKind);
             PlotStep();
-            HandleSweepMouse();
-            if (gQuitChosen) break;
+            HandleSweepMouse(c);
+            if (c.quitChosen) break;
         }
         gModel.sweep.previousColumn = gModel.sweep.column;
         gModel.sweep.previousRightColumn = gModel.sweep.rightColumn;
     }
     if (gModel.graphKind >= GraphKind::PowerForceVelocity &&
         gModel.graphKind <= GraphKind::PhaseDiagram) {
-        HoldSweepKey(ContinuePrompt(kContinuePromptRow));
+        HoldSweepKey(c, ContinuePrompt(kContinuePromptRow));
         DrawGraphFrame();
     } else if (gModel.graphKind == GraphKind::ResonanceCurve) {
-        MeasureResonancePoint();
-        HoldSweepKey(ContinuePrompt(kContinuePromptRow));
+        MeasureResonancePoint(c.resonance);
+        HoldSweepKey(c, ContinuePrompt(kContinuePromptRow));
         DrawDisplacementPanel();
     }
-    gResonance.resonanceAmplitude = 0;
+    c.resonance.resonanceAmplitude = 0;
     DrawReadouts();
 }
 
-void HandleSweepMouse() {
+void HandleSweepMouse(SweepControl& c) {
     const int mouse = ReadMouse().buttons;
-    const int held = gKeyButtons | (MiddlePressBegins(mouse) ? kButtonLeft | kButtonRight : 0);
-    gKeyButtons = 0;
+    const int held = c.keyButtons | (MiddlePressBegins(c, mouse) ? kButtonLeft | kButtonRight : 0);
+    c.keyButtons = 0;
     // The frequency itself is kept in thousandths, not only its readout.
     if (SweepButtons(mouse, held) == kButtonLeft) {
         SetExciterFrequency(ToThousandths(gModel.params.f_err + kFrequencyStep));
         Pause(kFrequencyPauseTicks);
     }
-    if (SweepButtons(ReadSweepMouse(), held) == kButtonRight) {
+    if (SweepButtons(ReadSweepMouse(c), held) == kButtonRight) {
         SetExciterFrequency(ToThousandths(gModel.params.f_err - kFrequencyStep));
         Pause(kFrequencyPauseTicks);
     }
-    if (SweepButtons(ReadSweepMouse(), held) == (kButtonLeft | kButtonRight)) {
+    if (SweepButtons(ReadSweepMouse(c), held) == (kButtonLeft | kButtonRight)) {
         Pause(kMeasurePauseTicks);
-        MeasureResonancePoint();
+        MeasureResonancePoint(c.resonance);
     }
-    HoldSweepKey(MenuBarPoll());
+    HoldSweepKey(c, MenuBarPoll());
     // A GRAFIK command from the poll may have changed the graph kind.
     ShowLessonTitle(false);
 }
 
-void HoldSweepKey(const std::string& key) {
+void HoldSweepKey(SweepControl& c, const std::string& key) {
     const int buttons = KeyButtons(key);
     if (buttons == 0) return;
-    if (gKeyButtons != 0) {
+    if (c.keyButtons != 0) {
         // A press is already held for the next plot step: a new one is the
         // next poll's, so that each press has a plot step of its own. A
         // repeat only says that the key is still down, as the hold has it.
         if (!LastKeyRepeated()) KeepKeyPending(key);
         return;
     }
-    gKeyButtons = buttons;
+    c.keyButtons = buttons;
     DropKeyRepeats(key);
 }
 

@@ -62,7 +62,7 @@ TEST(Frame, QuitFromTheMenuEndsAfterTheNextSweepAndRestoresTheStartMode) {
     Lesson lesson;
     EXPECT_EQ(RunResonanz(lesson, device), 0);
     EXPECT_EQ(device.StagesLeft(), 0u);
-    EXPECT_TRUE(gQuitChosen);
+    EXPECT_TRUE(lesson.sweep.quitChosen);
     EXPECT_EQ(StartVideoMode, kModeVga);
     ASSERT_FALSE(device.modes.empty());
     EXPECT_EQ(device.modes.front(), kModeVga);

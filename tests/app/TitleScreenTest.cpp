@@ -20,6 +20,7 @@ namespace {
 class InformationScreens : public ::testing::Test {
 protected:
     void SetUp() override { StartPlatform(device); }
+    SweepControl control;
     void TearDown() override {
         MenuBarRemove();
         StopPlatform();
@@ -108,7 +109,7 @@ TEST_F(InformationScreens, TitleScreenOnTheNarrowScreenHasNoAuthorArea) {
 TEST_F(InformationScreens, InfoWindowShowsTheTextAndRedrawsTheFrame) {
     UseTestScreen(kVgaColour);
     gModel.graphKind = GraphKind::DisplacementForceVelocity;
-    BuildMenuBar();
+    BuildMenuBar(control);
     ReadInfoText();
     // A stray curve in the drawing area.
     SetColours(14, 14);
@@ -117,7 +118,7 @@ TEST_F(InformationScreens, InfoWindowShowsTheTextAndRedrawsTheFrame) {
     SetFillPattern(0);
     SetColours(9, 3);  // the window frame takes the colour in force
     LookThenPress(" ");
-    ShowInfoWindow();
+    ShowInfoWindow(control);
 
     const int windowTop = sy(20);  // window positions are screen pixels
     // The frame of window 3 at x 1..317, and inside it the text in role 4
@@ -139,10 +140,10 @@ TEST_F(InformationScreens, InfoWindowShowsTheTextAndRedrawsTheFrame) {
 
 TEST_F(InformationScreens, CgaPaletteZeroWhileTheInfoWindowAndAuthorBoxWait) {
     UseTestScreen(kCga320);
-    BuildMenuBar();
+    BuildMenuBar(control);
     ReadInfoText();
     LookThenPress(" ");
-    ShowInfoWindow();
+    ShowInfoWindow(control);
     EXPECT_EQ(paletteShown, 0);
     EXPECT_EQ(device.AttachedScreen()->cgaPalette, 1);
 
