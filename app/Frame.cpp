@@ -57,12 +57,12 @@ void SetStartValues() {
     gModel.params.coupling = CouplingKind::Suspension;
 }
 
-void StartUp() {
+void StartUp(Lesson& lesson) {
     SetVideoMode(kModeVga);
     ClearWindow(0);
     gMenuTexts.reserve(kMenuTextRoom);
     gInfoText.reserve(kInfoTextRoom);
-    AllocateHardcopyBuffers();
+    AllocateHardcopyBuffers(lesson.printer);
     VideoRegisters query;
     query.ah = 0x0F;
     BiosVideoCall(query);
@@ -79,7 +79,7 @@ void ShowFirstScreens(Lesson& lesson) {
     SelectCgaPalette(2);
     ShowTitleScreen();
     SelectCgaPalette(1);
-    BuildMenuBar(lesson.sweep);
+    BuildMenuBar(lesson);
     ShowLessonProblems(lesson);
     StartupEntryScreen(lesson.start);
     ReadInfoText();
@@ -123,7 +123,7 @@ int RunResonanz(Lesson& lesson, Device& device) {
         return 1;
     }
     try {
-        StartUp();
+        StartUp(lesson);
         if (!SetupDisplay(lesson.screen)) {
             ReportNoAdapter();
             return 1;

@@ -125,7 +125,7 @@ void StartLesson(Lesson& lesson) {
     // The start's own graph kind needs no command (which would also set the
     // time step given for it anew).
     if (lesson.pending.graph && *lesson.pending.graph != gModel.graphKind)
-        OnMenuCommand(lesson.sweep, kGraphMenu, static_cast<int>(*lesson.pending.graph));
+        OnMenuCommand(lesson, kGraphMenu, static_cast<int>(*lesson.pending.graph));
 }
 
 std::string CurrentSettingsQuery(const Lesson& lesson) {

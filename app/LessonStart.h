@@ -11,6 +11,7 @@
 #include "entry/StartupEntry.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
+#include "printer/PrinterLine.h"
 #include "sweep/SweepControl.h"
 
 // What the settings leave for after the start-up screen.
@@ -32,6 +33,7 @@ struct Lesson {
     StartValues start;                        // what the start-up entry screen offers
     PendingLesson pending;
     SweepControl sweep;  // the sweep's own records, from one command to the next
+    PrinterRecords printer;  // the hardcopy's density and buffers
 };
 
 // Takes the settings for the next run: the language, the data file's format,

@@ -83,13 +83,13 @@ void GraphCommand(SweepControl& c, int item) {
     GrafikAfterSteps(before);
 }
 
-void ServiceCommand(SweepControl& c, int item) {
+void ServiceCommand(Lesson& lesson, int item) {
     switch (item) {
     case 1:
         ChooseTimeWindow();
         break;
     case 2:
-        ChooseAxisRow(c);
+        ChooseAxisRow(lesson.sweep);
         break;
     case 3:
         RestoreNormalView();
@@ -98,7 +98,7 @@ void ServiceCommand(SweepControl& c, int item) {
         ClearScreen();
         break;
     case 5:
-        Hardcopy();
+        Hardcopy(lesson.printer);
         break;
     case 6:
         ParameterDialog(Parameter::dt);
@@ -128,33 +128,33 @@ std::vector<std::string> ReadMenuSet(bool shortSet, Language language) {
     return list;
 }
 
-void BuildMenuBar(SweepControl& c) {
+void BuildMenuBar(Lesson& lesson) {
     // assign keeps the room reserved at start.
     const std::vector<std::string> set = ReadMenuSet(gDisplay.ScreenWidth <= kShortTitlesWidth);
     gMenuTexts.assign(set.begin(), set.end());
     MenuBarBuild(gMenuTexts);
     const ColourPair desktop = DesktopColours();
     SetDesktopColours(desktop.foreground, desktop.background);
-    MenuBarSetHandler([&c](int title, int item) { OnMenuCommand(c, title, item); });
+    MenuBarSetHandler([&lesson](int title, int item) { OnMenuCommand(lesson, title, item); });
     SelectWindow(0);
     ClearWindow(0);
 }
 
 // Items not handled here (separators, the FREQUENZ menu, which only describes
 // the mouse buttons) do nothing.
-void OnMenuCommand(SweepControl& c, int title, int item) {
+void OnMenuCommand(Lesson& lesson, int title, int item) {
     switch (title) {
     case kDeskMenu:
-        DeskCommand(c, item);
+        DeskCommand(lesson.sweep, item);
         break;
     case kDataMenu:
         DataCommand(item);
         break;
     case kGraphMenu:
-        GraphCommand(c, item);
+        GraphCommand(lesson.sweep, item);
         break;
     case kServiceMenu:
-        ServiceCommand(c, item);
+        ServiceCommand(lesson, item);
         break;
     default:
         break;

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "sweep/SweepControl.h"
+#include "app/LessonStart.h"
 #include "texts/Language.h"
 
 // The menu list of the long (short = false) or short set: "*" dropped,
@@ -15,7 +15,7 @@ std::vector<std::string> ReadMenuSet(bool shortSet, Language language = CurrentL
 // The bar's text list as last built (room for 81 entries is reserved at start).
 extern std::vector<std::string> gMenuTexts;
 
-// Builds the bar and hands down the handler, bound to the sweep's records
-// the commands work on.
-void BuildMenuBar(SweepControl& c);
-void OnMenuCommand(SweepControl& c, int title, int item);
+// Builds the bar and hands down the handler, bound to the lesson the
+// commands work on.
+void BuildMenuBar(Lesson& lesson);
+void OnMenuCommand(Lesson& lesson, int title, int item);
