@@ -23,8 +23,6 @@
 #include "sweep/Sweep.h"
 #include "texts/Texts.h"
 
-int StartVideoMode = 0;
-
 namespace {
 
 constexpr size_t kMenuTextRoom = 81;
@@ -60,13 +58,13 @@ void SetStartValues() {
 void StartUp(Lesson& lesson) {
     SetVideoMode(kModeVga);
     ClearWindow(0);
-    gMenuTexts.reserve(kMenuTextRoom);
-    gInfoText.reserve(kInfoTextRoom);
+    lesson.menuTexts.reserve(kMenuTextRoom);
+    lesson.infoText.reserve(kInfoTextRoom);
     AllocateHardcopyBuffers(lesson.printer);
     VideoRegisters query;
     query.ah = 0x0F;
     BiosVideoCall(query);
-    StartVideoMode = query.al & 0x7F;
+    lesson.startVideoMode = query.al & 0x7F;
 }
 
 // Everything after the display choice up to the first sweep.
@@ -82,10 +80,10 @@ void ShowFirstScreens(Lesson& lesson) {
     BuildMenuBar(lesson);
     ShowLessonProblems(lesson);
     StartupEntryScreen(lesson.start);
-    ReadInfoText();
+    ReadInfoText(lesson.infoText);
     ClearDrawingArea();
     DrawGraphFrame();
-    ShowInfoWindow(lesson.sweep);
+    ShowInfoWindow(lesson.infoText, lesson.sweep);
     lesson.sweep.resonance.previousResonanceColumn = 0;
     StartLesson(lesson);
 }
@@ -102,12 +100,12 @@ void ReportNoAdapter() {
     std::fputc('\n', stderr);
 }
 
-void ShutDown() {
+void ShutDown(const Lesson& lesson) {
     MenuBarRemove();
     for (int window = 4; window >= 0; --window) CloseWindow(window);
     ClearWindow(0);
     ShowMouseCursor();
-    SetVideoMode(StartVideoMode);
+    SetVideoMode(lesson.startVideoMode);
 }
 
 }  // namespace
@@ -133,6 +131,6 @@ int RunResonanz(Lesson& lesson, Device& device) {
     } catch (const QuitRequested&) {
         // The window was closed: the same orderly end as Quit.
     }
-    ShutDown();
+    ShutDown(lesson);
     return 0;
 }

@@ -4,8 +4,6 @@
 class Device;
 struct Lesson;
 
-extern int StartVideoMode;
-
 // Runs the whole program on a device with the lesson its main has taken the
 // settings into; returns the exit code.
 int RunResonanz(Lesson& lesson, Device& device);

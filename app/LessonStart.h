@@ -34,6 +34,11 @@ struct Lesson {
     PendingLesson pending;
     SweepControl sweep;  // the sweep's own records, from one command to the next
     PrinterRecords printer;  // the hardcopy's density and buffers
+    // The run's own texts: the menu bar's list (the bar points into it) and
+    // the information window's lines; and the video mode to go back to.
+    std::vector<std::string> menuTexts;
+    std::vector<std::string> infoText;
+    int startVideoMode = 0;
 };
 
 // Takes the settings for the next run: the language, the data file's format,

@@ -17,8 +17,6 @@
 #include "sweep/Sweep.h"
 #include "texts/Texts.h"
 
-std::vector<std::string> gMenuTexts;
-
 namespace {
 
 constexpr std::string_view kSetEnd = "ende";
@@ -40,7 +38,8 @@ void ParameterCommand(int item) {
     ParameterDialog(kByItem[item - 4]);
 }
 
-void DeskCommand(SweepControl& c, int item) {
+void DeskCommand(Lesson& lesson, int item) {
+    SweepControl& c = lesson.sweep;
     switch (item) {
     case 1:
         c.quitChosen = true;  // the main loop and the sweep end
@@ -50,7 +49,7 @@ void DeskCommand(SweepControl& c, int item) {
         ResetSweep();
         break;
     case 4:
-        ShowInfoWindow(c);
+        ShowInfoWindow(lesson.infoText, c);
         break;
     case 5:
         ShowAuthorBox();
@@ -131,8 +130,8 @@ std::vector<std::string> ReadMenuSet(bool shortSet, Language language) {
 void BuildMenuBar(Lesson& lesson) {
     // assign keeps the room reserved at start.
     const std::vector<std::string> set = ReadMenuSet(gDisplay.ScreenWidth <= kShortTitlesWidth);
-    gMenuTexts.assign(set.begin(), set.end());
-    MenuBarBuild(gMenuTexts);
+    lesson.menuTexts.assign(set.begin(), set.end());
+    MenuBarBuild(lesson.menuTexts);
     const ColourPair desktop = DesktopColours();
     SetDesktopColours(desktop.foreground, desktop.background);
     MenuBarSetHandler([&lesson](int title, int item) { OnMenuCommand(lesson, title, item); });
@@ -145,7 +144,7 @@ void BuildMenuBar(Lesson& lesson) {
 void OnMenuCommand(Lesson& lesson, int title, int item) {
     switch (title) {
     case kDeskMenu:
-        DeskCommand(lesson.sweep, item);
+        DeskCommand(lesson, item);
         break;
     case kDataMenu:
         DataCommand(item);

@@ -12,9 +12,6 @@
 // "ende" turned into an empty text; from the text block of `language`.
 std::vector<std::string> ReadMenuSet(bool shortSet, Language language = CurrentLanguage());
 
-// The bar's text list as last built (room for 81 entries is reserved at start).
-extern std::vector<std::string> gMenuTexts;
-
 // Builds the bar and hands down the handler, bound to the lesson the
 // commands work on.
 void BuildMenuBar(Lesson& lesson);

@@ -13,8 +13,6 @@
 #include "sweep/Sweep.h"
 #include "texts/Texts.h"
 
-std::vector<std::string> gInfoText;
-
 namespace {
 
 // Title lines, drawn in 8-pixel cells inside the 320-pixel box on every
@@ -91,9 +89,9 @@ void ShowTitleScreen() {
 }
 
 // The information part follows the two menu sets and ends with "*".
-void ReadInfoText() {
+void ReadInfoText(std::vector<std::string>& lines) {
     const std::vector<std::string> items = ReadTextBlockItems(Text(TextId::TextBlock));
-    gInfoText.clear();
+    lines.clear();
     int setsToSkip = 2;
     for (const std::string& item : items) {
         if (setsToSkip > 0) {
@@ -101,11 +99,11 @@ void ReadInfoText() {
             continue;
         }
         if (item == "*") break;
-        gInfoText.push_back(item);
+        lines.push_back(item);
     }
 }
 
-void ShowInfoWindow(SweepControl& c) {
+void ShowInfoWindow(const std::vector<std::string>& lines, SweepControl& c) {
     OpenWindow(kInfoWindow, kInfoWindowX, sy(kInfoWindowTop), static_cast<int>(InfoWindowWidth),
                sy(kInfoWindowHeight));
     ApplyColourScheme(ColourRole::Desk);
@@ -114,7 +112,7 @@ void ShowInfoWindow(SweepControl& c) {
         ApplyColourScheme(ColourRole::Frame);
     }
     ClearWindow(kInfoWindow);
-    for (const std::string& line : gInfoText) {
+    for (const std::string& line : lines) {
         PrintText(line);
         PrintNewline();
     }

@@ -6,10 +6,9 @@
 
 #include "sweep/SweepControl.h"
 
-extern std::vector<std::string> gInfoText;
-
 void ShowTitleScreen();
-void ReadInfoText();
+// The information window's lines from the text block, into `lines`.
+void ReadInfoText(std::vector<std::string>& lines);
 // The first sweep follows: a key at its prompt is held for it in `c`.
-void ShowInfoWindow(SweepControl& c);
+void ShowInfoWindow(const std::vector<std::string>& lines, SweepControl& c);
 void ShowAuthorBox();

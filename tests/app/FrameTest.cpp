@@ -63,7 +63,7 @@ TEST(Frame, QuitFromTheMenuEndsAfterTheNextSweepAndRestoresTheStartMode) {
     EXPECT_EQ(RunResonanz(lesson, device), 0);
     EXPECT_EQ(device.StagesLeft(), 0u);
     EXPECT_TRUE(lesson.sweep.quitChosen);
-    EXPECT_EQ(StartVideoMode, kModeVga);
+    EXPECT_EQ(lesson.startVideoMode, kModeVga);
     ASSERT_FALSE(device.modes.empty());
     EXPECT_EQ(device.modes.front(), kModeVga);
     EXPECT_EQ(device.modes.back(), kModeVga);
@@ -81,7 +81,7 @@ TEST(Frame, QuitFromTheMenuEndsAfterTheNextSweepAndRestoresTheStartMode) {
     EXPECT_EQ(gModel.params.coupling, CouplingKind::Suspension);
     EXPECT_EQ(gModel.graphKind, GraphKind::DisplacementForceVelocity);
     EXPECT_EQ(gModel.sweep.sweepEndColumn, 632);
-    EXPECT_EQ(gInfoText.size(), 19u);
+    EXPECT_EQ(lesson.infoText.size(), 19u);
     // The sweep after the Quit made its first step only (the motion starts
     // at t = dt).
     EXPECT_DOUBLE_EQ(gModel.motion.t, 2 * gModel.params.dt);

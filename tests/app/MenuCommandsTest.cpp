@@ -48,7 +48,7 @@ TEST_F(MenuCommands, BarUsesTheSetThatFitsTheScreen) {
         UseTestScreen(*c.screen);
         SetColours(9, 9);
         BuildMenuBar(lesson);
-        EXPECT_EQ(gMenuTexts, ReadMenuSet(c.shortSet)) << c.screen->name;
+        EXPECT_EQ(lesson.menuTexts, ReadMenuSet(c.shortSet)) << c.screen->name;
         EXPECT_TRUE(MenuBarExists());
         EXPECT_EQ(CurrentWindow(), 0);
         // Window 0 was cleared in the desktop colours, below the bar.

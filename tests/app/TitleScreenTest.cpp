@@ -111,7 +111,7 @@ TEST_F(InformationScreens, InfoWindowShowsTheTextAndRedrawsTheFrame) {
     UseTestScreen(kVgaColour);
     gModel.graphKind = GraphKind::DisplacementForceVelocity;
     BuildMenuBar(lesson);
-    ReadInfoText();
+    ReadInfoText(lesson.infoText);
     // A stray curve in the drawing area.
     SetColours(14, 14);
     SetFillPattern(8);
@@ -119,7 +119,7 @@ TEST_F(InformationScreens, InfoWindowShowsTheTextAndRedrawsTheFrame) {
     SetFillPattern(0);
     SetColours(9, 3);  // the window frame takes the colour in force
     LookThenPress(" ");
-    ShowInfoWindow(lesson.sweep);
+    ShowInfoWindow(lesson.infoText, lesson.sweep);
 
     const int windowTop = sy(20);  // window positions are screen pixels
     // The frame of window 3 at x 1..317, and inside it the text in role 4
@@ -142,9 +142,9 @@ TEST_F(InformationScreens, InfoWindowShowsTheTextAndRedrawsTheFrame) {
 TEST_F(InformationScreens, CgaPaletteZeroWhileTheInfoWindowAndAuthorBoxWait) {
     UseTestScreen(kCga320);
     BuildMenuBar(lesson);
-    ReadInfoText();
+    ReadInfoText(lesson.infoText);
     LookThenPress(" ");
-    ShowInfoWindow(lesson.sweep);
+    ShowInfoWindow(lesson.infoText, lesson.sweep);
     EXPECT_EQ(paletteShown, 0);
     EXPECT_EQ(device.AttachedScreen()->cgaPalette, 1);
 
