@@ -44,8 +44,8 @@ struct PlatformSession {
 void SetStartValues() {
     ClearWindow(0);
     CompleteDisplayProfile();
-    EntryWindowWidth = ScaleX(158);
-    InfoWindowWidth = std::max(kMinimumInfoWidth, EntryWindowWidth);
+    gDisplay.EntryWindowWidth = ScaleX(158);
+    gDisplay.InfoWindowWidth = std::max(kMinimumInfoWidth, gDisplay.EntryWindowWidth);
     InitPlotLayout();
     gModel.params.dt_base = kBaseTimeStepAt320 / static_cast<int>(gDisplay.WidthRatio);
     gModel.params.timeFactor = 1.0;

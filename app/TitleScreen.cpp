@@ -104,8 +104,8 @@ void ReadInfoText(std::vector<std::string>& lines) {
 }
 
 void ShowInfoWindow(const std::vector<std::string>& lines, SweepControl& c) {
-    OpenWindow(kInfoWindow, kInfoWindowX, sy(kInfoWindowTop), static_cast<int>(InfoWindowWidth),
-               sy(kInfoWindowHeight));
+    OpenWindow(kInfoWindow, kInfoWindowX, sy(kInfoWindowTop),
+               static_cast<int>(gDisplay.InfoWindowWidth), sy(kInfoWindowHeight));
     ApplyColourScheme(ColourRole::Desk);
     if (gDisplay.displayKind == DisplayKind::FourColour) {
         SelectCgaPalette(2);

@@ -9,8 +9,6 @@
 #include "texts/Texts.h"
 
 DisplayProfile gDisplay;
-double EntryWindowWidth = 0;
-double InfoWindowWidth = 0;
 
 namespace {
 

@@ -28,7 +28,7 @@ constexpr double kSavedExtraWidth = 10;
 // default and what is typed; there the window spans the screen, with the
 // same margin on the right as on the left.
 double PopupWidth() {
-    if (gDisplay.WidthRatio > 1) return EntryWindowWidth;
+    if (gDisplay.WidthRatio > 1) return gDisplay.EntryWindowWidth;
     return gDisplay.ScreenWidth - 2 * kEntryWindowX;
 }
 

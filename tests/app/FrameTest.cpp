@@ -74,8 +74,8 @@ TEST(Frame, QuitFromTheMenuEndsAfterTheNextSweepAndRestoresTheStartMode) {
     EXPECT_EQ(gDisplay.displayKind, DisplayKind::Ega);
     EXPECT_EQ(gDisplay.ScreenBottom, 348);
     EXPECT_EQ(gDisplay.WorkAreaTop, 19);
-    EXPECT_EQ(EntryWindowWidth, 316);
-    EXPECT_EQ(InfoWindowWidth, 317);
+    EXPECT_EQ(gDisplay.EntryWindowWidth, 316);
+    EXPECT_EQ(gDisplay.InfoWindowWidth, 317);
     EXPECT_DOUBLE_EQ(gModel.params.dt_base, 0.1);
     EXPECT_EQ(gModel.params.timeFactor, 1.0);
     EXPECT_EQ(gModel.params.coupling, CouplingKind::Suspension);
@@ -99,8 +99,8 @@ TEST(Frame, NarrowScreenStartValues) {
     EXPECT_EQ(RunResonanz(lesson, device), 0);
     EXPECT_EQ(device.StagesLeft(), 0u);
     EXPECT_EQ(gDisplay.displayKind, DisplayKind::FourColour);
-    EXPECT_EQ(EntryWindowWidth, 158);
-    EXPECT_EQ(InfoWindowWidth, 317);  // never below 317
+    EXPECT_EQ(gDisplay.EntryWindowWidth, 158);
+    EXPECT_EQ(gDisplay.InfoWindowWidth, 317);  // never below 317
     EXPECT_DOUBLE_EQ(gModel.params.dt_base, 0.2);
     EXPECT_EQ(gModel.sweep.sweepEndColumn, 316);
     // The mode in force after the first switch comes back at the end.
