@@ -124,7 +124,7 @@ void RunSweep() {
         HoldSweepKey(ContinuePrompt(kContinuePromptRow));
         DrawGraphFrame();
     } else if (gGraphKind == ResonanceCurve) {
-        MeasureResonancePoint();
+        MeasureResonancePoint(MeasuredAt::SweepEnd);
         HoldSweepKey(ContinuePrompt(kContinuePromptRow));
         DrawDisplacementPanel();
     }
@@ -149,7 +149,7 @@ void HandleSweepMouse() {
     if (SweepButtons(ReadSweepMouse(), held) == (kButtonLeft | kButtonRight)) {
         gSweep.frequencyChangeFlag = kBothButtons;
         Pause(kMeasurePauseTicks);
-        MeasureResonancePoint();
+        MeasureResonancePoint(MeasuredAt::DuringSweep);
     }
     HoldSweepKey(MenuBarPoll());
     if (gSweep.frequencyChangeFlag == kFrequencyChanged) {
