@@ -117,6 +117,16 @@ TEST(TextTables, EnglishLinesNoWiderThanGerman) {
     }
 }
 
+// English sets "?" and "!" close to their word ("Go on?"), where German
+// keeps its blank before them (" Weiter ?").
+TEST(TextTables, EnglishPunctuationStandsCloseToItsWord) {
+    for (const TextEntry& entry : TextTable(Language::English)) {
+        EXPECT_EQ(entry.text.find(" ?"), std::string_view::npos) << entry.text;
+        EXPECT_EQ(entry.text.find(" !"), std::string_view::npos) << entry.text;
+    }
+    EXPECT_NE(TextIn(Language::German, TextId::ContinuePrompt).find(" ?"), std::string_view::npos);
+}
+
 // A subscript line counts its blanks up to the column after its symbol: the
 // "f" before " =" in every line that carries it.
 TEST(TextTables, SubscriptsStandUnderTheirSymbol) {
