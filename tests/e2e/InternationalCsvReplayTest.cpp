@@ -118,7 +118,9 @@ TEST_F(InternationalCsv, EveryNumberIsANumberAndTheSameAsInTheGermanFile) {
         ASSERT_EQ(english.rows[i].size(), intl.rows[i].size()) << "row " << i;
         for (size_t f = 0; f < intl.rows[i].size(); ++f) {
             const std::optional<double> value = EnglishNumber(intl.rows[i][f]);
-            if (value) EXPECT_EQ(EnglishNumber(english.rows[i][f]), value) << "row " << i;
+            if (value) {
+                EXPECT_EQ(EnglishNumber(english.rows[i][f]), value) << "row " << i;
+            }
         }
     }
 }
