@@ -8,6 +8,7 @@
 #include "entry/ValueChecks.h"
 #include "model/Oscillator.h"
 #include "numbers/NumberText.h"
+#include "platform/Description.h"
 #include "platform/Platform.h"
 #include "texts/Texts.h"
 
@@ -98,6 +99,7 @@ void StartupEntryScreen() {
     gEigenfrequency = Eigenfrequency();
     SetTextCursor(6, kEigenfrequencyColumn);
     PrintText(FormatNumber(gEigenfrequency, "#.###") + " Hz");
+    DescribeTexts({TextString(TextId::EigenLine), FormatNumber(gEigenfrequency, "#.###") + " Hz"});
 
     WriteAt(10, kColumn, Text(TextId::ExciterSubscript));
     gParams.f_err = CheckedNumberEntry(kColumn, 9, TextString(TextId::StartPromptFErr), start.f_err,
@@ -116,6 +118,8 @@ void StartupEntryScreen() {
                                     gParams.timeFactor, &OscillatorParams::dt_base);
     WriteAt(kRaiseHintRow, kColumn, Text(TextId::RaiseHint));
     WriteAt(kLowerHintRow, kColumn, Text(TextId::LowerHint));
+    DescribeTexts({TextString(TextId::RaiseHint)});
+    DescribeTexts({TextString(TextId::LowerHint)});
 
     SetTimeStep(gParams.dt);
     ResetMotion();

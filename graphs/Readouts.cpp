@@ -8,6 +8,7 @@
 #include "model/FrequencyText.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
+#include "platform/Description.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -107,6 +108,7 @@ void BlankCutPart(const ReadoutPlace& place, size_t cells, int frameLeft, int fr
 }  // namespace
 
 void DrawReadouts() {
+    DescribeReadouts(exciterReadout, eigenReadout);
     SelectReadoutColours();
     SetClip(0, 0, gDisplay.ScreenWidth, gDisplay.ScreenHeight);
     Write(ExciterPlace(), PaddedExciter(exciterReadout));

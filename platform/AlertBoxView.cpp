@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/Description.h"
 #include "platform/Fonts.h"
 #include "platform/ModalDrawing.h"
 #include "platform/ModalInput.h"
@@ -117,6 +118,7 @@ void MoveHighlight(AlertBoxLayout& alert, int button) {
     alert.highlighted = button;
     DrawButton(alert, previous);
     DrawButton(alert, button);
+    DescribeHighlight(Utf8FromCp437(alert.buttons[static_cast<size_t>(button - 1)].shown));
 }
 
 int ButtonAt(const AlertBoxLayout& alert, int x, int y) {
@@ -175,6 +177,7 @@ int ShowAlertBox(int icon, std::string_view message, int defaultButton, std::str
     AlertBoxLayout alert = BuildAlert(icon, message, defaultButton, buttons);
     const ScreenBackup backup = BackupScreenRect(PanelFootprint(alert.box));
     DrawAlert(alert);
+    DescribeAlert(message, buttons);
 
     ModalPointer pointer = ModalPointerAtOpen();
     int result = -1;

@@ -211,6 +211,14 @@ void Pause(int ticks);
 // changes nothing.
 void SetStatusLine(std::string_view utf8);
 
+// ---------------------------------------------------------------- description
+
+// One line of text, in the language of the screens, about what the screen
+// shows or asks at this moment (platform/Description.h builds the lines): the
+// replay tool keeps them, the page reads them to screen readers, the window
+// speaks or prints them when asked to.
+void Describe(std::string_view utf8);
+
 // ---------------------------------------------------------------- data export
 
 // The program hands down, once at start-up, how to build the text of its

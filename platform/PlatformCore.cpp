@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/Description.h"
 #include "platform/Platform.h"
 #include "platform/PlatformInternal.h"
 #include "platform/RasterState.h"
@@ -37,6 +38,7 @@ void StartPlatform(Device& device) {
     gRaster = RasterState{};
     ResetRasterState();
     ResetInput();
+    ResetDescription();
 }
 
 void StopPlatform() {

@@ -14,6 +14,8 @@
 #include "model/GraphKind.h"
 #include "model/MeasuredData.h"
 #include "model/Oscillator.h"
+#include "model/FrequencyText.h"
+#include "platform/Description.h"
 #include "platform/Platform.h"
 #include "sweep/Sweep.h"
 
@@ -63,6 +65,7 @@ void MeasureResonancePoint() {
     r.resonanceAmplitude = MeasureAmplitude(column, gSweep.columnStep);
     gSweep.column = column;
     RecordResonancePoint(r.resonanceAmplitude);  // for the data export
+    DescribeResonancePoint(ExciterReadoutText(ToThousandths(gParams.f_err)), r.resonanceAmplitude);
     const double resonanceColumn = gLayout.rightPanelLeft + gParams.f_err * gLayout.hzScale;
     const int16_t resonanceRow = RowAbove(gLayout.upperAxisRow, r.resonanceAmplitude);
 

@@ -16,6 +16,7 @@
 #include "model/FrequencyText.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
+#include "platform/Description.h"
 #include "platform/Platform.h"
 #include "sweep/Resonance.h"
 
@@ -98,6 +99,7 @@ void ShowSweepStatus(bool always) {
 void RunSweep() {
     UpdateFrequencyReadouts();
     ShowSweepStatus(true);
+    DescribeSweepStart(GraphKindTitle(gGraphKind));
     gLastSweepMouse = -1;
     DrawReadouts();
     gSweep.column = sx(kFirstColumn);
@@ -159,6 +161,8 @@ void HandleSweepMouse() {
         DrawReadouts();
         gMotion.omega = kTwoPi * gParams.f_err;
         gSweep.frequencyChangeFlag = 0;
+    } else {
+        ReadoutsSettled();
     }
     ShowSweepStatus(false);
 }

@@ -187,6 +187,16 @@ constexpr TextEntry kGerman[] = {
     {TextId::SettingNotOnThisCard, "Diese Grafikkarte bietet diesen Bildschirm nicht."},
     {TextId::SettingDefaultUsed, "Es gilt der Startwert des Programms."},
     {TextId::SettingLabel, "Einstellung"},
+
+    {TextId::DescribeList, "Liste {1}: {2}"},
+    {TextId::DescribeHighlight, "Markiert: {1}"},
+    {TextId::DescribeMenu, "Menü {1}: {2}"},
+    {TextId::DescribeAlert, "Meldung: {1} Knöpfe: {2}"},
+    {TextId::DescribePrompt, "Eingabe {1}, Vorgabe {2}"},
+    {TextId::DescribeTyped, "Eingegeben: {1}"},
+    {TextId::DescribeDefaultTaken, "Vorgabe übernommen: {1}"},
+    {TextId::DescribeSweep, "Durchlauf {1}"},
+    {TextId::DescribeResonancePoint, "Resonanzpunkt gemessen: {1}, Amplitude {2}"},
 };
 
 }  // namespace

@@ -73,4 +73,7 @@ public:
     // The program's status line (graph kind and exciter frequency during a
     // sweep); the window device shows it in the title while no notice does.
     virtual void SetStatusLine(const std::string& text) { (void)text; }
+
+    // One line of the description of the screen (Platform.h, Describe).
+    virtual void Describe(const std::string& line) { (void)line; }
 };

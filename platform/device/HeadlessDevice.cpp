@@ -62,6 +62,7 @@ void HeadlessDevice::QueueClick(int x, int y, int buttons) {
 
 void HeadlessDevice::AttachScript(ReplayScript* script) {
     script_ = script;
+    if (script != nullptr && script->WritesDescription()) KeepDescription();
 }
 
 void HeadlessDevice::GiveScriptAChance() {

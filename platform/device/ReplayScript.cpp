@@ -154,6 +154,12 @@ bool ReplayScript::Satisfied(HeadlessDevice& device) {
     }
 }
 
+bool ReplayScript::WritesDescription() const {
+    for (const ReplayCommand& command : commands_)
+        if (command.kind == Kind::Describe) return true;
+    return false;
+}
+
 void ReplayScript::PushButtons(HeadlessDevice& device, int buttons) {
     held_ = buttons;
     device.QueueButtons(buttons);
@@ -202,6 +208,13 @@ void ReplayScript::Execute(const ReplayCommand& command, HeadlessDevice& device)
             std::ofstream out(command.text, std::ios::binary | std::ios::trunc);
             out.write(text.data(), static_cast<std::streamsize>(text.size()));
             // As with the printer's bytes: a full disk says so only at the close.
+            out.close();
+            if (!out) fail("cannot write '" + command.text + "'");
+            break;
+        }
+        case Kind::Describe: {
+            std::ofstream out(command.text, std::ios::binary | std::ios::trunc);
+            for (const std::string& line : device.Described()) out << line << '\n';
             out.close();
             if (!out) fail("cannot write '" + command.text + "'");
             break;
