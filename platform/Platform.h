@@ -219,6 +219,13 @@ void SetStatusLine(std::string_view utf8);
 // speaks or prints them when asked to.
 void Describe(std::string_view utf8);
 
+// ---------------------------------------------------------------- sound
+
+// Mono 16-bit samples at this rate, handed on as the program makes them: the
+// window and the page play them, the replay tool keeps them for a WAV file.
+constexpr int kSoundSampleRate = 22050;
+void PlaySound(const std::vector<int16_t>& samples);
+
 // ---------------------------------------------------------------- data export
 
 // The program hands down, once at start-up, how to build the text of its

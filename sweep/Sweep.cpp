@@ -19,6 +19,7 @@
 #include "platform/Description.h"
 #include "platform/Platform.h"
 #include "sweep/Resonance.h"
+#include "sweep/SweepSound.h"
 
 std::string QuitMarker;
 
@@ -116,6 +117,7 @@ void RunSweep() {
         gSweep.column = gSweep.column + gSweep.columnStep;
         if (gSweep.previousColumn < gSweep.column) {
             PlotStep();
+            SoundForPlotStep();
             HandleSweepMouse();
             if (QuitChosen()) break;
         }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/Platform.h"
 #include "platform/Screen.h"
@@ -76,4 +77,7 @@ public:
 
     // One line of the description of the screen (Platform.h, Describe).
     virtual void Describe(const std::string& line) { (void)line; }
+
+    // Samples to play after those handed on before (Platform.h, PlaySound).
+    virtual void PlaySound(const std::vector<int16_t>& samples) { (void)samples; }
 };

@@ -63,6 +63,7 @@ void HeadlessDevice::QueueClick(int x, int y, int buttons) {
 void HeadlessDevice::AttachScript(ReplayScript* script) {
     script_ = script;
     if (script != nullptr && script->WritesDescription()) KeepDescription();
+    if (script != nullptr && script->WritesSound()) KeepSound();
 }
 
 void HeadlessDevice::GiveScriptAChance() {

@@ -13,6 +13,7 @@
 #include "platform/Fonts.h"
 #include "platform/PlatformInternal.h"
 #include "platform/PngWriter.h"
+#include "platform/WavWriter.h"
 #include "platform/device/HeadlessDevice.h"
 #include "platform/printerport/VirtualPrinter.h"
 
@@ -160,6 +161,12 @@ bool ReplayScript::WritesDescription() const {
     return false;
 }
 
+bool ReplayScript::WritesSound() const {
+    for (const ReplayCommand& command : commands_)
+        if (command.kind == Kind::Sound) return true;
+    return false;
+}
+
 void ReplayScript::PushButtons(HeadlessDevice& device, int buttons) {
     held_ = buttons;
     device.QueueButtons(buttons);
@@ -215,6 +222,15 @@ void ReplayScript::Execute(const ReplayCommand& command, HeadlessDevice& device)
         case Kind::Describe: {
             std::ofstream out(command.text, std::ios::binary | std::ios::trunc);
             for (const std::string& line : device.Described()) out << line << '\n';
+            out.close();
+            if (!out) fail("cannot write '" + command.text + "'");
+            break;
+        }
+        case Kind::Sound: {
+            const std::vector<uint8_t> bytes = WavBytes(device.Sound(), kSoundSampleRate);
+            std::ofstream out(command.text, std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()));
             out.close();
             if (!out) fail("cannot write '" + command.text + "'");
             break;

@@ -17,7 +17,7 @@ class HeadlessDevice;
 struct ReplayCommand {
     enum class Kind {
         Adapter, Key, Type, Move, Press, Release, Click, Idle, Polls, Ticks, Snapshot,
-        Printer, Printout, PrinterStatus, PrinterFailAfter, Data, Describe
+        Printer, Printout, PrinterStatus, PrinterFailAfter, Data, Describe, Sound
     };
     Kind kind = Kind::Idle;
     int line = 0;
@@ -61,6 +61,8 @@ public:
     bool CommandsRemain() const;
     // Whether a `describe` command writes the screen's description.
     bool WritesDescription() const;
+    // Whether a `sound` command writes the run's sound.
+    bool WritesSound() const;
 
     // A run command must be satisfied within this many interactions of the
     // program with the device (input reads, waits, menu polls, pauses)...

@@ -215,13 +215,14 @@ ReplayCommand ParseLine(int line, std::string_view word, std::string_view rest) 
                                    : Kind::PrinterFailAfter;
         c.count = p.Number(a[0], kMaxCount);
     } else if (word == "snapshot" || word == "printer" || word == "printout" || word == "data" ||
-               word == "describe") {
+               word == "describe" || word == "sound") {
         auto a = p.Args(1, 1, "one file name");
         c.kind = word == "snapshot"   ? Kind::Snapshot
                  : word == "printer"  ? Kind::Printer
                  : word == "printout" ? Kind::Printout
                  : word == "data"     ? Kind::Data
-                                      : Kind::Describe;
+                 : word == "describe" ? Kind::Describe
+                                      : Kind::Sound;
         c.text = std::string(a[0]);
     } else if (word == "printer-status") {
         auto a = p.Args(1, 1, "one of ok, busy, paper-out, offline, error");
