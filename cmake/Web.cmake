@@ -38,9 +38,28 @@ file(GLOB web_device_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/devi
 target_sources(platform PRIVATE ${web_device_sources}
                ${CMAKE_SOURCE_DIR}/platform/printerport/VirtualPrinter.cpp ${RESONANZ_FONT_SOURCE})
 
-# The page shows the program's version: the shell with it filled in.
+# The page's shell with its style sheet, its scripts and the program's
+# version inlined: the page stays one file.
 set(web_shell ${CMAKE_BINARY_DIR}/shell.html)
-configure_file(${CMAKE_SOURCE_DIR}/web/shell.html ${web_shell} @ONLY)
+set(web_page_parts
+  PAGE_CSS=${CMAKE_SOURCE_DIR}/web/page.css
+  TEXTS_JS=${CMAKE_SOURCE_DIR}/web/texts.js
+  PAGE_JS=${CMAKE_SOURCE_DIR}/web/page.js
+  LESSON_JS=${CMAKE_SOURCE_DIR}/web/lesson.js)
+set(web_page_sources ${CMAKE_SOURCE_DIR}/web/shell.html)
+foreach(part ${web_page_parts})
+  string(REGEX REPLACE "^[A-Z_]+=" "" source ${part})
+  list(APPEND web_page_sources ${source})
+endforeach()
+add_custom_command(
+  OUTPUT ${web_shell}
+  COMMAND ${CMAKE_COMMAND} -DSHELL=${CMAKE_SOURCE_DIR}/web/shell.html -DOUTPUT=${web_shell}
+          -DVERSION=${PROJECT_VERSION} "-DPARTS=${web_page_parts}"
+          -P ${CMAKE_SOURCE_DIR}/cmake/InlinePage.cmake
+  DEPENDS ${web_page_sources} ${CMAKE_SOURCE_DIR}/cmake/InlinePage.cmake
+  COMMENT "Inlining the page's style sheet and scripts into its shell"
+  VERBATIM)
+add_custom_target(web_shell DEPENDS ${web_shell})
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_program(RESONANZ_WASM_DIS wasm-dis REQUIRED)
 # The symbol lister of emscripten's own LLVM reads WebAssembly objects. The
@@ -86,7 +105,7 @@ add_custom_target(wait_paths DEPENDS ${wait_paths})
 
 add_executable(resonanz $<TARGET_OBJECTS:webmain>)
 target_link_libraries(resonanz PRIVATE app)
-add_dependencies(resonanz wait_paths)
+add_dependencies(resonanz wait_paths web_shell)
 set_target_properties(resonanz PROPERTIES SUFFIX ".html" LINK_DEPENDS "${web_shell};${wait_paths}")
 target_link_options(resonanz PRIVATE ${web_link_options}
   -sASYNCIFY_ONLY=@${wait_paths}
