@@ -9,6 +9,9 @@ set -euo pipefail
 
 packages=(make cmake g++ pkg-config libsdl2-dev console-setup-linux libpng-dev zlib1g-dev
           libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick openbox dpkg-dev file lintian)
+# The window speaks the description of the screen through speech-dispatcher
+# (its library to build with; the daemon for the test that listens to it).
+packages+=(libspeechd-dev speech-dispatcher)
 # The data file's test also opens it with Gnumeric's importer (ssconvert).
 packages+=(gnumeric)
 # The install test validates the menu and software centre entries, draws the
