@@ -45,7 +45,7 @@ absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
 # A fresh folder $work, removed when the test ends: work_folder NAME.
 work_folder() {
     work=$(mktemp -d "${TMPDIR:-/tmp}/resonanz-$1.XXXXXX") || exit 1
-    [ -n "${KEEP_WORK:-}" ] || trap 'rm -rf "$work"' EXIT INT TERM
+    trap 'rm -rf "$work"' EXIT INT TERM
 }
 
 # Runs COMMAND... on a virtual X display of SIZE (1024x768): in_display SIZE COMMAND...
