@@ -206,5 +206,6 @@ std::string CurrentSettingsQuery() {
     add("coupling", ChoiceText("coupling", static_cast<int>(p.coupling)));
     add("graph", ChoiceText("graph", graph));
     if (gLesson.skipStartup) add("startup", "skip");
+    if (SoundOn()) add("sound", "on");
     return query;
 }
