@@ -10,7 +10,6 @@
 #include "display/Display.h"
 #include "display/Popup.h"
 #include "graphs/GraphFrame.h"
-#include "platform/Description.h"
 #include "platform/Platform.h"
 #include "sweep/Sweep.h"
 #include "texts/Texts.h"

@@ -11,9 +11,9 @@
 #include "app/Frame.h"
 #include "app/LessonStart.h"
 #include "app/Settings.h"
-#include "platform/PrinterPort.h"
-#include "platform/device/SdlDevice.h"
-#include "platform/device/Speech.h"
+#include "platform/core/PrinterPort.h"
+#include "platform/sdl/SdlDevice.h"
+#include "platform/sdl/Speech.h"
 #include "platform/printerport/PrinterTargets.h"
 #include "texts/Language.h"
 

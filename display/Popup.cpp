@@ -5,7 +5,6 @@
 #include <string>
 
 #include "display/Display.h"
-#include "platform/Description.h"
 #include "platform/Platform.h"
 #include "texts/Texts.h"
 

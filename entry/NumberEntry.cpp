@@ -13,7 +13,6 @@
 #include <limits>
 
 #include "numbers/NumberText.h"
-#include "platform/Description.h"
 #include "platform/Platform.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include "entry/ValueChecks.h"
 #include "model/Oscillator.h"
 #include "numbers/NumberText.h"
-#include "platform/Description.h"
 #include "platform/Platform.h"
 #include "texts/Texts.h"
 

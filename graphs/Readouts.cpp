@@ -8,7 +8,6 @@
 #include "model/FrequencyText.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
-#include "platform/Description.h"
 #include "platform/Platform.h"
 
 namespace {

@@ -15,7 +15,6 @@
 #include "model/MeasuredData.h"
 #include "model/Oscillator.h"
 #include "model/FrequencyText.h"
-#include "platform/Description.h"
 #include "platform/Platform.h"
 #include "sweep/Sweep.h"
 

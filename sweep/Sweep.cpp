@@ -16,7 +16,6 @@
 #include "model/FrequencyText.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
-#include "platform/Description.h"
 #include "platform/Platform.h"
 #include "sweep/Resonance.h"
 #include "sweep/SweepSound.h"
