@@ -175,7 +175,7 @@ constexpr TextEntry kEnglish[] = {
     {TextId::DescribeHighlight, "Highlighted: {1}"},
     {TextId::DescribeMenu, "Menu {1}: {2}"},
     {TextId::DescribeAlert, "Message: {1} Buttons: {2}"},
-    {TextId::DescribePrompt, "Enter {1}, default {2}"},
+    {TextId::DescribePrompt, "Input: {1}, default {2}"},
     {TextId::DescribeTyped, "Entered: {1}"},
     {TextId::DescribeDefaultTaken, "Default taken: {1}"},
     {TextId::DescribeSweep, "Sweep {1}"},

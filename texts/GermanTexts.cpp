@@ -192,7 +192,7 @@ constexpr TextEntry kGerman[] = {
     {TextId::DescribeHighlight, "Markiert: {1}"},
     {TextId::DescribeMenu, "Menü {1}: {2}"},
     {TextId::DescribeAlert, "Meldung: {1} Knöpfe: {2}"},
-    {TextId::DescribePrompt, "Eingabe {1}, Vorgabe {2}"},
+    {TextId::DescribePrompt, "Eingabe: {1}, Vorgabe {2}"},
     {TextId::DescribeTyped, "Eingegeben: {1}"},
     {TextId::DescribeDefaultTaken, "Vorgabe übernommen: {1}"},
     {TextId::DescribeSweep, "Durchlauf {1}"},
