@@ -1,5 +1,7 @@
 #include "platform/sdl/Speech.h"
 
+#include <cstdlib>
+
 #if defined(RESONANZ_HAVE_SPEECHD)
 #include <libspeechd.h>
 #endif
