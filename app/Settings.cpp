@@ -59,6 +59,15 @@ constexpr std::array kStartup{
     SettingChoice{"skip", 1},
 };
 
+constexpr std::array kOffOn{
+    SettingChoice{"off", 0},
+    SettingChoice{"on", 1},
+};
+constexpr std::array kDescribeTargets{
+    SettingChoice{"off", 0},
+    SettingChoice{"stdout", 1},
+};
+
 constexpr Setting Choice(const char* name, std::span<const SettingChoice> choices,
                          std::optional<int> LessonSettings::*field, const char* defaultText,
                          const char* sets) {
@@ -108,6 +117,17 @@ const std::array kSettings{
            "starts its curve at 0.01 Hz)"),
     Choice("startup", kStartup, &L::startup, "show",
            "skip: the start-up screen with the start values is not shown"),
+    Choice("sound", kOffOn, &L::sound, "off",
+           "on: a tone whose loudness follows the displacement x, and a tick at each period "
+           "of the exciter (docs/sound.md); the page plays it after the first key or click, "
+           "the replay tool writes it with its sound command"),
+    Choice("describe", kDescribeTargets, &L::describe, "off",
+           "stdout: the window prints the description of the screen, one line for each "
+           "list, menu, prompt, box, sweep, readout and measured point, for a braille "
+           "display or a terminal screen reader (the page always has it, the replay tool "
+           "writes it with its describe command)"),
+    Choice("speech", kOffOn, &L::speech, "off",
+           "on: the window speaks the description through speech-dispatcher"),
 };
 
 std::string AllowedValues(const Setting& setting, const char* separator) {

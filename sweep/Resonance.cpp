@@ -14,6 +14,7 @@
 #include "model/GraphKind.h"
 #include "model/MeasuredData.h"
 #include "model/Oscillator.h"
+#include "model/FrequencyText.h"
 #include "platform/Platform.h"
 #include "sweep/Sweep.h"
 
@@ -64,6 +65,7 @@ void MeasureResonancePoint(MeasuredAt when) {
     r.resonanceAmplitude = run.amplitude;
     gSweep.column = column;
     RecordResonancePoint(run.amplitude, when, run.runTime);  // for the data export
+    DescribeResonancePoint(ExciterReadoutText(ToThousandths(gParams.f_err)), r.resonanceAmplitude);
     const double resonanceColumn = gLayout.rightPanelLeft + gParams.f_err * gLayout.hzScale;
     const int16_t resonanceRow = RowAbove(gLayout.upperAxisRow, r.resonanceAmplitude);
 

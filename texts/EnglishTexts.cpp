@@ -200,6 +200,16 @@ constexpr TextEntry kEnglish[] = {
     {TextId::DataFileDuringSweep, "during the sweep"},
     {TextId::DataFileStem, "data"},
     {TextId::ScreenFileStem, "screen"},
+
+    {TextId::DescribeList, "List {1}: {2}"},
+    {TextId::DescribeHighlight, "Highlighted: {1}"},
+    {TextId::DescribeMenu, "Menu {1}: {2}"},
+    {TextId::DescribeAlert, "Message: {1} Buttons: {2}"},
+    {TextId::DescribePrompt, "Input: {1}, default {2}"},
+    {TextId::DescribeTyped, "Entered: {1}"},
+    {TextId::DescribeDefaultTaken, "Default taken: {1}"},
+    {TextId::DescribeSweep, "Sweep {1}"},
+    {TextId::DescribeResonancePoint, "Resonance point measured: {1}, amplitude {2}"},
 };
 
 }  // namespace

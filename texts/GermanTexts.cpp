@@ -217,6 +217,16 @@ constexpr TextEntry kGerman[] = {
     {TextId::DataFileDuringSweep, "während des Durchlaufs"},
     {TextId::DataFileStem, "messdaten"},
     {TextId::ScreenFileStem, "bildschirm"},
+
+    {TextId::DescribeList, "Liste {1}: {2}"},
+    {TextId::DescribeHighlight, "Markiert: {1}"},
+    {TextId::DescribeMenu, "Menü {1}: {2}"},
+    {TextId::DescribeAlert, "Meldung: {1} Knöpfe: {2}"},
+    {TextId::DescribePrompt, "Eingabe: {1}, Vorgabe {2}"},
+    {TextId::DescribeTyped, "Eingegeben: {1}"},
+    {TextId::DescribeDefaultTaken, "Vorgabe übernommen: {1}"},
+    {TextId::DescribeSweep, "Durchlauf {1}"},
+    {TextId::DescribeResonancePoint, "Resonanzpunkt gemessen: {1}, Amplitude {2}"},
 };
 
 }  // namespace

@@ -165,6 +165,18 @@ enum class TextId {
     DataFileStem,
     ScreenFileStem,
 
+    // The description of the screen, read to those who do not see it (never
+    // drawn): {1} and {2} stand for what is put in.
+    DescribeList,
+    DescribeHighlight,
+    DescribeMenu,
+    DescribeAlert,
+    DescribePrompt,
+    DescribeTyped,
+    DescribeDefaultTaken,
+    DescribeSweep,
+    DescribeResonancePoint,
+
     Count
 };
 

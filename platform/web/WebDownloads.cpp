@@ -46,6 +46,7 @@ bool OfferNumberedDownload(const std::string& what, const std::string& stem, int
     const std::string name = stem + "-" + number + "." + extension;
     if (!made) {
         PlatformDevice().Notify(what + std::string(Text(TextId::NoticeNotSaved)) + name);
+        Describe(what + std::string(Text(TextId::NoticeNotSaved)) + name);
         return false;
     }
     WaitForDownloadTurn();
@@ -53,6 +54,7 @@ bool OfferNumberedDownload(const std::string& what, const std::string& stem, int
     WebOfferDownload(name, bytes, mimeType);
     gLastDownload = WebNow();
     PlatformDevice().Notify(what + std::string(Text(TextId::NoticeSaved)) + name);
+    Describe(what + std::string(Text(TextId::NoticeSaved)) + name);
     return true;
 }
 

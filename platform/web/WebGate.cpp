@@ -66,6 +66,8 @@ void Start(const WebDevice& device) {
 
 }  // namespace
 
+bool GateEnabled() { return gGate.enabled; }
+
 void EnableGate() {
     gGate = GateState{};
     gGate.enabled = true;

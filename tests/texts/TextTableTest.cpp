@@ -100,13 +100,17 @@ TEST(TextTables, EnglishLinesNoWiderThanGerman) {
     // the graph kinds stand in the window title; the subscript lines count
     // up to their symbol (checked below); the reports of a lesson's settings
     // go to stderr and are wrapped to their box by the settings' own code;
-    // the data file's texts stand in a spreadsheet's cells.
+    // the data file's texts stand in a spreadsheet's cells; the description's
+    // lines are never drawn.
     const std::set<TextId> kRoomToSpare = {
         TextId::RunDisplacementCaption, TextId::AuthorStreet,     TextId::KindPhaseDiagram,
         TextId::KindResonanceCurve,     TextId::ExciterSubscript, TextId::EigenSubscript,
         TextId::SettingUnknown,         TextId::SettingMissing,   TextId::SettingNotANumber,
         TextId::SettingAllowed,         TextId::SettingNotOnThisCard,
-        TextId::SettingDefaultUsed,     TextId::SettingLabel};
+        TextId::SettingDefaultUsed,     TextId::SettingLabel,
+        TextId::DescribeList,           TextId::DescribeHighlight, TextId::DescribeMenu,
+        TextId::DescribeAlert,          TextId::DescribePrompt,    TextId::DescribeTyped,
+        TextId::DescribeDefaultTaken,   TextId::DescribeSweep,     TextId::DescribeResonancePoint};
     for (int i = 0; i < kTextCount; ++i) {
         const auto id = static_cast<TextId>(i);
         if (id == TextId::TextBlock || kRoomToSpare.count(id)) continue;

@@ -146,7 +146,8 @@ export class GatedPage {
 }
 
 // Carries out a script in the page; `onFile(kind, name)` is called for the
-// commands that write files in the replay tool (snapshot, printout, data). Input
+// commands that write files in the replay tool (snapshot, printout, data,
+// describe). Input
 // left at the end is taken as the replay tool takes it, unless `finalIdle`
 // is false (the caller goes on with run commands of its own).
 export async function replayInPage(gated, commands, onFile, { finalIdle = true } = {}) {
@@ -204,6 +205,7 @@ export async function replayInPage(gated, commands, onFile, { finalIdle = true }
       case 'snapshot':
       case 'printout':
       case 'data':
+      case 'describe':
         await onFile(command.name, a[0], command.line);
         break;
       default:
