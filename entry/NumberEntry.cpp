@@ -2,7 +2,9 @@
 //
 // The typed line is read as a whole and forgotten after reading: a comma is
 // taken as the decimal point (German keyboards offer it first), and whatever
-// follows the number on the line never reaches the next entry.
+// follows the number on the line never reaches the next entry. A line that
+// has no number at its start ("abc", "x3", "nan") is no value at all: it
+// reads as NaN, which the value checks refuse, rather than as a silent 0.
 #include "entry/NumberEntry.h"
 
 #include <charconv>
@@ -216,5 +218,7 @@ double ReadNumberField(int column, int row, const std::string& prompt, double de
     const size_t typedCells = promptCells + typed.size();
     field.cells = shownCells > typedCells ? shownCells : typedCells;
     if (typed.empty()) return defaultValue;
-    return ParseNumber(typed);
+    size_t end = 0;
+    const double value = ReadNumberPrefix(typed, end);
+    return end == 0 ? std::numeric_limits<double>::quiet_NaN() : value;
 }
