@@ -7,7 +7,9 @@
 #include <string>
 
 // The directory RESONANZ_PRINTER names, or "" (the current directory) when it
-// is unset or names a printer device or a file.
+// is unset or names a printer device or a file. Judged when first asked for
+// a setting: a directory removed later is still the answer (and a save into
+// it fails), never the current directory.
 std::string OutputDirectory();
 
 // Creates <directory>/<stem>-NNN.<extension> with the first number from 001

@@ -112,6 +112,33 @@ TEST_F(DataExport, SavesTheTextTheProgramHandedDown) {
     chmod((dir / "gone").c_str(), 0700);
 }
 
+// The printer's directory removed while the program runs: the keys fail and
+// say so, they do not save into the current directory instead.
+TEST_F(DataExport, ARemovedDirectoryIsAFailureNotTheCurrentDirectory) {
+    const fs::path printer = dir / "printer";
+    fs::create_directory(printer);
+    fs::create_directory(dir / "cwd");
+    setenv("RESONANZ_PRINTER", printer.c_str(), 1);
+    EXPECT_EQ(OutputDirectory(), printer.string()) << "judged at start-up";
+    SetMeasuredDataSource([] { return std::string("t;x\r\n"); });
+    fs::remove(printer);
+
+    const fs::path before = fs::current_path();
+    fs::current_path(dir / "cwd");
+    testing::internal::CaptureStderr();
+    const std::string data = SaveMeasuredData();
+    const std::string screen = SaveScreenPicture();
+    const std::string notices = testing::internal::GetCapturedStderr();
+    fs::current_path(before);
+
+    EXPECT_EQ(data, "");
+    EXPECT_EQ(screen, "");
+    EXPECT_TRUE(fs::is_empty(dir / "cwd"));
+    EXPECT_FALSE(fs::exists(printer));
+    EXPECT_EQ(notices, "Messdaten nicht gespeichert: " + printer.string() + " nimmt keine Datei an\n"
+                       "Bildschirm nicht gespeichert: " + printer.string() + " nimmt keine Datei an\n");
+}
+
 TEST_F(DataExport, ScreenPictureIsTheSnapshot) {
     setenv("RESONANZ_PRINTER", dir.c_str(), 1);
     SetColours(14, 1);
