@@ -199,6 +199,10 @@ std::optional<double> ParseWholeNumber(std::string_view text) {
     return value;
 }
 
+std::size_t EntryFieldCells(const std::string& prompt, double defaultValue) {
+    return TextLength(prompt) + 4 + StandardNumberText(defaultValue).size();
+}
+
 double NumberEntry(int column, int row, const std::string& prompt, double defaultValue) {
     EntryField field;
     return ReadNumberField(column, row, prompt, defaultValue, field);
@@ -214,7 +218,7 @@ double ReadNumberField(int column, int row, const std::string& prompt, double de
     // The default stands four cells behind the prompt.
     const std::string typed = InputLine(4, static_cast<int>(defaultText.size()));
     // The line input works in code page 437: one byte per cell.
-    const size_t shownCells = promptCells + 4 + defaultText.size();
+    const size_t shownCells = EntryFieldCells(prompt, defaultValue);
     const size_t typedCells = promptCells + typed.size();
     field.cells = shownCells > typedCells ? shownCells : typedCells;
     if (typed.empty()) return defaultValue;

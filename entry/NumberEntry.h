@@ -22,6 +22,9 @@ std::optional<double> ParseWholeNumber(std::string_view text);
 // gives 3).
 double NumberEntry(int column, int row, const std::string& prompt, double defaultValue);
 
+// The text cells the prompt, its four blanks and the default take.
+std::size_t EntryFieldCells(const std::string& prompt, double defaultValue);
+
 // What an entry left on its row, for blanking it before asking again.
 struct EntryField {
     std::size_t cells = 0;  // text cells from the entry column on: prompt, default or typed text
