@@ -185,6 +185,10 @@ void Pause(int ticks) {
     PlatformDevice().Pause(ticks);
 }
 
-bool InputPending() {
-    return !gInput.keys.empty() || gInput.buttonsUnseen;
+bool KeysPending() {
+    return !gInput.keys.empty();
+}
+
+bool ButtonChangeUnread() {
+    return gInput.buttonsUnseen;
 }

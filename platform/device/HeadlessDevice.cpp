@@ -90,6 +90,7 @@ void HeadlessDevice::WaitForEvent(bool modal) {
     ticks_ += 1;
     waitingModal_ = modal;
     if (modal) ++modalWaits_;
+    if (modal && queue_.events.empty()) ++quietModalWaits_;
     GiveScriptAChance();
     if (script_ == nullptr && queue_.events.empty()) throw InputExhausted{};
 }

@@ -77,6 +77,8 @@ public:
     bool WaitingModal() const { return waitingModal_; }
     // Waits inside the platform's modal services so far.
     long ModalWaits() const { return modalWaits_; }
+    // Modal waits begun with no event left in the queue.
+    long QuietModalWaits() const { return quietModalWaits_; }
     // Input reads, waits, menu polls and pauses so far: how often the program
     // has handed control to the device.
     long Interactions() const { return interactions_; }
@@ -115,6 +117,7 @@ private:
     long readsWithoutDrawing_ = 0;
     long readsWithoutEvent_ = 0;
     long modalWaits_ = 0;
+    long quietModalWaits_ = 0;
     long interactions_ = 0;
     bool waitingModal_ = false;
     std::string statusLine_;

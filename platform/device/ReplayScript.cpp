@@ -118,6 +118,7 @@ void ReplayScript::Start(const ReplayCommand& command, HeadlessDevice& device) {
     startPolls_ = device.MenuPolls();
     startReads_ = device.InputReads();
     startModalWaits_ = device.ModalWaits();
+    startQuietModalWaits_ = device.QuietModalWaits();
     startInteractions_ = device.Interactions();
     startTicks_ = device.VirtualTicks();
     if (command.kind == Kind::Click) {
@@ -131,8 +132,9 @@ void ReplayScript::Start(const ReplayCommand& command, HeadlessDevice& device) {
 bool ReplayScript::Satisfied(HeadlessDevice& device) {
     switch (current_.kind) {
         case Kind::Idle:
-            return IdleReached(device.EventsPending() || InputPending(),
+            return IdleReached(device.EventsPending() || KeysPending(), ButtonChangeUnread(),
                                device.ModalWaits() - startModalWaits_,
+                               device.QuietModalWaits() - startQuietModalWaits_,
                                device.InputReads() - startReads_, device.readsWithoutDrawing());
         case Kind::Polls:
             return device.MenuPolls() - startPolls_ >= current_.count;

@@ -165,6 +165,7 @@ void WebDevice::SleepUntil(double until) {
 void WebDevice::WaitForEvent(bool modal) {
     virtualTicks_ += 1;
     if (modal) ++modalWaits_;
+    if (modal && queue_.events.empty()) ++quietModalWaits_;
     UpdateTitle();
     GateCheck(*this);
     if (!queue_.events.empty()) return;

@@ -94,6 +94,8 @@ public:
     long InputReads() const { return inputReads_; }
     long MenuPolls() const { return menuPolls_; }
     long ModalWaits() const { return modalWaits_; }
+    // Modal waits begun with no event left in the queue.
+    long QuietModalWaits() const { return quietModalWaits_; }
     long ReadsWithoutDrawing() const { return readsWithoutDrawing_; }
     double VirtualTicks() const { return virtualTicks_; }
 
@@ -146,6 +148,7 @@ private:
     long inputReads_ = 0;
     long menuPolls_ = 0;
     long modalWaits_ = 0;
+    long quietModalWaits_ = 0;
     long readsWithoutDrawing_ = 0;
     double virtualTicks_ = 0;
 };
