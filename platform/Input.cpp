@@ -30,6 +30,7 @@ struct InputState {
     bool lastKeyRepeated = false;
     int x = 0, y = 0;  // absolute screen pixel
     int buttons = 0;
+    bool touch = false;          // the last press came from a finger
     bool buttonsUnseen = false;  // a change met by a key poll, not yet read
     int buttonsLastRead = 0;     // the buttons the last mouse read returned
     // The pointer shows from the start: the menus are worked with the mouse.
@@ -69,6 +70,8 @@ void DrainEvents(Device& device, ReadKind kind) {
                 break;
             case DeviceEvent::Type::MouseButtons:
                 if (event.buttons != gInput.buttons) {
+                    // A press says which pointer is in use; a release leaves it.
+                    if ((event.buttons & ~gInput.buttons) != 0) gInput.touch = event.touch;
                     gInput.buttons = event.buttons;
                     gInput.buttonsUnseen = kind == ReadKind::Key;
                     return;
@@ -183,6 +186,10 @@ void WaitModal() {
 void Pause(int ticks) {
     if (ticks <= 0) return;
     PlatformDevice().Pause(ticks);
+}
+
+bool PointerIsTouch() {
+    return gInput.touch;
 }
 
 bool KeysPending() {

@@ -149,6 +149,10 @@ struct MouseState {
     int buttons = 0;
 };
 MouseState ReadMouse();
+// Whether the last button press came from a finger on a touch screen (the
+// left button to every reader), so that a hint can say "tap" instead of
+// naming a mouse button.
+bool PointerIsTouch();
 void ShowMouseCursor();
 void HideMouseCursor();
 

@@ -19,6 +19,7 @@ struct DeviceEvent {
     bool repeat = false;  // Key: the auto-repeat of a key held down
     int x = 0, y = 0; // MouseMove: absolute screen pixel
     int buttons = 0;  // MouseButtons: bit 0 left, bit 1 right, bit 2 middle
+    bool touch = false;  // MouseButtons: a finger on the screen, not a mouse
 };
 
 // Function key Fn (1 to 10) as PollKey returns it: "\0" and its scan code.

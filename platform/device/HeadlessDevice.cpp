@@ -50,8 +50,8 @@ void HeadlessDevice::QueueMove(int x, int y) {
     PushMove(queue_, x, y);
 }
 
-void HeadlessDevice::QueueButtons(int buttons) {
-    PushButtons(queue_, buttons);
+void HeadlessDevice::QueueButtons(int buttons, bool touch) {
+    PushButtons(queue_, buttons, touch);
 }
 
 void HeadlessDevice::QueueClick(int x, int y, int buttons) {

@@ -62,7 +62,7 @@ public:
     void QueueKey(std::string key, bool shift = false);  // encoded as PollKey returns it
     void QueueText(std::string_view utf8);     // each character as a key press
     void QueueMove(int x, int y);              // absolute screen pixel
-    void QueueButtons(int buttons);
+    void QueueButtons(int buttons, bool touch = false);
     // Press at (x, y), then release: the platform sees each change on a read.
     void QueueClick(int x, int y, int buttons = kButtonLeft);
 

@@ -123,7 +123,7 @@ void ReplayScript::Start(const ReplayCommand& command, HeadlessDevice& device) {
     startTicks_ = device.VirtualTicks();
     if (command.kind == Kind::Click) {
         device.QueueMove(command.x, command.y);
-        PushButtons(device, held_ | command.buttons);
+        PushButtons(device, held_ | command.buttons, command.touch);
         clickPhase_ = 1;
         clickReadMark_ = device.InputReads();
     }
@@ -145,7 +145,7 @@ bool ReplayScript::Satisfied(HeadlessDevice& device) {
             // the input at least once more.
             if (device.EventsPending() || device.InputReads() <= clickReadMark_) return false;
             if (clickPhase_ == 1) {
-                PushButtons(device, held_ & ~current_.buttons);
+                PushButtons(device, held_ & ~current_.buttons, current_.touch);
                 clickPhase_ = 2;
                 clickReadMark_ = device.InputReads();
                 return false;
@@ -156,9 +156,9 @@ bool ReplayScript::Satisfied(HeadlessDevice& device) {
     }
 }
 
-void ReplayScript::PushButtons(HeadlessDevice& device, int buttons) {
+void ReplayScript::PushButtons(HeadlessDevice& device, int buttons, bool touch) {
     held_ = buttons;
-    device.QueueButtons(buttons);
+    device.QueueButtons(buttons, touch);
 }
 
 void ReplayScript::Execute(const ReplayCommand& command, HeadlessDevice& device) {

@@ -25,6 +25,7 @@ struct ReplayCommand {
     bool shift = false;    // key: with Shift held
     int x = 0, y = 0;
     int buttons = 0;
+    bool touch = false;    // click: a tap of a finger (the left button)
     long count = 0;        // polls, ticks, fail-after bytes
     AdapterClass adapter = AdapterClass::EgaOrVga;
 };
@@ -73,7 +74,7 @@ private:
     bool Satisfied(HeadlessDevice& device);
     void Start(const ReplayCommand& command, HeadlessDevice& device);
     void Execute(const ReplayCommand& command, HeadlessDevice& device);
-    void PushButtons(HeadlessDevice& device, int buttons);
+    void PushButtons(HeadlessDevice& device, int buttons, bool touch = false);
 
     std::vector<ReplayCommand> commands_;
     size_t next_ = 0;

@@ -206,6 +206,13 @@ ReplayCommand ParseLine(int line, std::string_view word, std::string_view rest) 
         c.x = static_cast<int>(p.Number(a[0], kMaxCoordinate));
         c.y = static_cast<int>(p.Number(a[1], kMaxCoordinate));
         c.buttons = a.size() == 3 ? p.Buttons(a[2]) : kButtonLeft;
+    } else if (word == "tap") {
+        auto a = p.Args(2, 2, "X Y");
+        c.kind = Kind::Click;
+        c.x = static_cast<int>(p.Number(a[0], kMaxCoordinate));
+        c.y = static_cast<int>(p.Number(a[1], kMaxCoordinate));
+        c.buttons = kButtonLeft;
+        c.touch = true;
     } else if (word == "idle") {
         p.Args(0, 0, "no arguments");
         c.kind = Kind::Idle;

@@ -269,7 +269,8 @@ void SdlDevice::HandleEvent(const SDL_Event& event) {
             if (bit == 0) break;
             QueuePointer(event.button.x, event.button.y);
             buttons_ = event.type == SDL_MOUSEBUTTONDOWN ? (buttons_ | bit) : (buttons_ & ~bit);
-            PushButtons(queue_, buttons_);
+            // SDL turns a finger on a touch screen into the left button.
+            PushButtons(queue_, buttons_, event.button.which == SDL_TOUCH_MOUSEID);
             break;
         }
         case SDL_WINDOWEVENT:

@@ -78,17 +78,17 @@ void WebDevice::PointerAt(double cssX, double cssY, double cssWidth, double cssH
     WakeUp();
 }
 
-void WebDevice::QueueButtons() {
+void WebDevice::QueueButtons(bool touch) {
     const int buttons = mouseButtons_ | holdButtons_;
     if (buttons == reportedButtons_) return;
     reportedButtons_ = buttons;
-    PushButtons(queue_, buttons);
+    PushButtons(queue_, buttons, touch);
     WakeUp();
 }
 
-void WebDevice::SetMouseButton(int bit, bool down) {
+void WebDevice::SetMouseButton(int bit, bool down, bool touch) {
     mouseButtons_ = down ? (mouseButtons_ | bit) : (mouseButtons_ & ~bit);
-    QueueButtons();
+    QueueButtons(touch);
 }
 
 void WebDevice::SetHoldButtons(int bits) {

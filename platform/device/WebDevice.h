@@ -75,7 +75,7 @@ public:
     // Called from the browser's event handlers.
     void QueueKey(std::string key, bool shift = false, bool repeat = false);
     void PointerAt(double cssX, double cssY, double cssWidth, double cssHeight);
-    void SetMouseButton(int bit, bool down);
+    void SetMouseButton(int bit, bool down, bool touch = false);
     void SetHoldButtons(int bits);
     void WakeUp();
     // Ctrl+S, F12 and the page's save buttons: carried out at the device's
@@ -100,7 +100,7 @@ public:
     double VirtualTicks() const { return virtualTicks_; }
 
 private:
-    void QueueButtons();
+    void QueueButtons(bool touch = false);
     // Presents the screen if a frame is due and the screen changed.
     void PresentWhenDue();
     // The page's pointer shown or hidden as the program wants it.
