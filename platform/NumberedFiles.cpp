@@ -60,7 +60,11 @@ std::FILE* CreateNumberedFile(const std::string& directory, const std::string& s
     return nullptr;
 }
 
-void AnnounceFile(const std::string& text) {
+void AnnounceFile(const std::string& lead, const std::string& path, const std::string& tail) {
+    const std::string text = lead + path + tail;
     std::fprintf(stderr, "%s\n", text.c_str());
-    PlatformDevice().Notify(text);
+    const size_t slash = path.find_last_of('/');
+    const std::string name =
+        slash == std::string::npos || slash + 1 == path.size() ? path : path.substr(slash + 1);
+    PlatformDevice().Notify(text, lead + name + tail);
 }

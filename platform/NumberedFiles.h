@@ -18,6 +18,7 @@ std::string OutputDirectory();
 std::FILE* CreateNumberedFile(const std::string& directory, const std::string& stem,
                               const std::string& extension, std::string& path);
 
-// Says what was saved or could not be saved: on stderr, and for a few
-// seconds in the window's title.
-void AnnounceFile(const std::string& text);
+// Says what was saved or could not be saved, `lead` + `path` + `tail`: on
+// stderr, and for a few seconds in the window's title; over the full-screen
+// picture with the file's name for its path.
+void AnnounceFile(const std::string& lead, const std::string& path, const std::string& tail = "");

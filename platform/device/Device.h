@@ -68,8 +68,13 @@ public:
     virtual void PointerMovedTo(int x, int y) { (void)x; (void)y; }
 
     // A short text shown for a few seconds where the user can see it (the
-    // window title); the headless device ignores it.
-    virtual void Notify(const std::string& text) { (void)text; }
+    // window title); the headless device ignores it. `brief` says the same
+    // with a file's name for its path, for where room is short (over the
+    // full-screen picture); empty: the text itself.
+    virtual void Notify(const std::string& text, const std::string& brief = "") {
+        (void)text;
+        (void)brief;
+    }
 
     // The program's status line (graph kind and exciter frequency during a
     // sweep); the window device shows it in the title while no notice does.

@@ -450,8 +450,9 @@ void SdlDevice::Pause(int ticks) {
 
 // ---------------------------------------------------------------- title
 
-void SdlDevice::Notify(const std::string& text) {
+void SdlDevice::Notify(const std::string& text, const std::string& brief) {
     ShowNotice(title_, text, SecondsNow() + kNoticeSeconds);
+    noticeBrief_ = brief.empty() ? text : brief;
     ShowTitle();
     if (InFullScreen()) mustPresent_ = true;
 }
@@ -473,7 +474,7 @@ bool SdlDevice::InFullScreen() const {
 }
 
 std::string SdlDevice::FullScreenNotice() const {
-    return title_.hasNotice && InFullScreen() ? title_.notice : std::string();
+    return title_.hasNotice && InFullScreen() ? noticeBrief_ : std::string();
 }
 
 void SdlDevice::ShowTitle() {
@@ -584,7 +585,8 @@ void SdlDevice::Present() {
             SDL_RenderCopy(renderer_, texture_, &part, &target);
         }
     }
-    DrawSdlNotice(renderer_, notice_, FullScreenNotice());
+    DrawSdlNotice(renderer_, notice_, FullScreenNotice(), place, screen_->width, screen_->height,
+                  CharHeight());
     SDL_RenderPresent(renderer_);
     LogPresent();
 }

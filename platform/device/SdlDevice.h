@@ -19,7 +19,8 @@
 // - Ctrl+S saves the measured data (messdaten-NNN.csv) and F12 the screen
 //   (bildschirm-NNN.png) beside the printer's pages, with a notice in the
 //   title; the program never sees either key; in full screen the notices
-//   stand over the picture's lower edge instead (SdlNotice.h);
+//   stand in the picture's top row instead, at its text size and with the
+//   file's name only (SdlNotice.h);
 // - closing the window, or SIGTERM, SIGINT or SIGHUP, as a Quit event;
 // - pacing: each menu poll holds the program to 4 s per 624 polls, so that a
 //   full-width sweep takes four seconds; pauses last n/18.2 s; waits sleep in
@@ -77,7 +78,7 @@ public:
     void Pause(int ticks) override;
     double NowTicks() override;
     void PresentIfDue() override;
-    void Notify(const std::string& text) override;
+    void Notify(const std::string& text, const std::string& brief = "") override;
     void SetStatusLine(const std::string& text) override;
     void PointerMovedTo(int x, int y) override;
 
@@ -140,4 +141,5 @@ private:
     bool InFullScreen() const;
     std::string FullScreenNotice() const;
     SdlNotice notice_;
+    std::string noticeBrief_;  // the notice as the full-screen picture shows it
 };

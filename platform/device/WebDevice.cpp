@@ -209,7 +209,8 @@ void WebDevice::Pause(int ticks) {
 
 // ---------------------------------------------------------------- title
 
-void WebDevice::Notify(const std::string& text) {
+void WebDevice::Notify(const std::string& text, const std::string& brief) {
+    (void)brief;  // the page shows its notice beside the picture, with room
     ShowNotice(title_, text, WebNow() + kNoticeMilliseconds);
     ShowTitle();
     WebShowNotice(text);

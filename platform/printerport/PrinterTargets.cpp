@@ -74,11 +74,13 @@ public:
         file_ = nullptr;
         if (written) {
             AnnounceFile(std::string(Text(TextId::SavedHardcopy)) +
-                         std::string(Text(TextId::NoticeSaved)) + path_);
+                             std::string(Text(TextId::NoticeSaved)),
+                         path_);
         } else {
             std::remove(path_.c_str());
             AnnounceFile(std::string(Text(TextId::SavedHardcopy)) +
-                         std::string(Text(TextId::NoticeNotSaved)) + path_);
+                             std::string(Text(TextId::NoticeNotSaved)),
+                         path_);
         }
         bytes_.clear();
         Reset();
