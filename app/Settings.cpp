@@ -11,7 +11,6 @@
 #include "entry/NumberEntry.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
-#include "platform/VisibleText.h"
 #include "texts/Language.h"
 #include "texts/Texts.h"
 

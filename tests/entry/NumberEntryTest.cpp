@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "EntryFixture.h"
-#include "platform/device/HeadlessDevice.h"
+#include "platform/headless/HeadlessDevice.h"
 
 namespace {
 
