@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/export/DataExport.h"
 #include "platform/printerport/NumberedFiles.h"
@@ -137,6 +138,32 @@ TEST_F(DataExport, ARemovedDirectoryIsAFailureNotTheCurrentDirectory) {
     EXPECT_FALSE(fs::exists(printer));
     EXPECT_EQ(notices, "Messdaten nicht gespeichert: " + printer.string() + " nimmt keine Datei an\n"
                        "Bildschirm nicht gespeichert: " + printer.string() + " nimmt keine Datei an\n");
+}
+
+// The title and stderr name the file by its path; the full-screen notice,
+// where room is short, by its name.
+TEST_F(DataExport, TheBriefNoticeNamesTheFileNotItsPath) {
+    struct Recorder : HeadlessDevice {
+        void Notify(const std::string& text, const std::string& brief) override {
+            texts.push_back(text);
+            briefs.push_back(brief);
+        }
+        std::vector<std::string> texts, briefs;
+    } recorder;
+    StopPlatform();
+    StartPlatform(recorder);
+    SetVideoMode(kModeVga);
+    setenv("RESONANZ_PRINTER", dir.c_str(), 1);
+    SetMeasuredDataSource([] { return std::string("t;x\r\n"); });
+    testing::internal::CaptureStderr();
+    const std::string saved = SaveMeasuredData();
+    const std::string shown = testing::internal::GetCapturedStderr();
+    StopPlatform();
+    StartPlatform(device);
+    ASSERT_EQ(saved, (dir / "messdaten-001.csv").string());
+    EXPECT_EQ(shown, "Messdaten gespeichert: " + saved + "\n");
+    EXPECT_EQ(recorder.texts, std::vector<std::string>{"Messdaten gespeichert: " + saved});
+    EXPECT_EQ(recorder.briefs, std::vector<std::string>{"Messdaten gespeichert: messdaten-001.csv"});
 }
 
 TEST_F(DataExport, ScreenPictureIsTheSnapshot) {
