@@ -55,14 +55,15 @@ void StartResonanceCurve() {
     ClearResonancePoints();
 }
 
-void MeasureResonancePoint() {
+void MeasureResonancePoint(MeasuredAt when) {
     ResonanceMemory& r = gResonance;
     r.resonanceAmplitude = 0;
     // Every model step also moves the sweep on by one column step.
     double column = gSweep.column;
-    r.resonanceAmplitude = MeasureAmplitude(column, gSweep.columnStep);
+    const AmplitudeRun run = MeasureAmplitude(column, gSweep.columnStep);
+    r.resonanceAmplitude = run.amplitude;
     gSweep.column = column;
-    RecordResonancePoint(r.resonanceAmplitude);  // for the data export
+    RecordResonancePoint(run.amplitude, when, run.runTime);  // for the data export
     const double resonanceColumn = gLayout.rightPanelLeft + gParams.f_err * gLayout.hzScale;
     const int16_t resonanceRow = RowAbove(gLayout.upperAxisRow, r.resonanceAmplitude);
 

@@ -160,7 +160,7 @@ void RunSweep() {
         SweepEndPrompt();
         DrawGraphFrame();
     } else if (gGraphKind == ResonanceCurve) {
-        MeasureResonancePoint();
+        MeasureResonancePoint(MeasuredAt::SweepEnd);
         SweepEndPrompt();
         DrawDisplacementPanel();
     }
@@ -185,7 +185,7 @@ void HandleSweepMouse() {
     if (SweepButtons(ReadSweepMouse(), held) == (kButtonLeft | kButtonRight)) {
         gSweep.frequencyChangeFlag = kBothButtons;
         Pause(kMeasurePauseTicks);
-        MeasureResonancePoint();
+        MeasureResonancePoint(MeasuredAt::DuringSweep);
     }
     HoldSweepKey(MenuBarPoll());
     if (gSweep.frequencyChangeFlag == kFrequencyChanged) {

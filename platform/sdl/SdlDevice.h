@@ -16,8 +16,9 @@
 //   F1-F10, the arrows, Home, End and Delete as the platform encodes them,
 //   each marked with Shift and auto-repeat; the pointer moved by the program
 //   (keys standing in for the mouse) moves the cursor drawn;
-// - Ctrl+S saves the measured data (messdaten-NNN.csv) and F12 the screen
-//   (bildschirm-NNN.png) beside the printer's pages, with a notice in the
+// - Ctrl+S saves the measured data (messdaten-NNN.csv, data-NNN.csv with
+//   English screens) and F12 the screen (bildschirm-NNN.png, screen-NNN.png)
+//   beside the printer's pages, with a notice in the
 //   title; the program never sees either key; in full screen the notices
 //   stand in the picture's top row instead, at its text size and with the
 //   file's name only (SdlNotice.h);

@@ -58,12 +58,13 @@ bool OfferNumberedDownload(const std::string& what, const std::string& stem, int
 
 void OfferMeasuredData() {
     const std::string text = MeasuredDataText();
-    OfferNumberedDownload(std::string(Text(TextId::SavedData)), "messdaten", gDataFiles, "csv",
-                          std::vector<uint8_t>(text.begin(), text.end()), true, "text/csv");
+    OfferNumberedDownload(TextString(TextId::SavedData), TextString(TextId::DataFileStem),
+                          gDataFiles, "csv", std::vector<uint8_t>(text.begin(), text.end()), true,
+                          "text/csv");
 }
 
 void OfferScreenPicture() {
     const std::vector<uint8_t> png = ScreenPng();
-    OfferNumberedDownload(std::string(Text(TextId::SavedScreen)), "bildschirm", gScreenFiles, "png",
-                          png, !png.empty(), "image/png");
+    OfferNumberedDownload(TextString(TextId::SavedScreen), TextString(TextId::ScreenFileStem),
+                          gScreenFiles, "png", png, !png.empty(), "image/png");
 }
