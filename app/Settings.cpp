@@ -262,6 +262,16 @@ void TakeValues(const std::map<std::string, Given, std::less<>>& given, Settings
     }
 }
 
+// Whether a word after --name is that setting's value: one of its choices,
+// or a number; never another option.
+bool CanBeValueOf(const Setting& setting, const std::string& word) {
+    if (word.compare(0, 2, "--") == 0) return false;
+    if (setting.kind == SettingKind::Number) return ParseWholeNumber(word).has_value();
+    for (const SettingChoice& choice : setting.choices)
+        if (word == choice.text) return true;
+    return false;
+}
+
 void Gather(std::map<std::string, Given, std::less<>>& given, SettingsReading& reading,
             const std::string& name, Given value) {
     if (FindSetting(name) == nullptr) {
@@ -294,6 +304,11 @@ SettingsReading ReadCommandLine(const std::vector<std::string>& words) {
     std::map<std::string, Given, std::less<>> given;
     for (size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
+        if (word == "--") {  // what follows are operands, even "--help"
+            reading.operands.insert(reading.operands.end(), words.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                    words.end());
+            break;
+        }
         if (word == "--help" || word == "-h") {
             reading.help = true;
             continue;
@@ -307,11 +322,14 @@ SettingsReading ReadCommandLine(const std::vector<std::string>& words) {
             Gather(given, reading, word.substr(2, equals - 2), {word.substr(equals + 1), word});
             continue;
         }
-        // --name value: the value is the next word.
+        // --name value: the next word is the value only when it is one the
+        // setting can take, so that neither the next option (--D --m=2) nor
+        // the script's name after a last --screen is swallowed as a value.
         const std::string name = word.substr(2);
-        if (FindSetting(name) == nullptr) {
+        const Setting* setting = FindSetting(name);
+        if (setting == nullptr) {
             Gather(given, reading, name, {"", word});
-        } else if (i + 1 < words.size()) {
+        } else if (i + 1 < words.size() && CanBeValueOf(*setting, words[i + 1])) {
             Gather(given, reading, name, {words[i + 1], word + " " + words[i + 1]});
             ++i;
         } else {
@@ -341,7 +359,8 @@ AdapterClass LessonAdapter(SettingsReading& reading, AdapterClass given) {
 }
 
 std::string SettingProblemLine(const SettingProblem& problem) {
-    std::string line = problem.written + ":";
+    // A terminal must show what was given, not act on its ESC or CR.
+    std::string line = VisibleText(problem.written) + ":";
     for (const std::string& sentence : ProblemSentences(problem)) line += " " + sentence;
     return line;
 }
@@ -358,7 +377,9 @@ std::string SettingProblemBox(const SettingProblem& problem) {
 std::string SettingsHelp(const std::string& usage) {
     std::string text = usage +
                        "\n\nA lesson's settings: --name=value or --name value on the command lines,\n"
-                       "name=value in the page's address (resonanz.html?name=value&...).\n\n";
+                       "name=value in the page's address (resonanz.html?name=value&...).\n"
+                       "After --name the next word is its value only if it is one of its values;\n"
+                       "after -- every word is an operand.\n\n";
     for (const Setting& setting : kSettings) {
         std::string option = "  --" + std::string(setting.name) + "=";
         option += setting.kind == SettingKind::Choice ? AllowedValues(setting, "|") : "NUMBER";

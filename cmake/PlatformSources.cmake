@@ -10,7 +10,8 @@
 # the build that generates them.
 set(LAYER_platform_core_SOURCES
   Cp437.cpp Description.cpp DirtyRegion.cpp Input.cpp Lines.cpp PlatformCore.cpp PrinterChannel.cpp
-  Raster.cpp SaveRestore.cpp Screen.cpp StatusLine.cpp TextOutput.cpp Video.cpp Windows.cpp)
+  Raster.cpp SaveRestore.cpp Screen.cpp StatusLine.cpp TextOutput.cpp Video.cpp VisibleText.cpp
+  Windows.cpp)
 
 # The test and replay device: virtual time, queued input, printer capture.
 set(LAYER_platform_headless_NATIVE_SOURCES HeadlessDevice.cpp)

@@ -149,6 +149,10 @@ constexpr TextEntry kEnglish[] = {
 
     {TextId::RegionPrompt,
      "Screen region: |Mark the top left corner with |the mouse, then bottom right!"},
+    {TextId::RegionPromptTouch,
+     "Screen region: |Tap the top left corner, |then bottom right!"},
+    {TextId::RegionTooSmall,
+     "The region is too small|to print.|Please mark two corners|apart."},
     {TextId::PrinterList, " HARDCOPY | _8-pin printer | _24-pin printer "},
     {TextId::PrinterModeList,
      " MODE | Cancel | 8x60 | 8x80 | 8x90 | 8x120 | 8x120 | 8x240 | 24x60 | 24x90 | 24x120 |"

@@ -166,6 +166,10 @@ constexpr TextEntry kGerman[] = {
 
     {TextId::RegionPrompt,
      "Bildausschnitt: |Mit Maustaste linke obere Ecke |markieren. Dann rechte untere !"},
+    {TextId::RegionPromptTouch,
+     "Bildausschnitt: |Linke obere Ecke antippen, |dann rechte untere !"},
+    {TextId::RegionTooSmall,
+     "Der Ausschnitt ist zu klein|zum Drucken.|Bitte zwei Ecken mit Abstand|markieren."},
     {TextId::PrinterList, " HARDCOPY | _8-Nadel-Drucker | _24-Nadel-Drucker "},
     {TextId::PrinterModeList,
      " MODUS | Abbruch | 8x60 | 8x80 | 8x90 | 8x120 | 8x120 | 8x240 | 24x60 | 24x90 | 24x120 |"

@@ -112,6 +112,8 @@ enum class TextId {
 
     // The hardcopy.
     RegionPrompt,
+    RegionPromptTouch,
+    RegionTooSmall,
     PrinterList,
     PrinterModeList,
     PrinterFailure,

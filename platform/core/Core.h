@@ -145,6 +145,10 @@ struct MouseState {
     int buttons = 0;
 };
 MouseState ReadMouse();
+// Whether the last button press came from a finger on a touch screen (the
+// left button to every reader), so that a hint can say "tap" instead of
+// naming a mouse button.
+bool PointerIsTouch();
 void ShowMouseCursor();
 void HideMouseCursor();
 
@@ -198,6 +202,14 @@ void WaitForButtonsUp();
 
 // Pause in clock ticks of 1/18.2 s.
 void Pause(int ticks);
+
+// ---------------------------------------------------------------- messages
+
+// `text` with every control character (below 0x20, and DEL) written as
+// \xNN, for quoting what a user wrote in a message on a terminal: a NUL
+// would vanish, an ESC, CR or BEL would move the cursor, clear the line or
+// ring, instead of showing what was given.
+std::string VisibleText(std::string_view text);
 
 // ---------------------------------------------------------------- status line
 

@@ -32,6 +32,7 @@ struct InputState {
     bool lastKeyRepeated = false;
     int x = 0, y = 0;  // absolute screen pixel
     int buttons = 0;
+    bool touch = false;          // the last press came from a finger
     bool buttonsUnseen = false;  // a change met by a key poll, not yet read
     int buttonsLastRead = 0;     // the buttons the last mouse read returned
     // The pointer shows from the start: the menus are worked with the mouse.

@@ -62,7 +62,7 @@ public:
     void QueueKey(std::string key, bool shift = false);  // encoded as PollKey returns it
     void QueueText(std::string_view utf8);     // each character as a key press
     void QueueMove(int x, int y);              // absolute screen pixel
-    void QueueButtons(int buttons);
+    void QueueButtons(int buttons, bool touch = false);
     // Press at (x, y), then release: the platform sees each change on a read.
     void QueueClick(int x, int y, int buttons = kButtonLeft);
 
@@ -80,6 +80,8 @@ public:
     bool WaitingModal() const { return waitingModal_; }
     // Waits inside the platform's modal services so far.
     long ModalWaits() const { return modalWaits_; }
+    // Modal waits begun with no event left in the queue.
+    long QuietModalWaits() const { return quietModalWaits_; }
     // Input reads, waits, menu polls and pauses so far: how often the program
     // has handed control to the device.
     long Interactions() const { return interactions_; }
@@ -132,6 +134,7 @@ private:
     long readsWithoutDrawing_ = 0;
     long readsWithoutEvent_ = 0;
     long modalWaits_ = 0;
+    long quietModalWaits_ = 0;
     long interactions_ = 0;
     bool waitingModal_ = false;
     std::string statusLine_;

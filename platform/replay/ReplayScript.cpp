@@ -119,11 +119,12 @@ void ReplayScript::Start(const ReplayCommand& command, HeadlessDevice& device) {
     startPolls_ = device.MenuPolls();
     startReads_ = device.InputReads();
     startModalWaits_ = device.ModalWaits();
+    startQuietModalWaits_ = device.QuietModalWaits();
     startInteractions_ = device.Interactions();
     startTicks_ = device.VirtualTicks();
     if (command.kind == Kind::Click) {
         device.QueueMove(command.x, command.y);
-        PushButtons(device, held_ | command.buttons);
+        PushButtons(device, held_ | command.buttons, command.touch);
         clickPhase_ = 1;
         clickReadMark_ = device.InputReads();
     }
@@ -132,8 +133,9 @@ void ReplayScript::Start(const ReplayCommand& command, HeadlessDevice& device) {
 bool ReplayScript::Satisfied(HeadlessDevice& device) {
     switch (current_.kind) {
         case Kind::Idle:
-            return IdleReached(device.EventsPending() || InputPending(),
+            return IdleReached(device.EventsPending() || KeysPending(), ButtonChangeUnread(),
                                device.ModalWaits() - startModalWaits_,
+                               device.QuietModalWaits() - startQuietModalWaits_,
                                device.InputReads() - startReads_, device.readsWithoutDrawing());
         case Kind::Polls:
             return device.MenuPolls() - startPolls_ >= current_.count;
@@ -144,7 +146,7 @@ bool ReplayScript::Satisfied(HeadlessDevice& device) {
             // the input at least once more.
             if (device.EventsPending() || device.InputReads() <= clickReadMark_) return false;
             if (clickPhase_ == 1) {
-                PushButtons(device, held_ & ~current_.buttons);
+                PushButtons(device, held_ & ~current_.buttons, current_.touch);
                 clickPhase_ = 2;
                 clickReadMark_ = device.InputReads();
                 return false;
@@ -155,9 +157,9 @@ bool ReplayScript::Satisfied(HeadlessDevice& device) {
     }
 }
 
-void ReplayScript::PushButtons(HeadlessDevice& device, int buttons) {
+void ReplayScript::PushButtons(HeadlessDevice& device, int buttons, bool touch) {
     held_ = buttons;
-    device.QueueButtons(buttons);
+    device.QueueButtons(buttons, touch);
 }
 
 void ReplayScript::Execute(const ReplayCommand& command, HeadlessDevice& device) {

@@ -26,6 +26,7 @@ struct ReplayCommand {
     bool shift = false;    // key: with Shift held
     int x = 0, y = 0;
     int buttons = 0;
+    bool touch = false;    // click: a tap of a finger (the left button)
     long count = 0;        // polls, ticks, fail-after bytes
     AdapterClass adapter = AdapterClass::EgaOrVga;
 };
@@ -78,7 +79,7 @@ private:
     bool Satisfied(HeadlessDevice& device);
     void Start(const ReplayCommand& command, HeadlessDevice& device);
     void Execute(const ReplayCommand& command, HeadlessDevice& device);
-    void PushButtons(HeadlessDevice& device, int buttons);
+    void PushButtons(HeadlessDevice& device, int buttons, bool touch = false);
 
     std::vector<ReplayCommand> commands_;
     size_t next_ = 0;
@@ -88,7 +89,8 @@ private:
     bool inputSinceRun_ = false;   // input commands since the last run command
     bool advancing_ = false;
     ReplayCommand current_;
-    long startPolls_ = 0, startReads_ = 0, startModalWaits_ = 0, startInteractions_ = 0;
+    long startPolls_ = 0, startReads_ = 0, startModalWaits_ = 0, startQuietModalWaits_ = 0;
+    long startInteractions_ = 0;
     double startTicks_ = 0;
     int clickPhase_ = 0;
     long clickReadMark_ = 0;

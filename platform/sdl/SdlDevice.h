@@ -4,6 +4,8 @@
 // - every video mode of the platform, shown at 4:3 like a monitor of the
 //   time: 640x480 with square pixels, 640x350, 640x200, 320x200 and 720x348
 //   stretched to 4:3;
+// - a window opened at the largest whole multiple of 640x480 (720x540 for
+//   the Hercules card) that fits the desktop;
 // - a resizable window and Alt+Enter for full screen; the picture fills the
 //   largest 4:3 rectangle of either, sharp at any size (PictureScaler.h), or
 //   with RESONANZ_SCALE=integer in whole multiples of the screen only;
@@ -18,8 +20,9 @@
 //   English screens) and F12 the screen (bildschirm-NNN.png, screen-NNN.png)
 //   beside the printer's pages, with a notice in the
 //   title; the program never sees either key; in full screen the notices
-//   stand over the picture's lower edge instead (SdlNotice.h);
-// - closing the window, or SIGTERM, as a Quit event;
+//   stand in the picture's top row instead, at its text size and with the
+//   file's name only (SdlNotice.h);
+// - closing the window, or SIGTERM, SIGINT or SIGHUP, as a Quit event;
 // - pacing: each menu poll holds the program to 4 s per 624 polls, so that a
 //   full-width sweep takes four seconds; pauses last n/18.2 s; waits sleep in
 //   the event queue;
@@ -81,7 +84,7 @@ public:
     void Pause(int ticks) override;
     double NowTicks() override;
     void PresentIfDue() override;
-    void Notify(const std::string& text) override;
+    void Notify(const std::string& text, const std::string& brief = "") override;
     void SetStatusLine(const std::string& text) override;
     void PointerMovedTo(int x, int y) override;
     void Describe(const std::string& line) override;
@@ -154,4 +157,5 @@ private:
     bool describeToStdout_ = false;
     SpeechConnection speech_;
     SdlAudio audio_;
+    std::string noticeBrief_;  // the notice as the full-screen picture shows it
 };

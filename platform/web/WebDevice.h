@@ -70,7 +70,7 @@ public:
     void Pause(int ticks) override;
     double NowTicks() override;
     void PresentIfDue() override;
-    void Notify(const std::string& text) override;
+    void Notify(const std::string& text, const std::string& brief = "") override;
     void SetStatusLine(const std::string& text) override;
     void PointerMovedTo(int x, int y) override;
     void Describe(const std::string& line) override;
@@ -83,7 +83,7 @@ public:
     // Called from the browser's event handlers.
     void QueueKey(std::string key, bool shift = false, bool repeat = false);
     void PointerAt(double cssX, double cssY, double cssWidth, double cssHeight);
-    void SetMouseButton(int bit, bool down);
+    void SetMouseButton(int bit, bool down, bool touch = false);
     void SetHoldButtons(int bits);
     void WakeUp();
     // Ctrl+S, F12 and the page's save buttons: carried out at the device's
@@ -102,11 +102,13 @@ public:
     long InputReads() const { return inputReads_; }
     long MenuPolls() const { return menuPolls_; }
     long ModalWaits() const { return modalWaits_; }
+    // Modal waits begun with no event left in the queue.
+    long QuietModalWaits() const { return quietModalWaits_; }
     long ReadsWithoutDrawing() const { return readsWithoutDrawing_; }
     double VirtualTicks() const { return virtualTicks_; }
 
 private:
-    void QueueButtons();
+    void QueueButtons(bool touch = false);
     // Presents the screen if a frame is due and the screen changed.
     void PresentWhenDue();
     // The page's pointer shown or hidden as the program wants it.
@@ -154,6 +156,7 @@ private:
     long inputReads_ = 0;
     long menuPolls_ = 0;
     long modalWaits_ = 0;
+    long quietModalWaits_ = 0;
     long readsWithoutDrawing_ = 0;
     double virtualTicks_ = 0;
 };

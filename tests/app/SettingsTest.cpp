@@ -174,6 +174,57 @@ TEST(Settings, TheCommandLineKeepsOperandsHelpAndMissingValues) {
     EXPECT_EQ(SettingProblemLine(unknown.problems[1]), "--fast: unbekannte Einstellung.");
 }
 
+// What a word after --name is: its value only when the setting can take it,
+// and after -- an operand whatever it looks like.
+TEST(Settings, TheWordAfterAnOptionIsItsValueOnlyWhenItCanBe) {
+    const struct {
+        Words words;
+        Words operands;
+        std::vector<std::string> problems;  // the lines reported, in order
+        std::optional<double> D, m;
+        std::optional<int> screen;
+    } kCases[] = {
+        {{"--D", "--m=2"}, {}, {"--D: Der Wert fehlt. Es gilt der Startwert des Programms."},
+         std::nullopt, 2, std::nullopt},
+        {{"--D", "-3", "--m", "-1"}, {}, {}, -3, -1, std::nullopt},
+        {{"--screen", "lesson.replay"}, {"lesson.replay"},
+         {"--screen: Der Wert fehlt. Es gilt der Startwert des Programms."}, std::nullopt,
+         std::nullopt, std::nullopt},
+        {{"--screen", "cga-320", "lesson.replay"}, {"lesson.replay"}, {}, std::nullopt,
+         std::nullopt, 6},
+        {{"--D", "lesson.replay"}, {"lesson.replay"},
+         {"--D: Der Wert fehlt. Es gilt der Startwert des Programms."}, std::nullopt,
+         std::nullopt, std::nullopt},
+        {{"--D=2", "--", "--m=3", "--help", "-"}, {"--m=3", "--help", "-"}, {}, 2, std::nullopt,
+         std::nullopt},
+        {{"--D", "--"}, {}, {"--D: Der Wert fehlt. Es gilt der Startwert des Programms."},
+         std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : kCases) {
+        const SettingsReading r = ReadCommandLine(c.words);
+        std::string words;
+        for (const std::string& w : c.words) words += w + " ";
+        EXPECT_EQ(r.operands, c.operands) << words;
+        std::vector<std::string> lines;
+        for (const SettingProblem& p : r.problems) lines.push_back(SettingProblemLine(p));
+        EXPECT_EQ(lines, c.problems) << words;
+        EXPECT_EQ(r.settings.D, c.D) << words;
+        EXPECT_EQ(r.settings.m, c.m) << words;
+        EXPECT_EQ(r.settings.screen, c.screen) << words;
+        EXPECT_FALSE(r.help) << words;
+    }
+}
+
+// Control bytes of a value reach the terminal as \xNN, as a script's do.
+TEST(Settings, AReportedValueShowsItsControlBytes) {
+    const SettingsReading r = ReadCommandLine({"--D=1\x1b[2J\r\a", "--lang\x1b"});
+    ASSERT_EQ(r.problems.size(), 2u);
+    EXPECT_EQ(SettingProblemLine(r.problems[0]),
+              "--lang\\x1b: unbekannte Einstellung.");
+    EXPECT_EQ(SettingProblemLine(r.problems[1]),
+              "--D=1\\x1b[2J\\x0d\\x07: Das ist keine Zahl. Es gilt der Startwert des Programms.");
+}
+
 TEST(Settings, TheScreenPicksTheCardItNeedsOrIsDroppedWhenTheCardLacksIt) {
     SettingsReading hercules = ReadSettingPairs({{"screen", "hercules"}});
     EXPECT_EQ(LessonAdapter(hercules, AdapterClass::EgaOrVga), AdapterClass::Hercules);

@@ -110,6 +110,15 @@ test('a VGA session in the browser shows what the replay tool shows; its hardcop
                               'hardcopy.png', 'after-hardcopy.csv']);
 });
 
+test('a hardcopy by touch alone: the hint says tap, the first corner is marked at once, ' +
+     'a second tap on the same spot is refused, and two taps apart print', async () => {
+  const { compared } = await compareSession('touch-hardcopy.replay', 'ega-vga', {
+    viewport: { width: 1000, height: 640, hasTouch: true },
+  });
+  assert.deepEqual(compared, ['touch-hint.png', 'touch-corner.png', 'touch-too-small.png',
+                              'touch-printed.png', 'touch-hardcopy.png']);
+});
+
 test('a 320x200 CGA session in the browser shows what the replay tool shows', async () => {
   const { compared } = await compareSession('cga320-session.replay', 'cga');
   assert.deepEqual(compared, ['first-sweep.png', 'first-sweep.csv', 'info.png']);

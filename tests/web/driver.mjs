@@ -193,6 +193,15 @@ export async function replayInPage(gated, commands, onFile, { finalIdle = true }
         inputSinceRun = false;
         break;
       }
+      case 'tap': {
+        // A finger: the page's touch events, which the program is told are one.
+        const p = await gated.pagePoint(Number(a[0]), Number(a[1]));
+        await page.touchscreen.tap(p.x, p.y);
+        await gated.run('reads');
+        await gated.run('reads');
+        inputSinceRun = false;
+        break;
+      }
       case 'idle':
         await gated.run('idle');
         inputSinceRun = false;
