@@ -8,16 +8,18 @@
   const box = document.getElementById('box');
   const stage = document.getElementById('stage');
   const end = document.getElementById('end');
-  // A change of the way the picture is drawn takes a whole new picture.
-  const picture = window.resonanzPicture(canvas, () => {
-    if (window.Module && Module.resonanzWake) Module.resonanzWake();
-  });
+  // A change of the way the picture is drawn takes a whole new picture,
+  // maybe of another size.
+  const picture = window.resonanzPicture(canvas, () => layout());
 
   // ---- The canvas's size. The program draws the picture at the canvas's
   // own pixels, the largest 4:3 rectangle of the box in device pixels, so
   // the browser never scales it: `area` tells the program the box's size in
   // device pixels, the canvas takes the size of the picture it is handed,
-  // and its CSS size is that in CSS pixels.
+  // and its CSS size is that in CSS pixels. On the 2D canvas a display of
+  // two or more device pixels per CSS pixel takes whole multiples of the
+  // canvas's pixels instead (`area.ratio` is then the canvas's pixels per
+  // CSS pixel; see picture.js).
   const area = { width: 0, height: 0, ratio: 1 };
   function fitCanvas() {
     for (const c of picture.canvases()) {
@@ -27,7 +29,7 @@
   }
   function layout() {
     const r = box.getBoundingClientRect();
-    area.ratio = window.devicePixelRatio || 1;
+    area.ratio = picture.pixelRatio(window.devicePixelRatio || 1);
     area.width = Math.max(1, Math.floor(r.width * area.ratio + 1e-6));
     area.height = Math.max(1, Math.floor(r.height * area.ratio + 1e-6));
     fitCanvas();

@@ -1,4 +1,5 @@
-// The picture on the canvas. Where the browser has WebGL 2, the program hands
+// The picture on the canvas. Where the browser has WebGL 2 on graphics
+// hardware (or the address asks for it with ?picture=webgl2), the program hands
 // over only the screen (one RGBA pixel per screen pixel, the changed rows),
 // and a fragment shader draws it at the canvas's size with the program's
 // sharp scaler rule (platform/PictureScaler.h) in whole numbers, so that every
@@ -8,6 +9,11 @@
 // page puts its changed part on a 2D canvas: the canvas itself when WebGL 2
 // was never had, else a 2D canvas laid over it (a canvas keeps the kind of
 // its first context) that takes no input, until the context comes back.
+// WebGL drawn in software, as where no graphics driver is at hand, costs
+// several times what the 2D canvas does (the browser reads the picture back
+// at every frame), so there the 2D canvas is the way unless asked otherwise;
+// ?picture=2d asks for it everywhere. The 2D canvas has fewer pixels than
+// the display where it has two or more per CSS pixel (pixelRatio below).
 //
 // window.resonanzPicture(canvas, changed) returns the painter; `changed()`
 // is called when it starts or stops scaling the screen itself, so that the
@@ -62,6 +68,20 @@ window.resonanzPicture = function (canvas, changed) {
   let textureWidth = 0, textureHeight = 0;
   let flat = null;      // the 2D context of the fallback
   let overlay = null;   // the 2D canvas over a WebGL one
+
+  // Whether to draw with WebGL 2 at all: asked for, or on graphics hardware.
+  function wanted() {
+    const asked = new URLSearchParams(location.search).get('picture');
+    if (asked === 'webgl2') return true;
+    if (asked === '2d') return false;
+    const probe = document.createElement('canvas').getContext('webgl2');
+    if (!probe) return false;
+    const info = probe.getExtension('WEBGL_debug_renderer_info');
+    const renderer = String(probe.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : probe.RENDERER));
+    const lose = probe.getExtension('WEBGL_lose_context');
+    if (lose) lose.loseContext();
+    return !/swiftshader|llvmpipe|softpipe|software|basic render/i.test(renderer);
+  }
 
   function compile(type, source) {
     const s = gl.createShader(type);
@@ -120,7 +140,7 @@ window.resonanzPicture = function (canvas, changed) {
 
   const attributes = { alpha: false, antialias: false, depth: false, stencil: false,
                        premultipliedAlpha: false, preserveDrawingBuffer: true };
-  const context = canvas.getContext('webgl2', attributes);
+  const context = wanted() ? canvas.getContext('webgl2', attributes) : null;
   const hadWebGl = context !== null;
   if (!hadWebGl || !setUp(context)) flatContext();
   canvas.addEventListener('webglcontextlost', event => {
@@ -138,6 +158,13 @@ window.resonanzPicture = function (canvas, changed) {
   return {
     // Whether the screen alone is to be handed over.
     scales: () => gl !== null && !gl.isContextLost(),
+    // The canvas's pixels per CSS pixel on a display of `ratio` device
+    // pixels per CSS pixel. A 2D canvas costs the browser by its size at
+    // every frame, several times the program's own drawing at twice the
+    // pixels per CSS pixel; there it has the pixels of one CSS pixel per
+    // whole multiple, each shown as a square of device pixels, which is as
+    // sharp as the display at the ratio's whole part.
+    pixelRatio: ratio => (gl !== null && !gl.isContextLost() ? ratio : ratio / Math.max(1, Math.floor(ratio))),
     // The canvases the picture is shown on, for their CSS size.
     canvases: () => (overlay ? [canvas, overlay] : [canvas]),
     resize(width, height) {

@@ -1,4 +1,4 @@
-// The page's canvas in headless Chromium: it takes the device-pixel size of
+// The page's canvas in headless Chromium: it takes the size in its pixels of
 // the largest 4:3 rectangle of its box, follows resizes and the device pixel
 // ratio, and its pixels, drawn by the program's scaler from the changed
 // parts alone, equal the scaler's reference of the same screen (worked out
@@ -29,16 +29,19 @@ let browser;
 before(async () => { browser = await launchBrowser(); });
 after(async () => { await browser?.close(); });
 
-// The canvas's size and place against its box, in device pixels.
+// The canvas's size and place against its box, in the canvas's pixels
+// (device pixels, or on the 2D canvas CSS pixels per whole multiple of the
+// pixel ratio), and how many device pixels show one canvas pixel.
 async function canvasFit(page) {
   return page.evaluate(() => {
     const c = document.getElementById('screen');
     const box = c.parentElement.getBoundingClientRect();
     const r = c.getBoundingClientRect();
-    const ratio = window.devicePixelRatio;
+    const ratio = Module.resonanzPage.area.ratio;
     return {
       canvas: [c.width, c.height], shown: [r.width * ratio, r.height * ratio],
       box: [Math.floor(box.width * ratio + 1e-6), Math.floor(box.height * ratio + 1e-6)],
+      multiple: window.devicePixelRatio / ratio,
     };
   });
 }
@@ -71,8 +74,9 @@ async function checkCanvas(page, folder, where) {
   }
 }
 
-// The page as it starts: drawn by WebGL 2, or by the program's scaler on a
-// 2D canvas where the browser has no WebGL 2.
+// The page drawn by WebGL 2 (asked for: headless Chromium has it only in
+// software, where the page would take the 2D canvas by itself), or by the
+// program's scaler on a 2D canvas where the browser has no WebGL 2.
 const kNoWebGl2 = () => {
   const original = HTMLCanvasElement.prototype.getContext;
   HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
@@ -80,8 +84,8 @@ const kNoWebGl2 = () => {
   };
 };
 const kWays = [
-  { kind: 'webgl2', beforeLoad: undefined },
-  { kind: '2d', beforeLoad: kNoWebGl2 },
+  { kind: 'webgl2', params: '&picture=webgl2' },
+  { kind: '2d', params: '', beforeLoad: kNoWebGl2 },
 ];
 
 // The first sweep to its prompt, then a second sweep half-way: the canvas
@@ -95,11 +99,11 @@ async function halfwayThroughTheSecondSweep(page) {
 }
 
 for (const way of kWays)
-test(`the canvas has the device pixels of its 4:3 area and shows the scaler's picture (${way.kind}), ` +
+test(`the canvas has the pixels of its 4:3 area and shows the scaler's picture (${way.kind}), ` +
      'at 1366x768, 1920x1080, smaller than the screen and at twice the pixel density', async () => {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'resonanz-scaling-'));
   const page = await openPage(browser, html, {
-    params: 'gate=1&pace=off', viewport: { width: 1366, height: 768 }, beforeLoad: way.beforeLoad,
+    params: 'gate=1&pace=off' + way.params, viewport: { width: 1366, height: 768 }, beforeLoad: way.beforeLoad,
   });
   const gated = await halfwayThroughTheSecondSweep(page);
   assert.equal(await page.evaluate(() => Module.resonanzPage.pictureKind()), way.kind);
@@ -111,7 +115,7 @@ test(`the canvas has the device pixels of its 4:3 area and shows the scaler's pi
     // runs with the next rendered frame), then the program draws once more.
     await page.waitForFunction(() => {
       const a = Module.resonanzPage.area, r = document.getElementById('screen').parentElement.getBoundingClientRect();
-      return a.ratio === window.devicePixelRatio &&
+      return a.ratio === window.devicePixelRatio / Math.round(window.devicePixelRatio / a.ratio) &&
              a.width === Math.floor(r.width * a.ratio + 1e-6) && a.height === Math.floor(r.height * a.ratio + 1e-6);
     }, { timeout: 5000 });
     // Some more of the sweep, drawn part by part at this size.
@@ -124,7 +128,11 @@ test(`the canvas has the device pixels of its 4:3 area and shows the scaler's pi
     assert.ok(Math.abs(h * 4 - w * 3) <= 4, `${where}: canvas ${w}x${h} is 4:3`);
     assert.ok(w >= fit.box[0] - 1 || h >= fit.box[1] - 1, `${where}: canvas ${w}x${h} fills its box ${fit.box}`);
     assert.ok(Math.abs(fit.shown[0] - w) < 0.01 && Math.abs(fit.shown[1] - h) < 0.01,
-              `${where}: canvas ${w}x${h} shown at ${fit.shown} device pixels`);
+              `${where}: canvas ${w}x${h} shown at ${fit.shown} of its pixels`);
+    // WebGL draws every device pixel; the 2D canvas has one pixel per CSS
+    // pixel per whole multiple of the pixel ratio.
+    const multiple = way.kind === 'webgl2' ? 1 : Math.floor(viewport.deviceScaleFactor || 1);
+    assert.equal(fit.multiple, multiple, `${where}: device pixels per canvas pixel`);
     console.log(`# ${where}: ${await checkCanvas(page, folder, where)}`);
   }
   assert.deepEqual(page.errors, []);
@@ -138,7 +146,7 @@ test('when the WebGL context is lost, the 2D fallback shows the scaler\'s pictur
      async () => {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'resonanz-scaling-'));
   const page = await openPage(browser, html, {
-    params: 'gate=1&pace=off', viewport: { width: 1024, height: 700, deviceScaleFactor: 2 },
+    params: 'gate=1&pace=off&picture=webgl2', viewport: { width: 1024, height: 700, deviceScaleFactor: 2 },
   });
   const gated = await halfwayThroughTheSecondSweep(page);
   await page.evaluate(() => {
