@@ -267,7 +267,10 @@
     // the program's time spent handing pictures over, so far.
     satisfiedAt: 0,
     presentMilliseconds: 0,
+    // `paintedBefore`: the page's time spent painting until then.
+    paintedBefore: 0,
     held(finished, satisfiedAt, presentedAt, presentMilliseconds) {
+      gate.paintedBefore = page.paintMilliseconds;
       gate.satisfiedAt = satisfiedAt;
       gate.heldAt = presentedAt;
       gate.presentMilliseconds = presentMilliseconds;
