@@ -2,8 +2,8 @@
 // hardware (or the address asks for it with ?picture=webgl2), the program hands
 // over only the screen (one RGBA pixel per screen pixel, the changed rows),
 // and a fragment shader draws it at the canvas's size with the program's
-// sharp scaler rule (platform/PictureScaler.h) in whole numbers, so that every
-// pixel equals the scaler's: only the changed part of the canvas is drawn
+// sharp scaler rule (platform/picture/PictureScaler.h) in whole numbers, so
+// that every pixel equals the scaler's: only the changed part of the canvas is drawn
 // (a scissor; the drawing buffer is kept between frames). Without WebGL 2, or
 // while its context is lost, the program scales the picture itself and the
 // page puts its changed part on a 2D canvas: the canvas itself when WebGL 2
