@@ -20,6 +20,7 @@
 #include "platform/web/WebGate.h"
 #include "platform/web/WebPrinterPort.h"
 #include "platform/web/WebSettings.h"
+#include "sweep/SweepSound.h"
 
 namespace {
 
@@ -50,6 +51,10 @@ AdapterClass TakePageSettings() {
 }
 
 }  // namespace
+
+// The page's sound button turns the sound on and off while the program runs
+// (exported by the link, cmake/Web.cmake).
+extern "C" void resonanz_set_sound(int on) { SetSoundOn(on != 0); }
 
 int main() {
     const bool gate = !WebUrlParameter("gate").empty();

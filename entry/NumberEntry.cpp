@@ -210,7 +210,9 @@ double ReadNumberField(int column, int row, const std::string& prompt, double de
     const size_t promptCells = TextLength(prompt);
     SetTextCursor(row, column + static_cast<int>(promptCells));
     // The default stands four cells behind the prompt.
+    DescribePrompt(prompt, defaultText);
     const std::string typed = InputLine(4, static_cast<int>(defaultText.size()));
+    DescribeEntered(typed, defaultText);
     // The line input works in code page 437: one byte per cell.
     const size_t shownCells = promptCells + 4 + defaultText.size();
     const size_t typedCells = promptCells + typed.size();

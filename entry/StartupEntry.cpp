@@ -98,6 +98,7 @@ void StartupEntryScreen() {
     gEigenfrequency = Eigenfrequency();
     SetTextCursor(6, kEigenfrequencyColumn);
     PrintText(FormatNumber(gEigenfrequency, "#.###") + " Hz");
+    DescribeTexts({TextString(TextId::EigenLine), FormatNumber(gEigenfrequency, "#.###") + " Hz"});
 
     WriteAt(10, kColumn, Text(TextId::ExciterSubscript));
     gParams.f_err = CheckedNumberEntry(kColumn, 9, TextString(TextId::StartPromptFErr), start.f_err,
@@ -116,6 +117,8 @@ void StartupEntryScreen() {
                                     gParams.timeFactor, &OscillatorParams::dt_base);
     WriteAt(kRaiseHintRow, kColumn, Text(TextId::RaiseHint));
     WriteAt(kLowerHintRow, kColumn, Text(TextId::LowerHint));
+    DescribeTexts({TextString(TextId::RaiseHint)});
+    DescribeTexts({TextString(TextId::LowerHint)});
 
     SetTimeStep(gParams.dt);
     ResetMotion();

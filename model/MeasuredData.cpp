@@ -32,14 +32,17 @@ void RecordSweepRow(double column) {
     d.sweepRows.push_back(row);
 }
 
-void RecordResonancePoint(double amplitude) {
+void RecordResonancePoint(double amplitude, MeasuredAt when, double runTime) {
     MeasuredData& d = gMeasured;
     if (d.resonancePoints.size() >= kMaxResonancePoints) {
         ++d.resonancePointsLeftOut;
         return;
     }
     const double f = gParams.f_err;
-    d.resonancePoints.push_back({f, amplitude, SteadyStateAmplitude(gParams, f)});
+    // runTime / (2m/k), written so that no damping gives 0 decay times.
+    const double decayTimes = runTime * gParams.k / (2 * gParams.m);
+    d.resonancePoints.push_back(
+        {f, amplitude, SteadyStateAmplitude(gParams, f), when, runTime, decayTimes});
 }
 
 void ClearResonancePoints() {

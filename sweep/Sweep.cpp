@@ -18,6 +18,7 @@
 #include "model/Oscillator.h"
 #include "platform/Platform.h"
 #include "sweep/Resonance.h"
+#include "sweep/SweepSound.h"
 
 std::string QuitMarker;
 
@@ -98,6 +99,7 @@ void ShowSweepStatus(bool always) {
 void RunSweep() {
     UpdateFrequencyReadouts();
     ShowSweepStatus(true);
+    DescribeSweepStart(GraphKindTitle(gGraphKind));
     gLastSweepMouse = -1;
     DrawReadouts();
     gSweep.column = sx(kFirstColumn);
@@ -114,6 +116,7 @@ void RunSweep() {
         gSweep.column = gSweep.column + gSweep.columnStep;
         if (gSweep.previousColumn < gSweep.column) {
             PlotStep();
+            SoundForPlotStep();
             HandleSweepMouse();
             if (QuitChosen()) break;
         }
@@ -124,7 +127,7 @@ void RunSweep() {
         HoldSweepKey(ContinuePrompt(kContinuePromptRow));
         DrawGraphFrame();
     } else if (gGraphKind == ResonanceCurve) {
-        MeasureResonancePoint();
+        MeasureResonancePoint(MeasuredAt::SweepEnd);
         HoldSweepKey(ContinuePrompt(kContinuePromptRow));
         DrawDisplacementPanel();
     }
@@ -149,7 +152,7 @@ void HandleSweepMouse() {
     if (SweepButtons(ReadSweepMouse(), held) == (kButtonLeft | kButtonRight)) {
         gSweep.frequencyChangeFlag = kBothButtons;
         Pause(kMeasurePauseTicks);
-        MeasureResonancePoint();
+        MeasureResonancePoint(MeasuredAt::DuringSweep);
     }
     HoldSweepKey(MenuBarPoll());
     if (gSweep.frequencyChangeFlag == kFrequencyChanged) {
@@ -159,6 +162,8 @@ void HandleSweepMouse() {
         DrawReadouts();
         gMotion.omega = kTwoPi * gParams.f_err;
         gSweep.frequencyChangeFlag = 0;
+    } else {
+        ReadoutsSettled();
     }
     ShowSweepStatus(false);
 }

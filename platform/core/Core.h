@@ -207,6 +207,29 @@ void Pause(int ticks);
 // changes nothing.
 void SetStatusLine(std::string_view utf8);
 
+// ---------------------------------------------------------------- description
+
+// One line of text, in the language of the screens, about what the screen
+// shows or asks at this moment (the widgets' Description.h builds most of
+// them): the replay tool keeps them, the page reads them to screen readers,
+// the window speaks or prints them when asked to.
+void Describe(std::string_view utf8);
+// The readouts "f err = ..." and "f = ...": a line when either changed since
+// it was last said, with the ones that changed. While a button or key holds
+// the frequency changing, at most one line every kReadoutIntervalTicks; the
+// value held back is said as soon as a plot step passes without a change
+// (ReadoutsSettled), or before any other line.
+constexpr double kReadoutIntervalTicks = 2 * 18.2;
+void DescribeReadouts(std::string_view exciterReadout, std::string_view eigenReadout);
+void ReadoutsSettled();
+
+// ---------------------------------------------------------------- sound
+
+// Mono 16-bit samples at this rate, handed on as the program makes them: the
+// window and the page play them, the replay tool keeps them for a WAV file.
+constexpr int kSoundSampleRate = 22050;
+void PlaySound(const std::vector<int16_t>& samples);
+
 // ---------------------------------------------------------------- printer
 
 // Status bits as the BIOS printer service reports them.

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/Core.h"
 #include "platform/core/Screen.h"
@@ -73,4 +74,10 @@ public:
     // The program's status line (graph kind and exciter frequency during a
     // sweep); the window device shows it in the title while no notice does.
     virtual void SetStatusLine(const std::string& text) { (void)text; }
+
+    // One line of the description of the screen (Platform.h, Describe).
+    virtual void Describe(const std::string& line) { (void)line; }
+
+    // Samples to play after those handed on before (Platform.h, PlaySound).
+    virtual void PlaySound(const std::vector<int16_t>& samples) { (void)samples; }
 };

@@ -44,6 +44,13 @@ struct InputState {
     DeviceEvent event;
 };
 
+// The readouts as last described, and as they stand now (Description.cpp).
+struct ReadoutDescription {
+    std::string saidExciter, saidEigen;
+    std::string exciter, eigen;
+    double saidAt = -1e18;  // device ticks
+};
+
 struct PlatformState {
     Device* device = nullptr;  // set by StartPlatform
     Screen screen;             // the framebuffer of the current video mode
@@ -59,6 +66,7 @@ struct PlatformState {
     std::shared_ptr<MenuBarState> menuBar;
     // How the program builds the text of its measured data (export).
     std::function<std::string()> measuredDataSource;
+    ReadoutDescription readouts;
 };
 
 // The one instance. Inline access, because every pixel written goes through

@@ -36,7 +36,7 @@ std::string SaveNumbered(const std::string& stem, const std::string& extension,
 }  // namespace
 
 std::string SaveMeasuredData() {
-    return SaveNumbered("messdaten", "csv", std::string(Text(TextId::SavedData)),
+    return SaveNumbered(TextString(TextId::DataFileStem), "csv", TextString(TextId::SavedData),
                         [](std::FILE* file) {
                             const std::string text = MeasuredDataText();
                             return std::fwrite(text.data(), 1, text.size(), file) == text.size();
@@ -44,6 +44,6 @@ std::string SaveMeasuredData() {
 }
 
 std::string SaveScreenPicture() {
-    return SaveNumbered("bildschirm", "png", std::string(Text(TextId::SavedScreen)),
+    return SaveNumbered(TextString(TextId::ScreenFileStem), "png", TextString(TextId::SavedScreen),
                         [](std::FILE* file) { return WriteScreenPngTo(file, PlatformScreen()); });
 }

@@ -52,4 +52,5 @@ std::FILE* CreateNumberedFile(const std::string& directory, const std::string& s
 void AnnounceFile(const std::string& text) {
     std::fprintf(stderr, "%s\n", text.c_str());
     PlatformDevice().Notify(text);
+    Describe(text);
 }

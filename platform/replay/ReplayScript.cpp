@@ -15,6 +15,7 @@
 #include "platform/picture/PngWriter.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/printerport/VirtualPrinter.h"
+#include "platform/replay/WavWriter.h"
 
 namespace {
 
@@ -206,6 +207,22 @@ void ReplayScript::Execute(const ReplayCommand& command, HeadlessDevice& device)
             if (!out) fail("cannot write '" + command.text + "'");
             break;
         }
+        case Kind::Describe: {
+            std::ofstream out(command.text, std::ios::binary | std::ios::trunc);
+            for (const std::string& line : device.Described()) out << line << '\n';
+            out.close();
+            if (!out) fail("cannot write '" + command.text + "'");
+            break;
+        }
+        case Kind::Sound: {
+            const std::vector<uint8_t> bytes = WavBytes(device.Sound(), kSoundSampleRate);
+            std::ofstream out(command.text, std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()));
+            out.close();
+            if (!out) fail("cannot write '" + command.text + "'");
+            break;
+        }
         case Kind::PrinterStatus:
             device.Printer().status = PrinterStatusBits(command.text);
             device.Printer().failAfter = -1;
@@ -218,10 +235,25 @@ void ReplayScript::Execute(const ReplayCommand& command, HeadlessDevice& device)
     }
 }
 
+bool ReplayScript::WritesDescription() const {
+    for (const ReplayCommand& command : commands_)
+        if (command.kind == Kind::Describe) return true;
+    return false;
+}
+
+bool ReplayScript::WritesSound() const {
+    for (const ReplayCommand& command : commands_)
+        if (command.kind == Kind::Sound) return true;
+    return false;
+}
+
 void AttachScript(HeadlessDevice& device, ReplayScript* script) {
     if (script == nullptr) {
         device.AttachFeed(nullptr);
         return;
     }
     device.AttachFeed([script](HeadlessDevice& fed) { script->Advance(fed); });
+    // What the script writes at its end must be kept from the start.
+    if (script->WritesDescription()) device.KeepDescription();
+    if (script->WritesSound()) device.KeepSound();
 }

@@ -18,7 +18,7 @@ class HeadlessDevice;
 struct ReplayCommand {
     enum class Kind {
         Adapter, Key, Type, Move, Press, Release, Click, Idle, Polls, Ticks, Snapshot,
-        Printer, Printout, PrinterStatus, PrinterFailAfter, Data
+        Printer, Printout, PrinterStatus, PrinterFailAfter, Data, Describe, Sound
     };
     Kind kind = Kind::Idle;
     int line = 0;
@@ -60,6 +60,10 @@ public:
     // Whether commands are left that have not been started yet. A run
     // command still in progress when the program ends counts as done.
     bool CommandsRemain() const;
+    // Whether a `describe` command writes the screen's description.
+    bool WritesDescription() const;
+    // Whether a `sound` command writes the run's sound.
+    bool WritesSound() const;
 
     // A run command must be satisfied within this many interactions of the
     // program with the device (input reads, waits, menu polls, pauses)...

@@ -212,12 +212,15 @@ ReplayCommand ParseLine(int line, std::string_view word, std::string_view rest) 
                  : word == "ticks" ? Kind::Ticks
                                    : Kind::PrinterFailAfter;
         c.count = p.Number(a[0], kMaxCount);
-    } else if (word == "snapshot" || word == "printer" || word == "printout" || word == "data") {
+    } else if (word == "snapshot" || word == "printer" || word == "printout" || word == "data" ||
+               word == "describe" || word == "sound") {
         auto a = p.Args(1, 1, "one file name");
         c.kind = word == "snapshot"   ? Kind::Snapshot
                  : word == "printer"  ? Kind::Printer
                  : word == "printout" ? Kind::Printout
-                                      : Kind::Data;
+                 : word == "data"     ? Kind::Data
+                 : word == "describe" ? Kind::Describe
+                                      : Kind::Sound;
         c.text = std::string(a[0]);
     } else if (word == "printer-status") {
         auto a = p.Args(1, 1, "one of ok, busy, paper-out, offline, error");

@@ -121,6 +121,7 @@ SdlDevice::~SdlDevice() {
     if (presentLog_ != nullptr) std::fclose(presentLog_);
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     FreeSdlNotice(notice_);
+    CloseSdlAudio(audio_);
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_Quit();

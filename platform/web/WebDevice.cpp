@@ -136,6 +136,7 @@ void WebDevice::OnInputRead(bool drewSince) {
 // ---------------------------------------------------------------- time
 
 double WebDevice::NowTicks() {
+    if (GateEnabled()) return virtualTicks_;
     return (WebNow() - start_) / kMillisecondsPerTick;
 }
 

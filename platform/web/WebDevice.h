@@ -29,7 +29,13 @@
 //   frame; the page's graphics (WebGL 2) scale the changed rows of the
 //   screen with the scaler's rule themselves, and where they cannot (no
 //   WebGL 2, the context lost) the scaler here draws the canvas's pixels;
-// - the window title's texts (status line, notices) as the page title.
+// - the window title's texts (status line, notices) as the page title;
+// - the description of the screen as lines of the page's live region
+//   #description, which screen readers read and the page can show beside
+//   the picture (WebAccess.cpp);
+// - sound (sound=on, or the page's sound button): the samples handed to the
+//   page, which plays them through WebAudio once a key, click or tap has let
+//   it (WebAccess.cpp).
 //
 // Test builds of the page may switch the pace off and hold the program in
 // lock step with a test driver (WebGate.h).
@@ -69,6 +75,8 @@ public:
     void Notify(const std::string& text) override;
     void SetStatusLine(const std::string& text) override;
     void PointerMovedTo(int x, int y) override;
+    void Describe(const std::string& line) override;
+    void PlaySound(const std::vector<int16_t>& samples) override;
 
     // Converts the screen for the page now, whether due or not; the next
     // frame is due a frame's time later.

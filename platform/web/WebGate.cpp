@@ -67,6 +67,8 @@ void Start(const WebDevice& device) {
 
 }  // namespace
 
+bool GateEnabled() { return gGate.enabled; }
+
 void EnableGate() {
     gGate = GateState{};
     gGate.enabled = true;

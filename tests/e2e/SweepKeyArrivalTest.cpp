@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArrivalCase{"before_first_sweep_down", Polls(2), KeyStep("-"), kIntoNextSweep, 0.119,
                     "0 Punkte", kRight},
         ArrivalCase{"before_first_sweep_measure", Polls(2), KeyStep("m"), kIntoNextSweep, 0.122,
-                    "1 Punkte", kBoth},
+                    "1 Punkt", kBoth},
         // Two presses: two plot steps.
         ArrivalCase{"before_first_sweep_twice", Polls(2), "key Up\nkey +\n", kIntoNextSweep, 0.122,
                     "0 Punkte", ""},
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "0 Punkte", ""},
         // Measuring ends the next sweep at its prompt.
         ArrivalCase{"last_step_measure", Polls(kLastStepPoll), "key m\n",
-                    "idle\nkey Space\n" + kIntoNextSweep, 0.122, "1 Punkte", ""},
+                    "idle\nkey Space\n" + kIntoNextSweep, 0.122, "1 Punkt", ""},
         // The poll after the prompt, and the main loop's after that.
         ArrivalCase{"after_prompt", kAnsweredPrompt + Polls(1), "key Up\n", kOnInNextSweep, 0.121,
                     "0 Punkte", ""},

@@ -16,6 +16,7 @@
 #include "platform/Platform.h"
 #include "platform/picture/PngWriter.h"
 #include "support/HeadlessPlatform.h"
+#include "texts/Language.h"
 
 namespace {
 
@@ -123,6 +124,20 @@ TEST_F(DataExport, ScreenPictureIsTheSnapshot) {
     ASSERT_TRUE(WriteScreenPng((dir / "snapshot.png").string(), *device.AttachedScreen()));
     EXPECT_EQ(ReadAll(saved), ReadAll(dir / "snapshot.png"));
     EXPECT_GT(ReadAll(saved).size(), 100u);
+}
+
+// The files are named in the language of the screens; each language counts
+// its own names from 001.
+TEST_F(DataExport, FileNamesFollowTheLanguage) {
+    setenv("RESONANZ_PRINTER", dir.c_str(), 1);
+    SetMeasuredDataSource([] { return std::string("t,x\r\n"); });
+    EXPECT_EQ(SaveMeasuredData(), (dir / "messdaten-001.csv").string());
+    SetLanguage(Language::English);
+    EXPECT_EQ(SaveMeasuredData(), (dir / "data-001.csv").string());
+    EXPECT_EQ(SaveScreenPicture(), (dir / "screen-001.png").string());
+    EXPECT_EQ(SaveScreenPicture(), (dir / "screen-002.png").string());
+    SetLanguage(Language::German);
+    EXPECT_EQ(SaveScreenPicture(), (dir / "bildschirm-001.png").string());
 }
 
 }  // namespace
