@@ -112,7 +112,6 @@ void ShutDown(const Lesson& lesson) {
 
 int RunResonanz(Lesson& lesson, Device& device) {
     PlatformSession session(device);
-    lesson.sweep = SweepControl{};
     ResetOscillatorRecords(gModel);
     gModel.measured = MeasuredData{};
     SetMeasuredDataSource(MeasuredDataCsv);

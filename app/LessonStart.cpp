@@ -15,6 +15,7 @@
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
 #include "numbers/ShortestDouble.h"
+#include "sweep/SweepSound.h"
 #include "texts/Language.h"
 
 namespace {
@@ -85,6 +86,7 @@ void TakeLessonSettings(Lesson& lesson, const SettingsReading& reading, bool pro
     if (s.lang) SetLanguage(static_cast<Language>(*s.lang));
     if (s.csv) SetCsvFormat(static_cast<CsvFormat>(*s.csv));
     if (s.screen) lesson.screen = static_cast<ScreenChoice>(*s.screen);
+    SetSoundOn(lesson.sweep.sound, s.sound == 1);
 
     StartValues& start = lesson.start;
     start.given = s.numbers;
@@ -170,5 +172,6 @@ std::string CurrentSettingsQuery(const Lesson& lesson) {
     add("coupling", ChoiceText("coupling", static_cast<int>(p.coupling)));
     add("graph", ChoiceText("graph", static_cast<int>(graph)));
     if (lesson.pending.skipStartup) add("startup", "skip");
+    if (lesson.sweep.sound.on) add("sound", "on");
     return query;
 }

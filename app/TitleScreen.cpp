@@ -83,6 +83,8 @@ void ShowTitleScreen() {
     DrawText(kTitleLinesX, sy(kTitleLine3Y), Text(TextId::TitleLine3));
     DrawText(kAuthorshipX, sy(kAuthorshipY), Text(TextId::AuthorshipLine));
     if (wide) DrawAuthorArea();
+    DescribeTexts({TextString(TextId::TitleLine1), TextString(TextId::TitleLine2),
+                   TextString(TextId::TitleLine3)});
     ContinuePrompt(kTitlePromptRow);
     ClearWindow(0);
     ApplyColourScheme(ColourRole::Frame);
@@ -116,6 +118,7 @@ void ShowInfoWindow(const std::vector<std::string>& lines, SweepControl& c) {
         PrintText(line);
         PrintNewline();
     }
+    DescribeTexts(lines);
     // The prompt row is clamped into the window: it lands on its last row.
     // The first sweep follows at once: a key that came with the menu poll
     // after the prompt is its first plot step's.

@@ -20,6 +20,7 @@
 #include "platform/web/WebGate.h"
 #include "platform/web/WebPrinterPort.h"
 #include "platform/web/WebSettings.h"
+#include "sweep/SweepSound.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ constexpr const char* kFailed =
 
 // Parameters of the page that are no lesson settings.
 bool PageOnly(const std::string& name) {
-    return name == "gate" || name == "pace" || name == "scale";
+    return name == "gate" || name == "pace" || name == "scale" || name == "picture";
 }
 
 // The lesson's settings from the page's address; returns the adapter.
@@ -49,18 +50,30 @@ AdapterClass TakePageSettings(Lesson& lesson) {
     return adapter;
 }
 
+// The page's one lesson. The page's Link asks it for its settings and the
+// sound button switches its sound, while the program runs and after: it
+// lives as long as the page.
+Lesson& PageLesson() {
+    static Lesson lesson;
+    return lesson;
+}
+
 }  // namespace
+
+// The page's sound button turns the sound on and off while the program runs
+// (exported by the link, cmake/Web.cmake).
+extern "C" void resonanz_set_sound(int on) {
+    SetSoundOn(PageLesson().sweep.sound, on != 0);
+}
 
 int main() {
     const bool gate = !WebUrlParameter("gate").empty();
     const bool paced = WebUrlParameter("pace") != "off";
     // The page's event handlers keep pointing at the device after the
     // program has ended: it lives as long as the page.
-    // The page's Link asks the lesson for its settings while it runs and
-    // after: it lives as long as the page too.
-    static Lesson lesson;
+    Lesson& lesson = PageLesson();
     static WebDevice device(TakePageSettings(lesson), paced);
-    SetWebSettingsQuerySource([] { return CurrentSettingsQuery(lesson); });
+    SetWebSettingsQuerySource([] { return CurrentSettingsQuery(PageLesson()); });
     if (gate) EnableGate();
     InstallWebEvents(device);
     static WebPrinterPort printer;

@@ -13,6 +13,7 @@
 #include "graphs/PlotGeometry.h"
 #include "graphs/PlotLayout.h"
 #include "model/AmplitudeRun.h"
+#include "model/FrequencyText.h"
 #include "model/GraphKind.h"
 #include "model/MeasuredData.h"
 #include "model/Oscillator.h"
@@ -56,15 +57,18 @@ void StartResonanceCurve(ResonanceMemory& r) {
     ClearResonancePoints(gModel.measured);
 }
 
-void MeasureResonancePoint(ResonanceMemory& r) {
+void MeasureResonancePoint(ResonanceMemory& r, MeasuredAt when) {
     r.resonanceAmplitude = 0;
     // Every model step also moves the sweep on by one column step.
     double column = gModel.sweep.column;
-    r.resonanceAmplitude =
+    const AmplitudeRun run =
         MeasureAmplitude(gModel.params, gModel.motion, column, gModel.sweep.columnStep);
+    r.resonanceAmplitude = run.amplitude;
     gModel.sweep.column = column;
-    RecordResonancePoint(gModel.measured, gModel.params,
-                         r.resonanceAmplitude);  // for the data export
+    RecordResonancePoint(gModel.measured, gModel.params, run.amplitude, when,
+                         run.runTime);  // for the data export
+    DescribeResonancePoint(ExciterReadoutText(ToThousandths(gModel.params.f_err)),
+                           r.resonanceAmplitude);
     const double resonanceColumn = gLayout.rightPanelLeft + gModel.params.f_err * gLayout.hzScale;
     const int16_t resonanceRow = RowAbove(gLayout.upperAxisRow, r.resonanceAmplitude);
 

@@ -3,5 +3,9 @@
 
 #include "sweep/SweepControl.h"
 
+#include "model/MeasuredData.h"
+
 void StartResonanceCurve(ResonanceMemory& r);
-void MeasureResonancePoint(ResonanceMemory& r);
+// Measures, draws and records one point and moves on to the next frequency;
+// `when` is recorded with the point.
+void MeasureResonancePoint(ResonanceMemory& r, MeasuredAt when = MeasuredAt::SweepEnd);

@@ -7,6 +7,8 @@
 #include "sweep/Sweep.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "display/Display.h"
 #include "display/Popup.h"
@@ -21,6 +23,7 @@
 #include "model/Oscillator.h"
 #include "platform/Platform.h"
 #include "sweep/Resonance.h"
+#include "sweep/SweepSound.h"
 
 namespace {
 // Every curve starts at sx(4); its first segment comes in from sx(3).
@@ -68,11 +71,46 @@ int ReadSweepMouse(SweepControl& c) {
     return mouse;
 }
 
+// Presses of the sweep's keys that are still waiting for a plot step of
+// their own when the sweep ends (a burst of Up presses that outruns the
+// last steps): they belong to the next sweep, so the prompt must not take
+// one of them as its answer. The first other key stays for the prompt.
+std::vector<std::string> TakeWaitingSweepKeys() {
+    std::vector<std::string> waiting;
+    for (;;) {
+        std::string key = PollKey();
+        if (key.empty()) break;
+        if (KeyButtons(key) == 0) {
+            KeepKeyPending(std::move(key));
+            break;
+        }
+        // A repeat only says that a key held is still down.
+        if (!LastKeyRepeated()) waiting.push_back(std::move(key));
+    }
+    return waiting;
+}
+
+// " Weiter ?" at the end of a sweep, answered by a key or a button of its
+// own; the presses that were waiting before it, then the key the prompt's
+// menu poll passed on, hold their buttons from the next sweep's first step.
+void SweepEndPrompt(SweepControl& c) {
+    std::vector<std::string> waiting = TakeWaitingSweepKeys();
+    const std::string passed = ContinuePrompt(kContinuePromptRow);
+    if (c.keyButtons == 0 && !waiting.empty()) {
+        c.keyButtons = KeyButtons(waiting.front());
+        waiting.erase(waiting.begin());
+    }
+    HoldSweepKey(c, passed);
+    // Back in front of the queue, in the order they came.
+    for (auto key = waiting.rbegin(); key != waiting.rend(); ++key) KeepKeyPending(*key);
+}
+
 }  // namespace
 
 void RunSweep(SweepControl& c) {
     UpdateFrequencyReadouts(gModel.readouts, gModel.params.f_err, gModel.eigenfrequency);
     ShowLessonTitle(true);
+    DescribeSweepStart(GraphKindTitle(gModel.graphKind));
     c.lastSweepMouse = -1;
     DrawReadouts();
     gModel.sweep.column = sx(kFirstColumn);
@@ -93,6 +131,7 @@ void RunSweep(SweepControl& c) {
             RecordSweepRow(gModel.measured, gModel.sweep.column, gModel.params, gModel.motion,
                            gModel.graphKind);
             PlotStep();
+            SoundForPlotStep(c.sound);
             HandleSweepMouse(c);
             if (c.quitChosen) break;
         }
@@ -101,11 +140,11 @@ void RunSweep(SweepControl& c) {
     }
     if (gModel.graphKind >= GraphKind::PowerForceVelocity &&
         gModel.graphKind <= GraphKind::PhaseDiagram) {
-        HoldSweepKey(c, ContinuePrompt(kContinuePromptRow));
+        SweepEndPrompt(c);
         DrawGraphFrame();
     } else if (gModel.graphKind == GraphKind::ResonanceCurve) {
-        MeasureResonancePoint(c.resonance);
-        HoldSweepKey(c, ContinuePrompt(kContinuePromptRow));
+        MeasureResonancePoint(c.resonance, MeasuredAt::SweepEnd);
+        SweepEndPrompt(c);
         DrawDisplacementPanel();
     }
     c.resonance.resonanceAmplitude = 0;
@@ -117,19 +156,24 @@ void HandleSweepMouse(SweepControl& c) {
     const int held = c.keyButtons | (MiddlePressBegins(c, mouse) ? kButtonLeft | kButtonRight : 0);
     c.keyButtons = 0;
     // The frequency itself is kept in thousandths, not only its readout.
+    bool frequencyChanged = false;
     if (SweepButtons(mouse, held) == kButtonLeft) {
         SetExciterFrequency(ToThousandths(gModel.params.f_err + kFrequencyStep));
+        frequencyChanged = true;
         Pause(kFrequencyPauseTicks);
     }
     if (SweepButtons(ReadSweepMouse(c), held) == kButtonRight) {
         SetExciterFrequency(ToThousandths(gModel.params.f_err - kFrequencyStep));
+        frequencyChanged = true;
         Pause(kFrequencyPauseTicks);
     }
     if (SweepButtons(ReadSweepMouse(c), held) == (kButtonLeft | kButtonRight)) {
         Pause(kMeasurePauseTicks);
-        MeasureResonancePoint(c.resonance);
+        MeasureResonancePoint(c.resonance, MeasuredAt::DuringSweep);
     }
     HoldSweepKey(c, MenuBarPoll());
+    // A plot step without a change lets the readouts' description catch up.
+    if (!frequencyChanged) ReadoutsSettled();
     // A GRAFIK command from the poll may have changed the graph kind.
     ShowLessonTitle(false);
 }

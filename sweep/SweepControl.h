@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "sweep/SweepSound.h"
+
 struct ResonanceMemory {
     double resonanceAmplitude = 0;
     double previousResonanceColumn = 0;
@@ -24,4 +26,5 @@ struct SweepControl {
     double lastAxisClickRow = 0;
     // Ends the main loop and the sweep; set by the Quit command.
     bool quitChosen = false;
+    SweepSound sound;
 };
