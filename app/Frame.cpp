@@ -23,8 +23,6 @@
 #include "sweep/Sweep.h"
 #include "texts/Texts.h"
 
-int StartVideoMode = 0;
-
 namespace {
 
 constexpr size_t kMenuTextRoom = 81;
@@ -46,8 +44,8 @@ struct PlatformSession {
 void SetStartValues() {
     ClearWindow(0);
     CompleteDisplayProfile();
-    EntryWindowWidth = ScaleX(158);
-    InfoWindowWidth = std::max(kMinimumInfoWidth, EntryWindowWidth);
+    gDisplay.EntryWindowWidth = ScaleX(158);
+    gDisplay.InfoWindowWidth = std::max(kMinimumInfoWidth, gDisplay.EntryWindowWidth);
     InitPlotLayout();
     gModel.params.dt_base = kBaseTimeStepAt320 / static_cast<int>(gDisplay.WidthRatio);
     gModel.params.timeFactor = 1.0;
@@ -57,20 +55,20 @@ void SetStartValues() {
     gModel.params.coupling = CouplingKind::Suspension;
 }
 
-void StartUp() {
+void StartUp(Lesson& lesson) {
     SetVideoMode(kModeVga);
     ClearWindow(0);
-    gMenuTexts.reserve(kMenuTextRoom);
-    gInfoText.reserve(kInfoTextRoom);
-    AllocateHardcopyBuffers();
+    lesson.menuTexts.reserve(kMenuTextRoom);
+    lesson.infoText.reserve(kInfoTextRoom);
+    AllocateHardcopyBuffers(lesson.printer);
     VideoRegisters query;
     query.ah = 0x0F;
     BiosVideoCall(query);
-    StartVideoMode = query.al & 0x7F;
+    lesson.startVideoMode = query.al & 0x7F;
 }
 
 // Everything after the display choice up to the first sweep.
-void ShowFirstScreens() {
+void ShowFirstScreens(Lesson& lesson) {
     // Light blue and pink for colours 3 and 5, whatever the display.
     SetDacRegister(5, 63, 10, 52);
     SetDacRegister(3, 5, 40, 53);
@@ -79,22 +77,22 @@ void ShowFirstScreens() {
     SelectCgaPalette(2);
     ShowTitleScreen();
     SelectCgaPalette(1);
-    BuildMenuBar();
-    ShowLessonProblems();
-    StartupEntryScreen();
-    ReadInfoText();
+    BuildMenuBar(lesson);
+    ShowLessonProblems(lesson);
+    StartupEntryScreen(lesson.start);
+    ReadInfoText(lesson.infoText);
     ClearDrawingArea();
     DrawGraphFrame();
-    ShowInfoWindow();
-    gResonance.previousResonanceColumn = 0;
-    StartLesson();
+    ShowInfoWindow(lesson.infoText, lesson.sweep);
+    lesson.sweep.resonance.previousResonanceColumn = 0;
+    StartLesson(lesson);
 }
 
-void MainLoop() {
+void MainLoop(SweepControl& c) {
     do {
-        HoldSweepKey(MenuBarPoll());
-        RunSweep();
-    } while (!gQuitChosen);
+        HoldSweepKey(c, MenuBarPoll());
+        RunSweep(c);
+    } while (!c.quitChosen);
 }
 
 void ReportNoAdapter() {
@@ -102,19 +100,18 @@ void ReportNoAdapter() {
     std::fputc('\n', stderr);
 }
 
-void ShutDown() {
+void ShutDown(const Lesson& lesson) {
     MenuBarRemove();
     for (int window = 4; window >= 0; --window) CloseWindow(window);
     ClearWindow(0);
     ShowMouseCursor();
-    SetVideoMode(StartVideoMode);
+    SetVideoMode(lesson.startVideoMode);
 }
 
 }  // namespace
 
-int RunResonanz(Device& device) {
+int RunResonanz(Lesson& lesson, Device& device) {
     PlatformSession session(device);
-    gQuitChosen = false;
     ResetOscillatorRecords(gModel);
     gModel.measured = MeasuredData{};
     SetMeasuredDataSource(MeasuredDataCsv);
@@ -123,16 +120,16 @@ int RunResonanz(Device& device) {
         return 1;
     }
     try {
-        StartUp();
-        if (!SetupDisplay()) {
+        StartUp(lesson);
+        if (!SetupDisplay(lesson.screen)) {
             ReportNoAdapter();
             return 1;
         }
-        ShowFirstScreens();
-        MainLoop();
+        ShowFirstScreens(lesson);
+        MainLoop(lesson.sweep);
     } catch (const QuitRequested&) {
         // The window was closed: the same orderly end as Quit.
     }
-    ShutDown();
+    ShutDown(lesson);
     return 0;
 }

@@ -15,24 +15,13 @@
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
 #include "numbers/ShortestDouble.h"
+#include "sweep/SweepSound.h"
 #include "texts/Language.h"
 
 namespace {
 
 // The GRAFIK menu's number on the bar.
 constexpr int kGraphMenu = 3;
-
-struct PendingLesson {
-    std::optional<CouplingKind> coupling;
-    std::optional<double> amplitude;  // of that coupling, when given
-    std::optional<GraphKind> graph;
-    bool skipStartup = false;
-    std::vector<SettingProblem> boxes;
-    // Until the start-up is through, the current lesson is the one the
-    // start values and the settings describe.
-    bool started = false;
-};
-PendingLesson gLesson;
 
 // The amplitude a coupling is given with, as its dialog after DATEN >
 // Kopplungsart asks for it.
@@ -91,58 +80,57 @@ std::string AddressText(const std::string& text) {
 
 }  // namespace
 
-void TakeLessonSettings(const SettingsReading& reading, bool problemsInBox) {
-    ClearLessonSettings();
+void TakeLessonSettings(Lesson& lesson, const SettingsReading& reading, bool problemsInBox) {
+    ClearLessonSettings(lesson);
     const LessonSettings& s = reading.settings;
     if (s.lang) SetLanguage(static_cast<Language>(*s.lang));
     if (s.csv) SetCsvFormat(static_cast<CsvFormat>(*s.csv));
-    if (s.screen) gScreenChoice = static_cast<ScreenChoice>(*s.screen);
+    if (s.screen) lesson.screen = static_cast<ScreenChoice>(*s.screen);
+    SetSoundOn(lesson.sweep.sound, s.sound == 1);
 
-    StartValues& start = gStartValues;
+    StartValues& start = lesson.start;
     start.given = s.numbers;
     start.skipScreen = s.startup == 1;
-    gLesson.skipStartup = start.skipScreen;
+    lesson.pending.skipStartup = start.skipScreen;
 
     if (s.coupling) {
-        gLesson.coupling = static_cast<CouplingKind>(*s.coupling);
-        gLesson.amplitude = NumberSetting(s, AmplitudeOf(*gLesson.coupling));
+        lesson.pending.coupling = static_cast<CouplingKind>(*s.coupling);
+        lesson.pending.amplitude = NumberSetting(s, AmplitudeOf(*lesson.pending.coupling));
     }
-    if (s.graph) gLesson.graph = static_cast<GraphKind>(*s.graph);
-    if (problemsInBox) gLesson.boxes = reading.problems;
+    if (s.graph) lesson.pending.graph = static_cast<GraphKind>(*s.graph);
+    if (problemsInBox) lesson.pending.boxes = reading.problems;
 }
 
-void ClearLessonSettings() {
-    gLesson = PendingLesson{};
+void ClearLessonSettings(Lesson& lesson) {
+    lesson = Lesson{};
     SetLanguage(Language::German);
     SetCsvFormat(std::nullopt);
-    gScreenChoice = ScreenChoice::Ask;
-    gStartValues = StartValues{};
 }
 
-void ShowLessonProblems() {
-    for (const SettingProblem& problem : gLesson.boxes)
+void ShowLessonProblems(const Lesson& lesson) {
+    for (const SettingProblem& problem : lesson.pending.boxes)
         AlertBox(1, SettingProblemBox(problem), 1, "OK");
 }
 
-void StartLesson() {
-    gLesson.started = true;
+void StartLesson(Lesson& lesson) {
+    lesson.pending.started = true;
     // The coupling as DATEN > Kopplungsart sets it, with the amplitude given
     // or the one its dialog offers (Enter at the dialog). Suspension was
     // asked for on the start-up screen already.
-    if (gLesson.coupling && *gLesson.coupling != CouplingKind::Suspension) {
-        const Parameter amplitude = AmplitudeOf(*gLesson.coupling);
-        gModel.params.coupling = *gLesson.coupling;
+    if (lesson.pending.coupling && *lesson.pending.coupling != CouplingKind::Suspension) {
+        const Parameter amplitude = AmplitudeOf(*lesson.pending.coupling);
+        gModel.params.coupling = *lesson.pending.coupling;
         gModel.params.*RowOf(amplitude).field =
-            gLesson.amplitude.value_or(DialogDefault(amplitude));
+            lesson.pending.amplitude.value_or(DialogDefault(amplitude));
         ResetMotion(gModel.params, gModel.motion);
     }
     // The start's own graph kind needs no command (which would also set the
     // time step given for it anew).
-    if (gLesson.graph && *gLesson.graph != gModel.graphKind)
-        OnMenuCommand(kGraphMenu, static_cast<int>(*gLesson.graph));
+    if (lesson.pending.graph && *lesson.pending.graph != gModel.graphKind)
+        OnMenuCommand(lesson, kGraphMenu, static_cast<int>(*lesson.pending.graph));
 }
 
-std::string CurrentSettingsQuery() {
+std::string CurrentSettingsQuery(const Lesson& lesson) {
     std::string query;
     auto add = [&](const char* name, const std::string& value) {
         if (!query.empty()) query += '&';
@@ -154,7 +142,7 @@ std::string CurrentSettingsQuery() {
         gDisplay.adapterClass != AdapterClass::Hercules)
         add("adapter", ChoiceText("adapter", static_cast<int>(gDisplay.adapterClass)));
     // Before the display is set up, the one the settings name.
-    const ScreenChoice screen = gDisplay.ScreenWidth == 0 ? gScreenChoice : ShownScreen();
+    const ScreenChoice screen = gDisplay.ScreenWidth == 0 ? lesson.screen : ShownScreen();
     if (screen != ScreenChoice::Ask) add("screen", ChoiceText("screen", static_cast<int>(screen)));
     add("lang", ChoiceText("lang", static_cast<int>(CurrentLanguage())));
     const CsvFormat languageFormat =
@@ -163,19 +151,19 @@ std::string CurrentSettingsQuery() {
         add("csv", ChoiceText("csv", static_cast<int>(CurrentCsvFormat())));
     OscillatorParams p = gModel.params;
     GraphKind graph = gModel.graphKind;
-    if (!gLesson.started) {
+    if (!lesson.pending.started) {
         for (const ParameterRow& row : ParameterTable()) {
-            const std::optional<double>& given = gStartValues.given[ParameterIndex(row.which)];
+            const std::optional<double>& given = lesson.start.given[ParameterIndex(row.which)];
             if (given || row.which != Parameter::dt)
                 p.*row.field = given.value_or(StartValue(row.which));
         }
-        p.coupling = gLesson.coupling.value_or(CouplingKind::Suspension);
-        graph = gLesson.graph.value_or(GraphKind::DisplacementForceVelocity);
+        p.coupling = lesson.pending.coupling.value_or(CouplingKind::Suspension);
+        graph = lesson.pending.graph.value_or(GraphKind::DisplacementForceVelocity);
     }
     for (const ParameterRow& row : ParameterTable()) {
         // The time step the display offers is no setting of the lesson.
-        if (!gLesson.started && row.which == Parameter::dt &&
-            !gStartValues.given[ParameterIndex(Parameter::dt)])
+        if (!lesson.pending.started && row.which == Parameter::dt &&
+            !lesson.start.given[ParameterIndex(Parameter::dt)])
             continue;
         const double value = p.*row.field;
         add(row.settingName,
@@ -183,6 +171,7 @@ std::string CurrentSettingsQuery() {
     }
     add("coupling", ChoiceText("coupling", static_cast<int>(p.coupling)));
     add("graph", ChoiceText("graph", static_cast<int>(graph)));
-    if (gLesson.skipStartup) add("startup", "skip");
+    if (lesson.pending.skipStartup) add("startup", "skip");
+    if (lesson.sweep.sound.on) add("sound", "on");
     return query;
 }

@@ -17,8 +17,6 @@
 #include "sweep/Sweep.h"
 #include "texts/Texts.h"
 
-std::vector<std::string> gMenuTexts;
-
 namespace {
 
 constexpr std::string_view kSetEnd = "ende";
@@ -40,17 +38,18 @@ void ParameterCommand(int item) {
     ParameterDialog(kByItem[item - 4]);
 }
 
-void DeskCommand(int item) {
+void DeskCommand(Lesson& lesson, int item) {
+    SweepControl& c = lesson.sweep;
     switch (item) {
     case 1:
-        gQuitChosen = true;  // the main loop and the sweep end
+        c.quitChosen = true;  // the main loop and the sweep end
         break;
     case 3:
-        gResonance.previousResonanceColumn = 0;
+        c.resonance.previousResonanceColumn = 0;
         ResetSweep();
         break;
     case 4:
-        ShowInfoWindow();
+        ShowInfoWindow(lesson.infoText, c);
         break;
     case 5:
         ShowAuthorBox();
@@ -69,27 +68,27 @@ void DataCommand(int item) {
         ParameterCommand(item);
 }
 
-void GraphCommand(int item) {
+void GraphCommand(SweepControl& c, int item) {
     if (item < 1 || item > 5) return;
     // The after-steps compare with the kind in force before the command.
     const GraphKind before = gModel.graphKind;
     // The items stand in the order of the kinds, from 1.
     const GraphKind kind = static_cast<GraphKind>(item);
     if (kind == GraphKind::ResonanceCurve) {
-        StartResonanceCurve();
+        StartResonanceCurve(c.resonance);
     } else {
         SelectGraphKind(kind);
     }
     GrafikAfterSteps(before);
 }
 
-void ServiceCommand(int item) {
+void ServiceCommand(Lesson& lesson, int item) {
     switch (item) {
     case 1:
         ChooseTimeWindow();
         break;
     case 2:
-        ChooseAxisRow();
+        ChooseAxisRow(lesson.sweep);
         break;
     case 3:
         RestoreNormalView();
@@ -98,7 +97,7 @@ void ServiceCommand(int item) {
         ClearScreen();
         break;
     case 5:
-        Hardcopy();
+        Hardcopy(lesson.printer);
         break;
     case 6:
         ParameterDialog(Parameter::dt);
@@ -128,33 +127,33 @@ std::vector<std::string> ReadMenuSet(bool shortSet, Language language) {
     return list;
 }
 
-void BuildMenuBar() {
+void BuildMenuBar(Lesson& lesson) {
     // assign keeps the room reserved at start.
     const std::vector<std::string> set = ReadMenuSet(gDisplay.ScreenWidth <= kShortTitlesWidth);
-    gMenuTexts.assign(set.begin(), set.end());
-    MenuBarBuild(gMenuTexts);
+    lesson.menuTexts.assign(set.begin(), set.end());
+    MenuBarBuild(lesson.menuTexts);
     const ColourPair desktop = DesktopColours();
     SetDesktopColours(desktop.foreground, desktop.background);
-    MenuBarSetHandler(OnMenuCommand);
+    MenuBarSetHandler([&lesson](int title, int item) { OnMenuCommand(lesson, title, item); });
     SelectWindow(0);
     ClearWindow(0);
 }
 
 // Items not handled here (separators, the FREQUENZ menu, which only describes
 // the mouse buttons) do nothing.
-void OnMenuCommand(int title, int item) {
+void OnMenuCommand(Lesson& lesson, int title, int item) {
     switch (title) {
     case kDeskMenu:
-        DeskCommand(item);
+        DeskCommand(lesson, item);
         break;
     case kDataMenu:
         DataCommand(item);
         break;
     case kGraphMenu:
-        GraphCommand(item);
+        GraphCommand(lesson.sweep, item);
         break;
     case kServiceMenu:
-        ServiceCommand(item);
+        ServiceCommand(lesson, item);
         break;
     default:
         break;

@@ -19,6 +19,7 @@
 // the code of its value (see the table).
 struct LessonSettings {
     std::optional<int> adapter, screen, lang, csv, coupling, graph, startup;
+    std::optional<int> sound, describe, speech;
     // One per parameter, in the order of the parameter table.
     std::array<std::optional<double>, kParameterCount> numbers;
 };

@@ -13,8 +13,6 @@
 #include "sweep/Sweep.h"
 #include "texts/Texts.h"
 
-std::vector<std::string> gInfoText;
-
 namespace {
 
 // Title lines, drawn in 8-pixel cells inside the 320-pixel box on every
@@ -85,15 +83,17 @@ void ShowTitleScreen() {
     DrawText(kTitleLinesX, sy(kTitleLine3Y), Text(TextId::TitleLine3));
     DrawText(kAuthorshipX, sy(kAuthorshipY), Text(TextId::AuthorshipLine));
     if (wide) DrawAuthorArea();
+    DescribeTexts({TextString(TextId::TitleLine1), TextString(TextId::TitleLine2),
+                   TextString(TextId::TitleLine3)});
     ContinuePrompt(kTitlePromptRow);
     ClearWindow(0);
     ApplyColourScheme(ColourRole::Frame);
 }
 
 // The information part follows the two menu sets and ends with "*".
-void ReadInfoText() {
+void ReadInfoText(std::vector<std::string>& lines) {
     const std::vector<std::string> items = ReadTextBlockItems(Text(TextId::TextBlock));
-    gInfoText.clear();
+    lines.clear();
     int setsToSkip = 2;
     for (const std::string& item : items) {
         if (setsToSkip > 0) {
@@ -101,30 +101,31 @@ void ReadInfoText() {
             continue;
         }
         if (item == "*") break;
-        gInfoText.push_back(item);
+        lines.push_back(item);
     }
 }
 
-void ShowInfoWindow() {
-    OpenWindow(kInfoWindow, kInfoWindowX, sy(kInfoWindowTop), static_cast<int>(InfoWindowWidth),
-               sy(kInfoWindowHeight));
+void ShowInfoWindow(const std::vector<std::string>& lines, SweepControl& c) {
+    OpenWindow(kInfoWindow, kInfoWindowX, sy(kInfoWindowTop),
+               static_cast<int>(gDisplay.InfoWindowWidth), sy(kInfoWindowHeight));
     ApplyColourScheme(ColourRole::Desk);
     if (gDisplay.displayKind == DisplayKind::FourColour) {
         SelectCgaPalette(2);
         ApplyColourScheme(ColourRole::Frame);
     }
     ClearWindow(kInfoWindow);
-    for (const std::string& line : gInfoText) {
+    for (const std::string& line : lines) {
         PrintText(line);
         PrintNewline();
     }
+    DescribeTexts(lines);
     // The prompt row is clamped into the window: it lands on its last row.
     // The first sweep follows at once: a key that came with the menu poll
     // after the prompt is its first plot step's.
     int buttons = 0;
     const std::string key =
         ContinuePrompt(gDisplay.WidthRatio > 1 ? kInfoWidePromptRow : kInfoNarrowPromptRow, &buttons);
-    PassPromptAnswer(key, buttons);
+    PassPromptAnswer(c, key, buttons);
     CloseWindow(kInfoWindow);
     SelectCgaPalette(1);
     DrawGraphFrame();

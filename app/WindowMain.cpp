@@ -12,8 +12,10 @@
 #include "app/LessonStart.h"
 #include "app/Settings.h"
 #include "platform/core/PrinterPort.h"
-#include "platform/sdl/SdlDevice.h"
 #include "platform/printerport/PrinterTargets.h"
+#include "platform/sdl/SdlDevice.h"
+#include "platform/sdl/Speech.h"
+#include "texts/Language.h"
 
 int main(int argc, char** argv) {
     SettingsReading reading = ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -24,7 +26,8 @@ int main(int argc, char** argv) {
     for (const std::string& operand : reading.operands)
         reading.problems.push_back({SettingProblem::Kind::Unknown, operand});
     const AdapterClass adapter = LessonAdapter(reading, AdapterClass::EgaOrVga);
-    TakeLessonSettings(reading, true);
+    Lesson lesson;
+    TakeLessonSettings(lesson, reading, true);
     for (const SettingProblem& problem : reading.problems)
         std::cerr << "resonanz: " << SettingProblemLine(problem) << "\n";
 
@@ -35,9 +38,17 @@ int main(int argc, char** argv) {
         std::cerr << "resonanz: " << error.what() << "\n";
         return 1;
     }
+    SpeechConnection speech;
+    if (reading.settings.speech == 1) {
+        std::string problem;
+        speech = OpenSpeech(CurrentLanguage() == Language::English ? "en" : "de", problem);
+        if (!speech)
+            std::cerr << "resonanz: no speech: " << problem << " The program runs on without it.\n";
+    }
+    device->SetDescriptionOutputs(reading.settings.describe == 1, std::move(speech));
     std::unique_ptr<PrinterPort> printer = OpenConfiguredPrinterPort();
     SetPrinterPort(printer.get());
-    const int code = RunResonanz(*device);
+    const int code = RunResonanz(lesson, *device);
     SetPrinterPort(nullptr);
     return code;
 }

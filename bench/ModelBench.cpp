@@ -12,6 +12,7 @@
 #include "graphs/PlotLayout.h"
 #include "graphs/PlotStep.h"
 #include "model/GraphKind.h"
+#include "model/MeasuredData.h"
 #include "model/Oscillator.h"
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessDevice.h"
@@ -68,11 +69,11 @@ public:
         gModel.sweep = SweepState{};
         gModel.sweep.columnStep = 1;
         gPlot = PlotMemory{};
-        gResonance = ResonanceMemory{};
         ResetMotion(gModel.params, gModel.motion);
     }
     ~HeadlessScreen() { StopPlatform(); }
     HeadlessDevice device;
+    SweepControl control;
 };
 
 void BM_MeasureResonancePoint(benchmark::State& state) {
@@ -86,11 +87,12 @@ void BM_MeasureResonancePoint(benchmark::State& state) {
         // Always the same point: 0.16 Hz, near the resonance, joined to its
         // neighbour at 0.158 Hz as in a running curve.
         gModel.params.f_err = 0.16;
-        gResonance.previousResonanceColumn = gLayout.rightPanelLeft + 0.158 * gLayout.hzScale;
-        gResonance.previousResonanceRow = static_cast<int16_t>(sy(170) - sy(98));
+        screen.control.resonance.previousResonanceColumn =
+            gLayout.rightPanelLeft + 0.158 * gLayout.hzScale;
+        screen.control.resonance.previousResonanceRow = static_cast<int16_t>(sy(170) - sy(98));
         ResetMotion(gModel.params, gModel.motion);
-        MeasureResonancePoint();
-        benchmark::DoNotOptimize(gResonance.previousResonanceRow);
+        MeasureResonancePoint(screen.control.resonance);
+        benchmark::DoNotOptimize(screen.control.resonance.previousResonanceRow);
     }
 }
 BENCHMARK(BM_MeasureResonancePoint)->Unit(benchmark::kMicrosecond);
@@ -141,8 +143,10 @@ void BM_FullWidthSweepWithMouse(benchmark::State& state) {
             StepMotion(gModel.params, gModel.motion);
             gModel.sweep.column = gModel.sweep.column + gModel.sweep.columnStep;
             if (gModel.sweep.previousColumn < gModel.sweep.column) {
+                RecordSweepRow(gModel.measured, gModel.sweep.column, gModel.params, gModel.motion,
+                               gModel.graphKind);
                 PlotStep();
-                HandleSweepMouse();
+                HandleSweepMouse(screen.control);
             }
             gModel.sweep.previousColumn = gModel.sweep.column;
             gModel.sweep.previousRightColumn = gModel.sweep.rightColumn;

@@ -37,9 +37,30 @@ resonanz_read_layers(${CMAKE_SOURCE_DIR}/docs/architecture.md)
 resonanz_add_layer_libraries(BUILD WEB)
 target_sources(platform_core PRIVATE ${RESONANZ_FONT_SOURCE})
 
-# The page shows the program's version: the shell with it filled in.
+# The page's shell with its style sheet, its scripts and the program's
+# version inlined: the page stays one file.
 set(web_shell ${CMAKE_BINARY_DIR}/shell.html)
-configure_file(${CMAKE_SOURCE_DIR}/web/shell.html ${web_shell} @ONLY)
+set(web_page_parts
+  PAGE_CSS=${CMAKE_SOURCE_DIR}/web/page.css
+  TEXTS_JS=${CMAKE_SOURCE_DIR}/web/texts.js
+  PICTURE_JS=${CMAKE_SOURCE_DIR}/web/picture.js
+  PAGE_JS=${CMAKE_SOURCE_DIR}/web/page.js
+  LESSON_JS=${CMAKE_SOURCE_DIR}/web/lesson.js
+  ACCESS_JS=${CMAKE_SOURCE_DIR}/web/access.js)
+set(web_page_sources ${CMAKE_SOURCE_DIR}/web/shell.html)
+foreach(part ${web_page_parts})
+  string(REGEX REPLACE "^[A-Z_]+=" "" source ${part})
+  list(APPEND web_page_sources ${source})
+endforeach()
+add_custom_command(
+  OUTPUT ${web_shell}
+  COMMAND ${CMAKE_COMMAND} -DSHELL=${CMAKE_SOURCE_DIR}/web/shell.html -DOUTPUT=${web_shell}
+          -DVERSION=${PROJECT_VERSION} "-DPARTS=${web_page_parts}"
+          -P ${CMAKE_SOURCE_DIR}/cmake/InlinePage.cmake
+  DEPENDS ${web_page_sources} ${CMAKE_SOURCE_DIR}/cmake/InlinePage.cmake
+  COMMENT "Inlining the page's style sheet and scripts into its shell"
+  VERBATIM)
+add_custom_target(web_shell DEPENDS ${web_shell})
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_program(RESONANZ_WASM_DIS wasm-dis REQUIRED)
 # The symbol lister of emscripten's own LLVM reads WebAssembly objects. The
@@ -52,7 +73,7 @@ set(web_link_options
   # Waits in the device give the browser its turn and come back.
   -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_resonanz_set_sound
   # A failed allocation is a bad_alloc the page reports, not an abort.
   -sABORTING_MALLOC=0)
 
@@ -88,7 +109,7 @@ add_custom_target(wait_paths DEPENDS ${wait_paths})
 
 add_executable(resonanz $<TARGET_OBJECTS:webmain>)
 target_link_libraries(resonanz PRIVATE app platform_web)
-add_dependencies(resonanz wait_paths)
+add_dependencies(resonanz wait_paths web_shell)
 set_target_properties(resonanz PROPERTIES SUFFIX ".html" LINK_DEPENDS "${web_shell};${wait_paths}")
 target_link_options(resonanz PRIVATE ${web_link_options}
   -sASYNCIFY_ONLY=@${wait_paths}

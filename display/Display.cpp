@@ -9,9 +9,6 @@
 #include "texts/Texts.h"
 
 DisplayProfile gDisplay;
-ScreenChoice gScreenChoice = ScreenChoice::Ask;
-double EntryWindowWidth = 0;
-double InfoWindowWidth = 0;
 
 namespace {
 
@@ -72,42 +69,42 @@ void UseTwoColourCga() {
 }
 
 // Returns false when the list was cancelled (nothing is changed then).
-bool ChooseCgaResolution() {
-    switch (Answer(Text(TextId::ResolutionList), AnswersFor(gScreenChoice).resolution)) {
-    case 1:
-        UseTwoColourCga();
-        return true;
-    case 2:
-        SetVideoMode(kModeCga320);
-        gDisplay.displayKind = DisplayKind::FourColour;
-        SetPaperColours(2, 2);
-        return true;
-    default:
-        return false;
+bool ChooseCgaResolution(ScreenChoice screen) {
+    switch (Answer(Text(TextId::ResolutionList), AnswersFor(screen).resolution)) {
+        case 1:
+            UseTwoColourCga();
+            return true;
+        case 2:
+            SetVideoMode(kModeCga320);
+            gDisplay.displayKind = DisplayKind::FourColour;
+            SetPaperColours(2, 2);
+            return true;
+        default:
+            return false;
     }
 }
 
-void ChooseEgaOrVga() {
-    switch (Answer(Text(TextId::AdapterList), AnswersFor(gScreenChoice).adapter)) {
-    case 1:
-        SetVideoMode(kModeEga);
-        gDisplay.displayKind = DisplayKind::Ega;
-        SetPaperColours(3, 5);
-        break;
-    case 2:
-        SetVideoMode(kModeVga);
-        gDisplay.displayKind = DisplayKind::Vga;
-        SetPaperColours(3, 5);
-        break;
-    case 3:
-        // A cancelled resolution list keeps the 640x480 screen already set.
-        ChooseCgaResolution();
-        ClearWindow(0);
-        break;
-    default:
-        // Cancelled: mode 12h stays, and the kind stays Ega (the adapter
-        // class's number).
-        break;
+void ChooseEgaOrVga(ScreenChoice screen) {
+    switch (Answer(Text(TextId::AdapterList), AnswersFor(screen).adapter)) {
+        case 1:
+            SetVideoMode(kModeEga);
+            gDisplay.displayKind = DisplayKind::Ega;
+            SetPaperColours(3, 5);
+            break;
+        case 2:
+            SetVideoMode(kModeVga);
+            gDisplay.displayKind = DisplayKind::Vga;
+            SetPaperColours(3, 5);
+            break;
+        case 3:
+            // A cancelled resolution list keeps the 640x480 screen already set.
+            ChooseCgaResolution(screen);
+            ClearWindow(0);
+            break;
+        default:
+            // Cancelled: mode 12h stays, and the kind stays Ega (the adapter
+            // class's number).
+            break;
     }
 }
 
@@ -162,7 +159,7 @@ bool AdapterOffers(AdapterClass adapter, ScreenChoice screen) {
     }
 }
 
-bool SetupDisplay() {
+bool SetupDisplay(ScreenChoice screen) {
     gDisplay = DisplayProfile{};
     gDisplay.adapterClass = GetAdapterClass();
     // Until a list says otherwise, the kind numbered as the adapter class
@@ -181,15 +178,15 @@ bool SetupDisplay() {
     case AdapterClass::Cga:
         // Without a choice the adapter's own two-colour mode is the one it
         // can always show.
-        if (!ChooseCgaResolution()) UseTwoColourCga();
+        if (!ChooseCgaResolution(screen)) UseTwoColourCga();
         ClearWindow(0);
         break;
     case AdapterClass::EgaOrVga:
         SetVideoMode(kModeVga);
-        ChooseEgaOrVga();
+        ChooseEgaOrVga(screen);
         if (gDisplay.displayKind > DisplayKind::TwoColour)
             gDisplay.colourMode =
-                ColourModeOf(Answer(Text(TextId::ColourList), AnswersFor(gScreenChoice).colour));
+                ColourModeOf(Answer(Text(TextId::ColourList), AnswersFor(screen).colour));
         break;
     }
 

@@ -24,6 +24,10 @@ struct DisplayProfile {
     int16_t ScreenBottom = 0;     // trunc(ScaleY(199))
     int16_t WorkAreaTop = 0;      // 12 on TwoColour / FourColour, else 19
     int16_t WorkAreaHeight = 0;   // ScreenBottom - WorkAreaTop
+    // The widths of the entry window, ScaleX(158), and of the information
+    // and data windows, never below 317; fixed at start-up.
+    double EntryWindowWidth = 0;
+    double InfoWindowWidth = 0;
 };
 
 extern DisplayProfile gDisplay;
@@ -33,15 +37,15 @@ struct ColourPair {
     int background = 0;
 };
 
-// Shows up to three choice lists, sets the video mode, fills the profile.
-// Returns false when the display cannot show the program (a monochrome text
-// adapter); the caller then ends the program.
-bool SetupDisplay();
-
 // A display named before the start: SetupDisplay then answers its lists
-// itself. `Ask` (the default) shows them.
+// itself. `Ask` shows them.
 enum class ScreenChoice { Ask, VgaColour, VgaMono, EgaColour, EgaMono, Cga640, Cga320, Hercules };
-extern ScreenChoice gScreenChoice;
+
+// Shows up to three choice lists (answered by `screen` where it names one),
+// sets the video mode, fills the profile. Returns false when the display
+// cannot show the program (a monochrome text adapter); the caller then ends
+// the program.
+bool SetupDisplay(ScreenChoice screen);
 // Whether an adapter offers that display among its choices.
 bool AdapterOffers(AdapterClass adapter, ScreenChoice screen);
 // The three fields computed after SetupDisplay (start-up step 8).
@@ -53,11 +57,6 @@ double ScaleY(int16_t n);
 // Integer forms used by the drawing code: trunc of the above.
 inline int sx(int16_t n) { return static_cast<int>(ScaleX(n)); }
 inline int sy(int16_t n) { return static_cast<int>(ScaleY(n)); }
-
-// The widths of the entry window, ScaleX(158), and of the information and
-// data windows, never below 317; fixed at start-up.
-extern double EntryWindowWidth;
-extern double InfoWindowWidth;
 
 // Text row for a reference row on 25 rows: trunc(r * RowFactor).
 int ScaledTextRow(int referenceRow);

@@ -28,7 +28,7 @@ constexpr double kSavedExtraWidth = 10;
 // default and what is typed; there the window spans the screen, with the
 // same margin on the right as on the left.
 double PopupWidth() {
-    if (gDisplay.WidthRatio > 1) return EntryWindowWidth;
+    if (gDisplay.WidthRatio > 1) return gDisplay.EntryWindowWidth;
     return gDisplay.ScreenWidth - 2 * kEntryWindowX;
 }
 
@@ -86,6 +86,7 @@ std::string ContinuePrompt(int row, int* answeredBy) {
     const SavedImage beneath =
         SaveArea(left, top, left + 8 * kPromptCells - 1, top + CharHeight() - 1);
     PrintText(Text(TextId::ContinuePrompt));
+    DescribeTexts({TextString(TextId::ContinuePrompt)});
     // A button ends the wait while still held: whatever reads the buttons
     // next (the menu poll below, the sweep's frequency control) sees it too.
     // F1 ends the prompt as a press on the menu bar does: the menu poll below

@@ -85,7 +85,7 @@ void WriteLine(int row, const std::string& text) {
 void ShowDataWindow() {
     const double f0 = Eigenfrequency(gModel.params);
     ApplyColourScheme(ColourRole::Desk);
-    OpenWindow(kDataWindow, 1, sy(20), static_cast<int>(InfoWindowWidth), sy(170));
+    OpenWindow(kDataWindow, 1, sy(20), static_cast<int>(gDisplay.InfoWindowWidth), sy(170));
     ClearWindow(kDataWindow);
     SelectCgaPalette(2);
     ApplyColourScheme(ColourRole::Frame);

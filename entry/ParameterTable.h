@@ -99,7 +99,7 @@ inline constexpr std::array<ParameterRow, kParameterCount> kParameters{{
      .dataLabel = TextId::DataK,
      .dataUnit = " kg/s ",
      .settingName = "k",
-     .settingAbout = "damping constant k"},
+     .settingAbout = "damping k"},
     {.which = Parameter::f_err,
      .field = &OscillatorParams::f_err,
      .unit = "Hz",
@@ -208,7 +208,9 @@ inline constexpr std::array<ParameterRow, kParameterCount> kParameters{{
      .dataUnit = "  s ",
      .settingName = "dt",
      .settingAbout = "time step dt",
-     .settingNote = "; a graph kind other than displacement sets its own, as the GRAFIK menu does",
+     .settingNote =
+         "; a graph kind other than displacement sets its own, as the GRAPH (GRAFIK) menu "
+         "does",
      .defaultNote = ", on the 320-pixel screen 0.2"},
 }};
 

@@ -2,8 +2,12 @@
 // left of the screen, before the first sweep.
 #include "entry/StartupEntry.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "display/Display.h"
 #include "display/Popup.h"
+#include "entry/NumberEntry.h"
 #include "entry/ParameterDialogs.h"
 #include "graphs/ExciterFrequency.h"
 #include "graphs/LessonModel.h"
@@ -12,14 +16,13 @@
 #include "platform/Platform.h"
 #include "texts/Texts.h"
 
-StartValues gStartValues;
-
 namespace {
 
 constexpr int kColumn = 2;
 constexpr int kEigenfrequencyColumn = 30;
 // The box is drawn in plain pixels: on wide screens it covers the left half.
 constexpr int kBoxRight = 319;
+constexpr int kCellWidth = 8;
 
 // Subscripts stand on the row below their symbol.
 constexpr int kRaiseHintRow = 22;
@@ -81,10 +84,25 @@ void TakeStartValues(const StartValues& start) {
     SetTimeStep(Offered(start, Parameter::dt));
 }
 
+// The box's right edge: the left half, or wider where a default does not
+// fit in it (a start value such as 1.0E+200 behind the longest prompt), so
+// that every default stands inside the box with one blank cell before its
+// edge; never beyond the screen.
+int BoxRight(const StartValues& start) {
+    std::size_t lastColumn = 0;
+    for (const ParameterRow& row : ParameterTable()) {
+        if (!row.startPrompt) continue;
+        lastColumn = std::max(
+            lastColumn,
+            kColumn - 1 + EntryFieldCells(TextString(*row.startPrompt), Offered(start, row.which)));
+    }
+    const int right = std::max(kBoxRight, static_cast<int>(lastColumn + 1) * kCellWidth - 1);
+    return std::min(right, ScreenPixelWidth() - 1);
+}
+
 }  // namespace
 
-void StartupEntryScreen() {
-    const StartValues& start = gStartValues;
+void StartupEntryScreen(const StartValues& start) {
     // The spring constant's check compares with the start mass.
     for (const Parameter which : {Parameter::m, Parameter::F0, Parameter::a0, Parameter::I0})
         Take(which, Offered(start, which));
@@ -96,8 +114,9 @@ void StartupEntryScreen() {
     SelectEntryColours();
     SetFillPattern(0);
     ClearWindow(0);
-    FillBox(1, 1, kBoxRight, gDisplay.WorkAreaHeight);
-    DrawBox(1, 1, kBoxRight, gDisplay.WorkAreaHeight);
+    const int boxRight = BoxRight(start);
+    FillBox(1, 1, boxRight, gDisplay.WorkAreaHeight);
+    DrawBox(1, 1, boxRight, gDisplay.WorkAreaHeight);
 
     // D is checked against the start mass, as the D dialog checks it against
     // the current one, and m against the D typed just before it: so Enter on
@@ -110,6 +129,8 @@ void StartupEntryScreen() {
     gModel.eigenfrequency = Eigenfrequency(gModel.params);
     SetTextCursor(6, kEigenfrequencyColumn);
     PrintText(FormatNumber(gModel.eigenfrequency, "#.###") + " Hz");
+    DescribeTexts(
+        {TextString(TextId::EigenLine), FormatNumber(gModel.eigenfrequency, "#.###") + " Hz"});
 
     WriteAt(10, kColumn, Text(TextId::ExciterSubscript));
     SetExciterFrequency(Ask(start, Parameter::f_err), ReadoutOnScreen::No);
@@ -120,6 +141,8 @@ void StartupEntryScreen() {
     gModel.params.dt = Ask(start, Parameter::dt);
     WriteAt(kRaiseHintRow, kColumn, Text(TextId::RaiseHint));
     WriteAt(kLowerHintRow, kColumn, Text(TextId::LowerHint));
+    DescribeTexts({TextString(TextId::RaiseHint)});
+    DescribeTexts({TextString(TextId::LowerHint)});
 
     SetTimeStep(gModel.params.dt);
     ResetMotion(gModel.params, gModel.motion);

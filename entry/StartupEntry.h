@@ -17,9 +17,8 @@ struct StartValues {
     // The screen is not shown: the values are taken as they stand.
     bool skipScreen = false;
 };
-extern StartValues gStartValues;
-
-void StartupEntryScreen();
+// The screen with `start` offered as the defaults (or taken as they stand).
+void StartupEntryScreen(const StartValues& start);
 void ShowData();
 
 // The eleven lines of the data box, each ending with the line separator "|";

@@ -111,6 +111,7 @@ void BlankCutPart(const ReadoutPlace& place, size_t cells, int frameLeft, int fr
 }  // namespace
 
 void DrawReadouts() {
+    DescribeReadouts(gModel.readouts.exciter, gModel.readouts.eigen);
     SelectReadoutColours();
     SetClip(0, 0, gDisplay.ScreenWidth, gDisplay.ScreenHeight);
     Write(ExciterPlace(), PaddedExciter(gModel.readouts.exciter));

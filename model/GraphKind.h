@@ -14,23 +14,6 @@ enum class GraphKind : int16_t {
     ResonanceCurve = 5,
 };
 
-// The graph kinds as the GRAFIK menu names them; "" for any other value.
-constexpr const char* GraphKindName(GraphKind kind) {
-    switch (kind) {
-        case GraphKind::PowerForceVelocity:
-            return "P-F-v-t";
-        case GraphKind::DisplacementForceVelocity:
-            return "x-F-v-t";
-        case GraphKind::PowerAndDisplacement:
-            return "P-F-v-t/x-v-t";
-        case GraphKind::PhaseDiagram:
-            return "Phasendiagramm";
-        case GraphKind::ResonanceCurve:
-            return "Resonanzkurve";
-        default: return "";
-    }
-}
-
-// The graph kind as the window title names it, in the current language; ""
-// for any other value. (GraphKindName stays the data file's name.)
+// The graph kind as the window title and the data file name it, in the
+// current language; "" for any other value.
 std::string_view GraphKindTitle(GraphKind kind);

@@ -27,13 +27,17 @@ void RecordSweepRow(MeasuredData& d, double column, const OscillatorParams& p,
     d.sweepRows.push_back(row);
 }
 
-void RecordResonancePoint(MeasuredData& d, const OscillatorParams& p, double amplitude) {
+void RecordResonancePoint(MeasuredData& d, const OscillatorParams& p, double amplitude,
+                          MeasuredAt when, double runTime) {
     if (d.resonancePoints.size() >= kMaxResonancePoints) {
         ++d.resonancePointsLeftOut;
         return;
     }
     const double f = p.f_err;
-    d.resonancePoints.push_back({f, amplitude, SteadyStateAmplitude(p, f)});
+    // runTime / (2m/k), written so that no damping gives 0 decay times.
+    const double decayTimes = runTime * p.k / (2 * p.m);
+    d.resonancePoints.push_back(
+        {f, amplitude, SteadyStateAmplitude(p, f), when, runTime, decayTimes});
 }
 
 void ClearResonancePoints(MeasuredData& d) {

@@ -19,6 +19,7 @@ void RunMotionSteps(const OscillatorParams& p, OscillatorState& s, int steps, Af
     const double driveCoeff = CurrentDriveCoefficient(p, s);
     const double omega = s.omega, posCoeff = s.posCoeff, dampCoeff = s.dampCoeff;
     const double step = p.dt;
+    FollowRunOmega(s);
     double x = s.x, dx = s.dx, vdt = s.vdt, t = s.t, ddx = 0, driveTerm = 0;
     for (int i = 0; i < steps; ++i) {
         x = x + dx;
@@ -32,6 +33,7 @@ void RunMotionSteps(const OscillatorParams& p, OscillatorState& s, int steps, Af
         dx = increment;
         afterStep(x);
     }
+    s.runSteps += steps;
     s.x = x;
     s.dx = dx;
     s.vdt = vdt;

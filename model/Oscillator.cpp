@@ -63,6 +63,8 @@ void ResetMotion(const OscillatorParams& p, OscillatorState& s) {
     // dt^2 times the acceleration at the start, without the exciter.
     const double a = s.posCoeff * p.x0 - s.dampCoeff * (p.v0 * dt);
     s.omega = p.f_err * kTwoPi;
+    s.runOmega = s.omega;
+    s.runSteps = 0;
     s.t = dt;
     s.invDt = 1 / dt;
     s.invDt2 = 1 / (dt * dt);
@@ -96,6 +98,8 @@ void StepMotion(const OscillatorParams& p, OscillatorState& s) {
     s.t = t;
     s.vdt = (dx + increment) * 0.5;
     s.dx = increment;
+    FollowRunOmega(s);
+    ++s.runSteps;
 }
 
 double Eigenfrequency(const OscillatorParams& p) {

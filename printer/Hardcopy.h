@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "printer/PrinterLine.h"
 #include "printer/Region.h"
 
 // Allocated at start: the line buffer (12 961 entries) and the bit weights.
-void AllocateHardcopyBuffers();
+void AllocateHardcopyBuffers(PrinterRecords& printer);
 Region SelectRegion();
-void Hardcopy();
+void Hardcopy(PrinterRecords& printer);

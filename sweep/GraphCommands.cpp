@@ -17,8 +17,6 @@
 #include "sweep/Sweep.h"
 #include "texts/Texts.h"
 
-double lastAxisClickRow = 0;
-
 namespace {
 constexpr double kTimeGraphStep = 0.1;  // s, base step of graph kinds 1 to 4
 
@@ -89,13 +87,13 @@ void ChooseTimeWindow() {
     if (gModel.params.dt != before) ResetSweep();
 }
 
-void ChooseAxisRow() {
+void ChooseAxisRow(SweepControl& c) {
     const std::optional<MouseState> chosen = WaitForClick([](const MouseState&) { return true; });
     if (!chosen) return;
     const MouseState click = *chosen;
     const double row = click.y;
-    if (row == lastAxisClickRow) return;
-    lastAxisClickRow = row;
+    if (row == c.lastAxisClickRow) return;
+    c.lastAxisClickRow = row;
     if (gModel.graphKind >= GraphKind::PowerAndDisplacement &&
         gModel.graphKind <= GraphKind::ResonanceCurve) {
         if (click.x < gLayout.leftPanelRight)

@@ -13,13 +13,12 @@
 #include "graphs/PlotGeometry.h"
 #include "graphs/PlotLayout.h"
 #include "model/AmplitudeRun.h"
+#include "model/FrequencyText.h"
 #include "model/GraphKind.h"
 #include "model/MeasuredData.h"
 #include "model/Oscillator.h"
 #include "platform/Platform.h"
 #include "sweep/Sweep.h"
-
-ResonanceMemory gResonance;
 
 namespace {
 constexpr double kFirstFrequency = 0.01;      // Hz
@@ -44,7 +43,7 @@ constexpr ColourRole kSchemeCurve = ColourRole::Curve;
 constexpr ColourRole kSchemeNormal = ColourRole::Frame;
 }  // namespace
 
-void StartResonanceCurve() {
+void StartResonanceCurve(ResonanceMemory& r) {
     // The sweep that follows shows it.
     SetExciterFrequency(kFirstFrequency, ReadoutOnScreen::No);
     gModel.params.timeFactor = kResonanceTimeFactor;
@@ -54,20 +53,22 @@ void StartResonanceCurve() {
     const GraphKind before = gModel.graphKind;
     gModel.graphKind = GraphKind::ResonanceCurve;
     if (gModel.graphKind != before) ResetSweep();
-    gResonance.previousResonanceRow = 0;
+    r.previousResonanceRow = 0;
     ClearResonancePoints(gModel.measured);
 }
 
-void MeasureResonancePoint() {
-    ResonanceMemory& r = gResonance;
+void MeasureResonancePoint(ResonanceMemory& r, MeasuredAt when) {
     r.resonanceAmplitude = 0;
     // Every model step also moves the sweep on by one column step.
     double column = gModel.sweep.column;
-    r.resonanceAmplitude =
+    const AmplitudeRun run =
         MeasureAmplitude(gModel.params, gModel.motion, column, gModel.sweep.columnStep);
+    r.resonanceAmplitude = run.amplitude;
     gModel.sweep.column = column;
-    RecordResonancePoint(gModel.measured, gModel.params,
-                         r.resonanceAmplitude);  // for the data export
+    RecordResonancePoint(gModel.measured, gModel.params, run.amplitude, when,
+                         run.runTime);  // for the data export
+    DescribeResonancePoint(ExciterReadoutText(ToThousandths(gModel.params.f_err)),
+                           r.resonanceAmplitude);
     const double resonanceColumn = gLayout.rightPanelLeft + gModel.params.f_err * gLayout.hzScale;
     const int16_t resonanceRow = RowAbove(gLayout.upperAxisRow, r.resonanceAmplitude);
 

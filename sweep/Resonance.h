@@ -1,15 +1,11 @@
 // The resonance curve, measured point by point.
 #pragma once
 
-#include <cstdint>
+#include "sweep/SweepControl.h"
 
-struct ResonanceMemory {
-    double resonanceAmplitude = 0;
-    double previousResonanceColumn = 0;
-    int16_t previousResonanceRow = 0;
-};
+#include "model/MeasuredData.h"
 
-extern ResonanceMemory gResonance;
-
-void StartResonanceCurve();
-void MeasureResonancePoint();
+void StartResonanceCurve(ResonanceMemory& r);
+// Measures, draws and records one point and moves on to the next frequency;
+// `when` is recorded with the point.
+void MeasureResonancePoint(ResonanceMemory& r, MeasuredAt when = MeasuredAt::SweepEnd);

@@ -7,6 +7,8 @@
 #include "sweep/Sweep.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "display/Display.h"
 #include "display/Popup.h"
@@ -21,8 +23,7 @@
 #include "model/Oscillator.h"
 #include "platform/Platform.h"
 #include "sweep/Resonance.h"
-
-bool gQuitChosen = false;
+#include "sweep/SweepSound.h"
 
 namespace {
 // Every curve starts at sx(4); its first segment comes in from sx(3).
@@ -47,22 +48,15 @@ int KeyButtons(const std::string& key) {
     return 0;
 }
 
-// What the keys hold for the next plot step: the key the last poll passed on.
-// It outlives the sweep: a key taken by the sweep's last poll, or by a poll
-// between two sweeps, holds its buttons for the first plot step of the next.
-int gKeyButtons = 0;
-
 // A press of the middle button seen to begin during the sweep measures a
 // point like both buttons: one button for a mouse or touchpad that cannot
 // hold two (a touchpad's middle-button emulation turns left and right
 // together into the middle button). A middle button already down when the
-// sweep starts is not a press. -1: the sweep has not read the mouse yet.
-int gLastSweepMouse = -1;
-
-bool MiddlePressBegins(int mouse) {
-    const bool begins = (mouse & kButtonMiddle) != 0 && gLastSweepMouse >= 0 &&
-                        (gLastSweepMouse & kButtonMiddle) == 0;
-    gLastSweepMouse = mouse;
+// sweep starts is not a press.
+bool MiddlePressBegins(SweepControl& c, int mouse) {
+    const bool begins = (mouse & kButtonMiddle) != 0 && c.lastSweepMouse >= 0 &&
+                        (c.lastSweepMouse & kButtonMiddle) == 0;
+    c.lastSweepMouse = mouse;
     return begins;
 }
 
@@ -71,35 +65,65 @@ bool MiddlePressBegins(int mouse) {
 // whole plot step.
 int SweepButtons(int mouse, int held) { return (mouse | held) & (kButtonLeft | kButtonRight); }
 
-// The buttons of the press that answered the last continue prompt, as long
-// as they stay down: the prompt leaves them down for its menu poll, and a
-// tap on the board at every " Weiter ?" must not move the frequency.
-int gPromptPressButtons = 0;
-
-// Seen let go by any read (the menu poll's, a prompt's, the sweep's own),
-// such a button counts again at its next press.
-int CountedButtons(int mouse) {
-    gPromptPressButtons &= mouse;
-    return mouse & ~gPromptPressButtons;
+int CountedButtons(SweepControl& c, int mouse) {
+    c.promptPressButtons &= mouse;
+    return mouse & ~c.promptPressButtons;
 }
 
-int ReadCountedMouse() {
-    gPromptPressButtons &= ButtonsLastRead();
+int ReadCountedMouse(SweepControl& c) {
+    c.promptPressButtons &= ButtonsLastRead();
     return ReadMouse().buttons;
 }
 
-int ReadSweepMouse() {
-    const int mouse = ReadCountedMouse();
-    gLastSweepMouse = mouse;
-    return CountedButtons(mouse);
+int ReadSweepMouse(SweepControl& c) {
+    const int mouse = ReadCountedMouse(c);
+    c.lastSweepMouse = mouse;
+    return CountedButtons(c, mouse);
+}
+
+// Presses of the sweep's keys that are still waiting for a plot step of
+// their own when the sweep ends (a burst of Up presses that outruns the
+// last steps): they belong to the next sweep, so the prompt must not take
+// one of them as its answer. The first other key stays for the prompt.
+std::vector<std::string> TakeWaitingSweepKeys() {
+    std::vector<std::string> waiting;
+    for (;;) {
+        std::string key = PollKey();
+        if (key.empty()) break;
+        if (KeyButtons(key) == 0) {
+            KeepKeyPending(std::move(key));
+            break;
+        }
+        // A repeat only says that a key held is still down.
+        if (!LastKeyRepeated()) waiting.push_back(std::move(key));
+    }
+    return waiting;
+}
+
+// " Weiter ?" at the end of a sweep, answered by a key or a button of its
+// own; the presses that were waiting before it, then the key the prompt's
+// menu poll passed on, hold their buttons from the next sweep's first step.
+void SweepEndPrompt(SweepControl& c) {
+    std::vector<std::string> waiting = TakeWaitingSweepKeys();
+    int buttons = 0;
+    const std::string passed = ContinuePrompt(kContinuePromptRow, &buttons);
+    c.promptPressButtons = buttons;
+    if (c.keyButtons == 0 && !waiting.empty()) {
+        c.keyButtons = KeyButtons(waiting.front());
+        waiting.erase(waiting.begin());
+    }
+    HoldSweepKey(c, passed);
+    // Back in front of the queue, in the order they came.
+    for (auto key = waiting.rbegin(); key != waiting.rend(); ++key) KeepKeyPending(*key);
 }
 
 }  // namespace
 
-void RunSweep() {
+void RunSweep(SweepControl& c) {
     UpdateFrequencyReadouts(gModel.readouts, gModel.params.f_err, gModel.eigenfrequency);
     ShowLessonTitle(true);
-    gLastSweepMouse = -1;
+    DescribeSweepStart(GraphKindTitle(gModel.graphKind));
+    c.lastSweepMouse = -1;
     DrawReadouts();
     gModel.sweep.column = sx(kFirstColumn);
     gModel.sweep.previousColumn = sx(kLeadInColumn);
@@ -119,69 +143,71 @@ void RunSweep() {
             RecordSweepRow(gModel.measured, gModel.sweep.column, gModel.params, gModel.motion,
                            gModel.graphKind);
             PlotStep();
-            HandleSweepMouse();
-            if (gQuitChosen) break;
+            SoundForPlotStep(c.sound);
+            HandleSweepMouse(c);
+            if (c.quitChosen) break;
         }
         gModel.sweep.previousColumn = gModel.sweep.column;
         gModel.sweep.previousRightColumn = gModel.sweep.rightColumn;
     }
     if (gModel.graphKind >= GraphKind::PowerForceVelocity &&
         gModel.graphKind <= GraphKind::PhaseDiagram) {
-        int buttons = 0;
-        const std::string key = ContinuePrompt(kContinuePromptRow, &buttons);
-        PassPromptAnswer(key, buttons);
+        SweepEndPrompt(c);
         DrawGraphFrame();
     } else if (gModel.graphKind == GraphKind::ResonanceCurve) {
-        MeasureResonancePoint();
-        int buttons = 0;
-        const std::string key = ContinuePrompt(kContinuePromptRow, &buttons);
-        PassPromptAnswer(key, buttons);
+        MeasureResonancePoint(c.resonance, MeasuredAt::SweepEnd);
+        SweepEndPrompt(c);
         DrawDisplacementPanel();
     }
-    gResonance.resonanceAmplitude = 0;
+    c.resonance.resonanceAmplitude = 0;
     DrawReadouts();
 }
 
-void HandleSweepMouse() {
-    const int read = ReadCountedMouse();
-    const int mouse = CountedButtons(read);
-    const int held = gKeyButtons | (MiddlePressBegins(read) ? kButtonLeft | kButtonRight : 0);
-    gKeyButtons = 0;
+void HandleSweepMouse(SweepControl& c) {
+    const int read = ReadCountedMouse(c);
+    const int mouse = CountedButtons(c, read);
+    const int held = c.keyButtons | (MiddlePressBegins(c, read) ? kButtonLeft | kButtonRight : 0);
+    c.keyButtons = 0;
     // The frequency itself is kept in thousandths, not only its readout.
+    bool frequencyChanged = false;
     if (SweepButtons(mouse, held) == kButtonLeft) {
         SetExciterFrequency(ToThousandths(gModel.params.f_err + kFrequencyStep));
+        frequencyChanged = true;
         Pause(kFrequencyPauseTicks);
     }
-    if (SweepButtons(ReadSweepMouse(), held) == kButtonRight) {
+    if (SweepButtons(ReadSweepMouse(c), held) == kButtonRight) {
         SetExciterFrequency(ToThousandths(gModel.params.f_err - kFrequencyStep));
+        frequencyChanged = true;
         Pause(kFrequencyPauseTicks);
     }
-    if (SweepButtons(ReadSweepMouse(), held) == (kButtonLeft | kButtonRight)) {
+    if (SweepButtons(ReadSweepMouse(c), held) == (kButtonLeft | kButtonRight)) {
         Pause(kMeasurePauseTicks);
-        MeasureResonancePoint();
+        MeasureResonancePoint(c.resonance, MeasuredAt::DuringSweep);
     }
-    HoldSweepKey(MenuBarPoll());
+    HoldSweepKey(c, MenuBarPoll());
+    // A plot step without a change lets the readouts' description catch up.
+    if (!frequencyChanged) ReadoutsSettled();
     // A GRAFIK command from the poll may have changed the graph kind.
     ShowLessonTitle(false);
 }
 
-void HoldSweepKey(const std::string& key) {
+void HoldSweepKey(SweepControl& c, const std::string& key) {
     const int buttons = KeyButtons(key);
     if (buttons == 0) return;
-    if (gKeyButtons != 0) {
+    if (c.keyButtons != 0) {
         // A press is already held for the next plot step: a new one is the
         // next poll's, so that each press has a plot step of its own. A
         // repeat only says that the key is still down, as the hold has it.
         if (!LastKeyRepeated()) KeepKeyPending(key);
         return;
     }
-    gKeyButtons = buttons;
+    c.keyButtons = buttons;
     DropKeyRepeats(key);
 }
 
-void PassPromptAnswer(const std::string& key, int buttons) {
-    gPromptPressButtons = buttons;
-    HoldSweepKey(key);
+void PassPromptAnswer(SweepControl& c, const std::string& key, int buttons) {
+    c.promptPressButtons = buttons;
+    HoldSweepKey(c, key);
 }
 
 void ResetSweep() {

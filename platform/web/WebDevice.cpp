@@ -83,17 +83,17 @@ void WebDevice::PointerAt(double cssX, double cssY, double cssWidth, double cssH
     WakeUp();
 }
 
-void WebDevice::QueueButtons() {
+void WebDevice::QueueButtons(bool touch) {
     const int buttons = mouseButtons_ | holdButtons_;
     if (buttons == reportedButtons_) return;
     reportedButtons_ = buttons;
-    PushButtons(queue_, buttons);
+    PushButtons(queue_, buttons, touch);
     WakeUp();
 }
 
-void WebDevice::SetMouseButton(int bit, bool down) {
+void WebDevice::SetMouseButton(int bit, bool down, bool touch) {
     mouseButtons_ = down ? (mouseButtons_ | bit) : (mouseButtons_ & ~bit);
-    QueueButtons();
+    QueueButtons(touch);
 }
 
 void WebDevice::SetHoldButtons(int bits) {
@@ -141,6 +141,7 @@ void WebDevice::OnInputRead(bool drewSince) {
 // ---------------------------------------------------------------- time
 
 double WebDevice::NowTicks() {
+    if (GateEnabled()) return virtualTicks_;
     return (WebNow() - start_) / kMillisecondsPerTick;
 }
 
@@ -170,6 +171,7 @@ void WebDevice::SleepUntil(double until) {
 void WebDevice::WaitForEvent(bool modal) {
     virtualTicks_ += 1;
     if (modal) ++modalWaits_;
+    if (modal && queue_.events.empty()) ++quietModalWaits_;
     UpdateTitle();
     GateCheck(*this);
     if (!queue_.events.empty()) return;
@@ -213,7 +215,8 @@ void WebDevice::Pause(int ticks) {
 
 // ---------------------------------------------------------------- title
 
-void WebDevice::Notify(const std::string& text) {
+void WebDevice::Notify(const std::string& text, const std::string& brief) {
+    (void)brief;  // the page shows its notice beside the picture, with room
     ShowNotice(title_, text, WebNow() + kNoticeMilliseconds);
     ShowTitle();
     WebShowNotice(text);
@@ -257,7 +260,7 @@ void WebDevice::PresentWhenDue() {
                       screen_->drawCounter == shownDrawCounter_ && areaWidth == shownAreaWidth_ &&
                       areaHeight == shownAreaHeight_ &&
                       screen_->width == shownWidth_ && screen_->height == shownHeight_ &&
-                      CanvasColours() == shownColours_;
+                      CanvasColours() == shownColours_ && WebPageScales() == shownPageScales_;
     if (same) return;
     Present();
 }
@@ -289,7 +292,13 @@ void WebDevice::ShowCursorState() {
 }
 
 void WebDevice::Present() {
-    lastPresent_ = WebNow();
+    const double began = WebNow();
+    lastPresent_ = began;
+    PresentNow();
+    presentMilliseconds_ += WebNow() - began;
+}
+
+void WebDevice::PresentNow() {
     ShowCursorState();
     if (screen_ == nullptr || screen_->width <= 0 || screen_->height <= 0) return;
     const int width = screen_->width, height = screen_->height;
@@ -304,15 +313,22 @@ void WebDevice::Present() {
     PicturePlace place{0, 0, width, height};
     if (areaWidth > 0 && areaHeight > 0)
         place = PlacePicture(areaWidth, areaHeight, width, height, scaling_);
+    // Where the page's graphics scale the screen themselves, only the screen
+    // goes over; otherwise the picture is scaled here at the canvas's size.
+    const bool pageScales = WebPageScales();
     const bool rescaled = scale_.width != place.width || scale_.height != place.height ||
                           scale_.screenWidth != width || scale_.screenHeight != height;
     const bool everything = mustPresent_ || width != shownWidth_ || height != shownHeight_ ||
-                            lookup != shownColours_ || picture_.size() != count || rescaled;
+                            lookup != shownColours_ || picture_.size() != count || rescaled ||
+                            pageScales != shownPageScales_;
     mustPresent_ = false;
     shownAreaWidth_ = areaWidth;
     shownAreaHeight_ = areaHeight;
-    if (rescaled) {
-        scale_ = MakePictureScale(width, height, place.width, place.height);
+    shownPageScales_ = pageScales;
+    if (rescaled) scale_ = MakePictureScale(width, height, place.width, place.height);
+    if (pageScales) {
+        scaled_ = {};
+    } else if (scaled_.size() != static_cast<size_t>(place.width) * static_cast<size_t>(place.height)) {
         scaled_.assign(static_cast<size_t>(place.width) * static_cast<size_t>(place.height), 0);
     }
     DirtyRect changed;   // screen pixels
@@ -322,7 +338,7 @@ void WebDevice::Present() {
         changed = DirtyRect{0, 0, width - 1, height - 1};
         for (size_t i = 0; i < count; ++i) picture_[i] = lookup[screen_->pixels[i]];
         repaint = DirtyRect{0, 0, place.width - 1, place.height - 1};
-        ScalePicture(scale_, screen_->pixels.data(), lookup, repaint, scaled_.data());
+        if (!pageScales) ScalePicture(scale_, screen_->pixels.data(), lookup, repaint, scaled_.data());
     } else {
         for (int r = 0; r < drawn.count; ++r) {
             const DirtyRect rect = CutDirtyRect(drawn.rects[static_cast<size_t>(r)], width, height);
@@ -336,7 +352,7 @@ void WebDevice::Present() {
             }
             const DirtyRect part = ScaledRect(scale_, rect);
             if (part.Empty()) continue;
-            ScalePicture(scale_, screen_->pixels.data(), lookup, part, scaled_.data());
+            if (!pageScales) ScalePicture(scale_, screen_->pixels.data(), lookup, part, scaled_.data());
             repaint = repaint.Empty() ? part : Bounds(repaint, part);
         }
     }
@@ -345,9 +361,11 @@ void WebDevice::Present() {
     shownHeight_ = height;
     shownColours_ = lookup;
     if (changed.Empty()) return;
-    WebShowScreen(reinterpret_cast<const uint8_t*>(picture_.data()), width, height);
+    WebShowScreen(reinterpret_cast<const uint8_t*>(picture_.data()), width, height, changed.y1,
+                  changed.y2 - changed.y1 + 1);
     if (repaint.Empty()) return;
-    WebShowPicture(reinterpret_cast<const uint8_t*>(scaled_.data()), place.width, place.height,
+    WebShowPicture(pageScales ? nullptr : reinterpret_cast<const uint8_t*>(scaled_.data()),
+                   place.width, place.height,
                    WebRect{static_cast<double>(repaint.x1), static_cast<double>(repaint.y1),
                            static_cast<double>(repaint.x2 - repaint.x1 + 1),
                            static_cast<double>(repaint.y2 - repaint.y1 + 1)});

@@ -24,10 +24,18 @@
 //   polls, pauses last n/18.2 s, waits give the browser the time until the
 //   next event or a short while; a long stretch without any wait yields to
 //   the browser briefly, so the page never freezes;
-// - the picture: converted and scaled at most about 60 times a second, only
-//   when and only where it changed, painted by the page in its next
-//   animation frame; the screen before scaling is handed over beside it;
-// - the window title's texts (status line, notices) as the page title.
+// - the picture: converted at most about 60 times a second, only when and
+//   only where it changed, and painted by the page in its next animation
+//   frame; the page's graphics (WebGL 2) scale the changed rows of the
+//   screen with the scaler's rule themselves, and where they cannot (no
+//   WebGL 2, the context lost) the scaler here draws the canvas's pixels;
+// - the window title's texts (status line, notices) as the page title;
+// - the description of the screen as lines of the page's live region
+//   #description, which screen readers read and the page can show beside
+//   the picture (WebAccess.cpp);
+// - sound (sound=on, or the page's sound button): the samples handed to the
+//   page, which plays them through WebAudio once a key, click or tap has let
+//   it (WebAccess.cpp).
 //
 // Test builds of the page may switch the pace off and hold the program in
 // lock step with a test driver (WebGate.h).
@@ -64,19 +72,23 @@ public:
     void Pause(int ticks) override;
     double NowTicks() override;
     void PresentIfDue() override;
-    void Notify(const std::string& text) override;
+    void Notify(const std::string& text, const std::string& brief = "") override;
     void SetStatusLine(const std::string& text) override;
     void PointerMovedTo(int x, int y) override;
+    void Describe(const std::string& line) override;
+    void PlaySound(const std::vector<int16_t>& samples) override;
 
     // Converts the screen for the page now, whether due or not; the next
     // frame is due a frame's time later.
     void Present();
+    // The page's clock's milliseconds spent in Present so far.
+    double PresentMilliseconds() const { return presentMilliseconds_; }
 
     // Called from the browser's event handlers.
     void QueueKey(std::string key, bool shift = false, bool repeat = false);
     void QueueKeyUp();
     void PointerAt(double cssX, double cssY, double cssWidth, double cssHeight);
-    void SetMouseButton(int bit, bool down);
+    void SetMouseButton(int bit, bool down, bool touch = false);
     void SetHoldButtons(int bits);
     void WakeUp();
     // Ctrl+S, F12 and the page's save buttons: carried out at the device's
@@ -95,13 +107,16 @@ public:
     long InputReads() const { return inputReads_; }
     long MenuPolls() const { return menuPolls_; }
     long ModalWaits() const { return modalWaits_; }
+    // Modal waits begun with no event left in the queue.
+    long QuietModalWaits() const { return quietModalWaits_; }
     long ReadsWithoutDrawing() const { return readsWithoutDrawing_; }
     double VirtualTicks() const { return virtualTicks_; }
 
 private:
-    void QueueButtons();
+    void QueueButtons(bool touch = false);
     // Presents the screen if a frame is due and the screen changed.
     void PresentWhenDue();
+    void PresentNow();
     // The page's pointer shown or hidden as the program wants it.
     void ShowCursorState();
     std::array<uint32_t, 256> CanvasColours() const;
@@ -114,10 +129,13 @@ private:
     bool paced_;
     const Screen* screen_ = nullptr;
     std::vector<uint32_t> picture_;  // RGBA bytes, one per screen pixel
-    // The picture at the canvas's size, and how it is scaled.
+    // The picture at the canvas's size, and how it is scaled; scaled here
+    // only while the page cannot scale the screen itself.
     PictureScaling scaling_ = PictureScaling::Sharp;
     PictureScale scale_;
     std::vector<uint32_t> scaled_;
+    bool shownPageScales_ = false;
+    double presentMilliseconds_ = 0;
     int shownAreaWidth_ = -1, shownAreaHeight_ = -1;
 
     EventQueue queue_;
@@ -147,6 +165,7 @@ private:
     long inputReads_ = 0;
     long menuPolls_ = 0;
     long modalWaits_ = 0;
+    long quietModalWaits_ = 0;
     long readsWithoutDrawing_ = 0;
     double virtualTicks_ = 0;
 };

@@ -46,6 +46,7 @@ bool OfferNumberedDownload(const std::string& what, const std::string& stem, int
     const std::string name = stem + "-" + number + "." + extension;
     if (!made) {
         PlatformDevice().Notify(what + std::string(Text(TextId::NoticeNotSaved)) + name);
+        Describe(what + std::string(Text(TextId::NoticeNotSaved)) + name);
         return false;
     }
     WaitForDownloadTurn();
@@ -53,17 +54,19 @@ bool OfferNumberedDownload(const std::string& what, const std::string& stem, int
     WebOfferDownload(name, bytes, mimeType);
     gLastDownload = WebNow();
     PlatformDevice().Notify(what + std::string(Text(TextId::NoticeSaved)) + name);
+    Describe(what + std::string(Text(TextId::NoticeSaved)) + name);
     return true;
 }
 
 void OfferMeasuredData() {
     const std::string text = MeasuredDataText();
-    OfferNumberedDownload(std::string(Text(TextId::SavedData)), "messdaten", gDataFiles, "csv",
-                          std::vector<uint8_t>(text.begin(), text.end()), true, "text/csv");
+    OfferNumberedDownload(TextString(TextId::SavedData), TextString(TextId::DataFileStem),
+                          gDataFiles, "csv", std::vector<uint8_t>(text.begin(), text.end()), true,
+                          "text/csv");
 }
 
 void OfferScreenPicture() {
     const std::vector<uint8_t> png = ScreenPng();
-    OfferNumberedDownload(std::string(Text(TextId::SavedScreen)), "bildschirm", gScreenFiles, "png",
-                          png, !png.empty(), "image/png");
+    OfferNumberedDownload(TextString(TextId::SavedScreen), TextString(TextId::ScreenFileStem),
+                          gScreenFiles, "png", png, !png.empty(), "image/png");
 }

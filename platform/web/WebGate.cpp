@@ -23,7 +23,7 @@ struct GateState {
     long pendingCount = 0;
     RunKind kind = RunKind::Idle;
     long count = 0;
-    long startPolls = 0, startReads = 0, startModalWaits = 0;
+    long startPolls = 0, startReads = 0, startModalWaits = 0, startQuietModalWaits = 0;
     double startTicks = 0;
     int finished = 0;  // run commands satisfied so far
 };
@@ -31,16 +31,18 @@ struct GateState {
 GateState gGate;
 
 // clang-format off
-EM_JS(void, resonanz_gate_held, (int finished, double satisfiedAt), {
-    Module.resonanzGate.held(finished, satisfiedAt);
+EM_JS(void, resonanz_gate_held, (int finished, double satisfiedAt, double presentedAt,
+                                 double presentMilliseconds), {
+    Module.resonanzGate.held(finished, satisfiedAt, presentedAt, presentMilliseconds);
 });
 // clang-format on
 
 bool Satisfied(const WebDevice& device) {
     switch (gGate.kind) {
         case RunKind::Idle:
-            return IdleReached(device.EventsPending() || InputPending(),
+            return IdleReached(device.EventsPending() || KeysPending(), ButtonChangeUnread(),
                                device.ModalWaits() - gGate.startModalWaits,
+                               device.QuietModalWaits() - gGate.startQuietModalWaits,
                                device.InputReads() - gGate.startReads,
                                device.ReadsWithoutDrawing());
         case RunKind::Polls:
@@ -61,10 +63,13 @@ void Start(const WebDevice& device) {
     gGate.startPolls = device.MenuPolls();
     gGate.startReads = device.InputReads();
     gGate.startModalWaits = device.ModalWaits();
+    gGate.startQuietModalWaits = device.QuietModalWaits();
     gGate.startTicks = device.VirtualTicks();
 }
 
 }  // namespace
+
+bool GateEnabled() { return gGate.enabled; }
 
 void EnableGate() {
     gGate = GateState{};
@@ -80,10 +85,11 @@ void GateCheck(WebDevice& device) {
             gGate.running = false;
             ++gGate.finished;
         }
-        // Held: the driver sees the screen as it stands now.
+        // Held: the driver sees the screen as it stands now. The run's time
+        // ends once its last picture is handed over, as a user would see it.
         const double satisfiedAt = WebNow();
         device.Present();
-        resonanz_gate_held(gGate.finished, satisfiedAt);
+        resonanz_gate_held(gGate.finished, satisfiedAt, WebNow(), device.PresentMilliseconds());
         // Held is the browser's turn too: the run that follows starts a
         // fresh stretch.
         while (!gGate.pending) device.Sleep(kHeldWaitMilliseconds);

@@ -66,11 +66,11 @@ protected:
     void SetUp() override {
         HeadlessPlatform::SetUp();
         UseTestScreen(kVgaColour);
-        ClearLessonSettings();
+        ClearLessonSettings(lesson);
         ResetOscillatorRecords(gModel);
     }
     void TearDown() override {
-        ClearLessonSettings();
+        ClearLessonSettings(lesson);
         HeadlessPlatform::TearDown();
     }
 
@@ -85,7 +85,7 @@ protected:
             for (const ParameterRow& other : ParameterTable())
                 if (other.startPrompt && other.startRow < row.startRow) device.QueueKey(kKeyEnter);
             device.QueueText(std::string(c.value) + "\r");
-            EXPECT_THROW(StartupEntryScreen(), InputExhausted) << Describe(c);
+            EXPECT_THROW(StartupEntryScreen(StartValues{}), InputExhausted) << Describe(c);
         } else {
             gModel.params.coupling =
                 c.which == Parameter::F0 ? CouplingKind::Force : CouplingKind::Current;
@@ -104,6 +104,8 @@ protected:
         if (which == Parameter::dt) return gModel.params.dt;
         return gModel.params.*RowOf(which).field;
     }
+
+    Lesson lesson;
 };
 
 TEST_F(SettingsChecks, ASettingIsRefusedExactlyWhereTypingRefusesIt) {
@@ -157,11 +159,11 @@ TEST_F(SettingsChecks, PairsAreCheckedInTheOrderOfTheStartUpScreen) {
             << c.pairs[0].first << "=" << c.pairs[0].second;
 
         // Whatever was taken, Enter at every prompt of the screen passes.
-        TakeLessonSettings(reading, false);
+        TakeLessonSettings(lesson, reading, false);
         for (int i = 0; i < 8; ++i) device.QueueKey(kKeyEnter);
-        EXPECT_THROW(StartupEntryScreen(), InputExhausted);
+        EXPECT_THROW(StartupEntryScreen(lesson.start), InputExhausted);
         EXPECT_FALSE(device.WaitingModal()) << "no default refused on the screen";
-        ClearLessonSettings();
+        ClearLessonSettings(lesson);
     }
 }
 

@@ -210,7 +210,7 @@ TEST_P(DisplaySetup, ListsAnsweredGiveTheProfile) {
     device.SetAdapter(c.adapter);
     StartPlatform(device);
     for (const std::string& key : c.keys) device.QueueKey(key);
-    ASSERT_TRUE(SetupDisplay());
+    ASSERT_TRUE(SetupDisplay(ScreenChoice::Ask));
     // Every answer was taken by a list, and no list waited for more.
     EXPECT_FALSE(device.EventsPending());
     EXPECT_EQ(CurrentVideoMode(), c.mode);
@@ -411,7 +411,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DisplaySetupMonochrome, TextAdapterCannotShowTheProgram) {
     HeadlessDevice device(AdapterClass::MonochromeText);
     StartPlatform(device);
-    EXPECT_FALSE(SetupDisplay());
+    EXPECT_FALSE(SetupDisplay(ScreenChoice::Ask));
     EXPECT_FALSE(device.EventsPending());
     StopPlatform();
 }

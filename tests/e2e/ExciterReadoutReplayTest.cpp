@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/Frame.h"
+#include "app/LessonStart.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/replay/ReplayScript.h"
 #include "support/PngRead.h"
@@ -48,7 +49,8 @@ TEST_P(TypedFrequency, ShowsInTheReadoutAndTheTitleAtOnce) {
     AttachScript(device, &replay);
     bool finished = false;
     try {
-        RunResonanz(device);
+        Lesson lesson;
+        RunResonanz(lesson, device);
     } catch (const ReplayFinished&) {
         finished = true;
     }

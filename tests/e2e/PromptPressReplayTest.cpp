@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/Frame.h"
+#include "app/LessonStart.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/replay/ReplayScript.h"
 #include "support/ReplayRun.h"
@@ -36,7 +37,8 @@ TEST_P(PromptPress, CountsOnlyOncePressedAgain) {
     AttachScript(device, &replay);
     bool finished = false;
     try {
-        RunResonanz(device);
+        Lesson lesson;
+        RunResonanz(lesson, device);
     } catch (const ReplayFinished&) {
         finished = true;
     }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/Frame.h"
+#include "app/LessonStart.h"
 #include "graphs/LessonModel.h"
 #include "model/GraphKind.h"
 #include "platform/core/PrinterPort.h"
@@ -157,7 +158,8 @@ TEST(Soak, TwoThousandSweepsDoNotGrowTheMemory) {
     bool finished = false;
     int line = 0;
     try {
-        RunResonanz(device);
+        Lesson lesson;
+        RunResonanz(lesson, device);
     } catch (const ReplayFinished&) {
         finished = true;
     } catch (const ReplayBoundExceeded& bound) {

@@ -117,6 +117,22 @@ TEST_F(CheckedNumberEntryTest, ARefusedValueShowsTheBoxAndAsksAgain) {
     EXPECT_EQ(CheckedNumberEntry(1, 1, "m", 1, Parameter::m, gModel.params), 2);
 }
 
+// Every parameter, so every rule and the model's check behind it.
+TEST_F(CheckedNumberEntryTest, TextWithNoNumberIsRefusedForEveryParameter) {
+    for (const ParameterRow& row : ParameterTable()) {
+        device.QueueText("abc\r");
+        EXPECT_THROW(CheckedNumberEntry(1, 1, "x", 1, row.which, gModel.params), InputExhausted);
+        EXPECT_TRUE(device.WaitingModal()) << row.settingName;
+        device.QueueText("abc\r");
+        device.QueueKey(kKeyEnter);
+        device.QueueText("x3\r");
+        device.QueueKey(kKeyEnter);
+        device.QueueText("0.5\r");
+        EXPECT_EQ(CheckedNumberEntry(1, 1, "x", 1, row.which, gModel.params), 0.5)
+            << row.settingName;
+    }
+}
+
 TEST_F(CheckedNumberEntryTest, EnterAfterARefusalGivesTheDefault) {
     device.QueueText("-5\r");
     device.QueueKey(kKeyEnter);

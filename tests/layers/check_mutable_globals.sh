@@ -47,7 +47,9 @@ objects() {
             if (section ~ /^\.(bss|data|tbss|tdata)(\.|$)/ && section !~ /^\.data\.rel/)
                 print name "\t" section
         }' |
-        sort -u
+        # The address sanitizer's own marks beside each global are no
+        # variables of the program.
+        grep -v '^_*\(odr_asan\|asan_\)' | sort -u
 }
 
 : >"$tmp/below"

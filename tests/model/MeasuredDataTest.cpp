@@ -70,7 +70,7 @@ TEST_F(MeasuredDataTest, RowsBeyondTheBoundAreCountedNotKept) {
     EXPECT_EQ(model.measured.sweepRowsLeftOut, 0u);
 
     for (size_t i = 0; i < kMaxResonancePoints + 2; ++i)
-        RecordResonancePoint(model.measured, model.params, 1);
+        RecordResonancePoint(model.measured, model.params, 1, MeasuredAt::SweepEnd, 0);
     EXPECT_EQ(model.measured.resonancePoints.size(), kMaxResonancePoints);
     EXPECT_EQ(model.measured.resonancePointsLeftOut, 2u);
     ClearResonancePoints(model.measured);
@@ -78,17 +78,27 @@ TEST_F(MeasuredDataTest, RowsBeyondTheBoundAreCountedNotKept) {
     EXPECT_EQ(model.measured.resonancePointsLeftOut, 0u);
 }
 
-TEST_F(MeasuredDataTest, ResonancePointCarriesItsTheory) {
+TEST_F(MeasuredDataTest, ResonancePointCarriesItsTheoryAndHowItWasMeasured) {
     model.params.coupling = CouplingKind::Current;
     model.params.I0 = 2;
     model.params.f_err = 0.15;
-    RecordResonancePoint(model.measured, model.params, 7.5);
+    model.params.m = 2;
+    model.params.k = 0.5;  // decay time 2m/k = 8 s
+    RecordResonancePoint(model.measured, model.params, 7.5, MeasuredAt::DuringSweep, 20);
     ASSERT_EQ(model.measured.resonancePoints.size(), 1u);
     const ResonancePoint& p = model.measured.resonancePoints[0];
     EXPECT_EQ(p.f_err, 0.15);
     EXPECT_EQ(p.measured, 7.5);
     EXPECT_EQ(p.theoretical, SteadyStateAmplitude(model.params, 0.15));
     EXPECT_GT(p.theoretical, 0);
+    EXPECT_EQ(p.when, MeasuredAt::DuringSweep);
+    EXPECT_EQ(p.runTime, 20);
+    EXPECT_EQ(p.decayTimes, 2.5);
+
+    // Without damping nothing decays: 0 decay times, not a division by 0.
+    model.params.k = 0;
+    RecordResonancePoint(model.measured, model.params, 7.5, MeasuredAt::SweepEnd, 20);
+    EXPECT_EQ(model.measured.resonancePoints.back().decayTimes, 0);
 }
 
 }  // namespace

@@ -273,7 +273,36 @@ TEST_F(OscillatorTest, RunOfStepsEqualsSingleStepsBitForBit) {
         EXPECT_EQ(model.motion.ddx, single.ddx);
         EXPECT_EQ(model.motion.driveTerm, single.driveTerm);
         EXPECT_EQ(model.motion.driveCoeff, single.driveCoeff);
+        EXPECT_EQ(model.motion.runSteps, single.runSteps);
     }
+}
+
+// The time the motion has run at its frequency: from the restart, or from
+// the step after a change of omega, by single steps and by runs alike.
+TEST_F(OscillatorTest, RunTimeCountsFromTheLastRestartOrFrequencyChange) {
+    model.params.dt = 0.05;
+    ResetMotion(model.params, model.motion);
+    EXPECT_EQ(model.motion.runSteps, 0);
+    for (int n = 0; n < 40; ++n) StepMotion(model.params, model.motion);
+    EXPECT_EQ(RunTime(model.motion, model.params.dt), 2.0);
+    RunMotionSteps(model.params, model.motion, 60, [](double) {});
+    EXPECT_EQ(RunTime(model.motion, model.params.dt), 5.0);
+
+    // A frequency step, as the sweep's buttons make it: the run begins anew
+    // with the first step at the new omega, by either way of stepping.
+    model.motion.omega = kTwoPi * 0.121;
+    StepMotion(model.params, model.motion);
+    EXPECT_EQ(model.motion.runSteps, 1);
+    model.motion.omega = kTwoPi * 0.122;
+    RunMotionSteps(model.params, model.motion, 10, [](double) {});
+    EXPECT_EQ(model.motion.runSteps, 10);
+
+    // Setting the same omega again is no change; a restart is.
+    model.motion.omega = kTwoPi * 0.122;
+    StepMotion(model.params, model.motion);
+    EXPECT_EQ(model.motion.runSteps, 11);
+    ResetMotion(model.params, model.motion);
+    EXPECT_EQ(model.motion.runSteps, 0);
 }
 
 }  // namespace

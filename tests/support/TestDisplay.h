@@ -50,7 +50,7 @@ inline void UseTestDisplay(const TestScreen& s) {
         gDisplay.PaperColours[1] = 2;
     }
     CompleteDisplayProfile();
-    EntryWindowWidth = ScaleX(158);
-    InfoWindowWidth = EntryWindowWidth > 317 ? EntryWindowWidth : 317;
+    gDisplay.EntryWindowWidth = ScaleX(158);
+    gDisplay.InfoWindowWidth = gDisplay.EntryWindowWidth > 317 ? gDisplay.EntryWindowWidth : 317;
     ApplyColourScheme(ColourRole::Curve);
 }

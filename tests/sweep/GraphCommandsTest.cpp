@@ -76,7 +76,7 @@ TEST_F(GraphCommandsTest, SweepEndFollowsTheKind) {
     }
     const GraphKind before = gModel.graphKind;
     gModel.params.f_err = 0.01;
-    StartResonanceCurve();
+    StartResonanceCurve(control.resonance);
     GrafikAfterSteps(before);
     EXPECT_EQ(gModel.sweep.sweepEndColumn, 314);
 }
@@ -145,15 +145,15 @@ TEST_F(GraphCommandsTest, TimeWindowWaitsForAButton) {
 TEST_F(GraphCommandsTest, AxisRowClickedTwiceAtTheSameRow) {
     RunAWhile();
     Click(100, 250);
-    ChooseAxisRow();
-    EXPECT_EQ(lastAxisClickRow, 250);
+    ChooseAxisRow(control);
+    EXPECT_EQ(control.lastAxisClickRow, 250);
     EXPECT_EQ(gLayout.forceAxisRow, 250);
     EXPECT_EQ(gModel.sweep.column, sx(4));
 
     gModel.sweep.column = 100;
     gLayout.forceAxisRow = 348;  // as if "Normal" had moved it back
     Click(400, 250);
-    ChooseAxisRow();
+    ChooseAxisRow(control);
     EXPECT_EQ(gLayout.forceAxisRow, 348) << "same row: nothing happens";
     EXPECT_EQ(gModel.sweep.column, 100) << "and the sweep is not restarted";
 }
@@ -174,7 +174,7 @@ TEST_F(GraphCommandsTest, AxisRowPicksTheHalfInSplitKinds) {
     for (const Case& c : cases) {
         gModel.graphKind = c.kind;
         Click(c.column, c.row);
-        ChooseAxisRow();
+        ChooseAxisRow(control);
         EXPECT_EQ(gLayout.forceAxisRow, c.force) << static_cast<int>(c.kind) << " " << c.column;
         EXPECT_EQ(gLayout.rightAxisRow, c.right) << static_cast<int>(c.kind) << " " << c.column;
     }

@@ -10,10 +10,10 @@ namespace {
 class ResonanceTest : public SimulationTest {
 protected:
     // GRAFIK item 5 as the menu runs it.
-    static void ChooseResonanceCurve() {
+    void ChooseResonanceCurve() {
         const GraphKind before = gModel.graphKind;
         gModel.params.f_err = 0.01;
-        StartResonanceCurve();
+        StartResonanceCurve(control.resonance);
         GrafikAfterSteps(before);
     }
     // Amplitude that a row stands for: rows count upward from sy(170) in
@@ -39,33 +39,33 @@ TEST_F(ResonanceTest, NewlyChosenCurveRunsWithTimeFactorOne) {
     EXPECT_EQ(gLayout.upperAxisRow, sy(170));
 
     // Chosen again while shown: time factor 2 and dt 0.1 stay.
-    gResonance.previousResonanceRow = 55;
+    control.resonance.previousResonanceRow = 55;
     ChooseResonanceCurve();
     EXPECT_EQ(gModel.params.timeFactor, 2.0);
     EXPECT_DOUBLE_EQ(gModel.params.dt, 0.1);
     EXPECT_DOUBLE_EQ(gModel.motion.t, 0.1) << "motion restarted, no sweep reset";
-    EXPECT_EQ(gResonance.previousResonanceRow, 0);
+    EXPECT_EQ(control.resonance.previousResonanceRow, 0);
 }
 
 TEST_F(ResonanceTest, PointsAtLowFrequencyAndNearResonance) {
     ChooseResonanceCurve();
     // Start values: D = 1, m = 1, k = 0.1, A = 10, suspension; dt = 0.05.
-    MeasureResonancePoint();
-    EXPECT_NEAR(gResonance.previousResonanceColumn, 334, 1e-9);
-    const int low = ReferenceUnitsAboveAxis(gResonance.previousResonanceRow);
+    MeasureResonancePoint(control.resonance);
+    EXPECT_NEAR(control.resonance.previousResonanceColumn, 334, 1e-9);
+    const int low = ReferenceUnitsAboveAxis(control.resonance.previousResonanceRow);
     EXPECT_GE(low, 9);   // close to the stroke A itself
     EXPECT_LE(low, 11);
     EXPECT_NEAR(gModel.params.f_err, 0.012, 1e-12);
-    EXPECT_EQ(gResonance.resonanceAmplitude, 0);
+    EXPECT_EQ(control.resonance.resonanceAmplitude, 0);
     EXPECT_DOUBLE_EQ(gModel.motion.t, gModel.params.dt) << "the next point starts from rest";
 
-    MeasureResonancePoint();
-    EXPECT_NEAR(gResonance.previousResonanceColumn, 336, 1e-9);
+    MeasureResonancePoint(control.resonance);
+    EXPECT_NEAR(control.resonance.previousResonanceColumn, 336, 1e-9);
 
     gModel.params.f_err = 0.16;
     ResetMotion(gModel.params, gModel.motion);
-    MeasureResonancePoint();
-    const int peak = ReferenceUnitsAboveAxis(gResonance.previousResonanceRow);
+    MeasureResonancePoint(control.resonance);
+    const int peak = ReferenceUnitsAboveAxis(control.resonance.previousResonanceRow);
     EXPECT_GE(peak, 95);  // about D*A/k = 100
     EXPECT_LE(peak, 101);
 }
@@ -76,27 +76,27 @@ TEST_F(ResonanceTest, PointsAreJoinedByAThickLine) {
     const int L = gLayout.rightPanelLeft;
     // After program start the first point is joined to (0, 0); only the part
     // inside the resonance panel shows.
-    MeasureResonancePoint();
+    MeasureResonancePoint(control.resonance);
     EXPECT_GT(ChangedPixels(frame, L, 0, 334 + 1, 459), 0);
     EXPECT_EQ(ChangedPixels(frame, 0, 0, L - 1, 459), 0) << "clipped to the panel";
-    const int16_t row = gResonance.previousResonanceRow;
+    const int16_t row = control.resonance.previousResonanceRow;
     EXPECT_EQ(PixelAt(334, row), 1) << "scheme 1, solid fill";
 
     // The second point lies two columns further right.
-    MeasureResonancePoint();
-    EXPECT_EQ(PixelAt(335, gResonance.previousResonanceRow), 1);
-    EXPECT_EQ(PixelAt(335, gResonance.previousResonanceRow - 1), 1) << "three pixels wide";
+    MeasureResonancePoint(control.resonance);
+    EXPECT_EQ(PixelAt(335, control.resonance.previousResonanceRow), 1);
+    EXPECT_EQ(PixelAt(335, control.resonance.previousResonanceRow - 1), 1) << "three pixels wide";
 }
 
 TEST_F(ResonanceTest, ANewCurveIsNotJoinedToTheOldOne) {
     ChooseResonanceCurve();
-    for (int n = 0; n < 3; ++n) MeasureResonancePoint();
+    for (int n = 0; n < 3; ++n) MeasureResonancePoint(control.resonance);
     // Chosen again: back at 0.01 Hz, left of the last point.
     ChooseResonanceCurve();
     const auto before = Pixels();
-    MeasureResonancePoint();
+    MeasureResonancePoint(control.resonance);
     EXPECT_EQ(ChangedPixels(before, 0, 0, 639, 459), 0);
-    EXPECT_NEAR(gResonance.previousResonanceColumn, 334, 1e-9);
+    EXPECT_NEAR(control.resonance.previousResonanceColumn, 334, 1e-9);
 }
 
 TEST_F(ResonanceTest, PointsWithoutPositiveDisplacementLieOnTheFrequencyAxis) {
@@ -116,8 +116,8 @@ TEST_F(ResonanceTest, PointsWithoutPositiveDisplacementLieOnTheFrequencyAxis) {
         gModel.params.k = c.k;
         gModel.params.x0 = c.x0;
         ResetMotion(gModel.params, gModel.motion);
-        MeasureResonancePoint();
-        EXPECT_EQ(gResonance.previousResonanceRow, sy(170));
+        MeasureResonancePoint(control.resonance);
+        EXPECT_EQ(control.resonance.previousResonanceRow, sy(170));
     }
 }
 
@@ -125,14 +125,14 @@ TEST_F(ResonanceTest, PointRestoresTheDrawingState) {
     ChooseResonanceCurve();
     gModel.params.x0 = 2;
     gModel.params.v0 = 1;
-    MeasureResonancePoint();
+    MeasureResonancePoint(control.resonance);
     EXPECT_EQ(gModel.params.x0, 0);
     EXPECT_EQ(gModel.params.v0, 0);
     EXPECT_EQ(FillPattern(), 0);
     ApplyColourScheme(ColourRole::Frame);
     const int fg = ForegroundColour();
     ApplyColourScheme(ColourRole::Curve);
-    MeasureResonancePoint();
+    MeasureResonancePoint(control.resonance);
     EXPECT_EQ(ForegroundColour(), fg);
 }
 
@@ -141,9 +141,9 @@ TEST_F(ResonanceTest, FrequenciesFarBeyondThePanelAreClipped) {
     const auto frame = Pixels();
     gModel.params.f_err = 1e9;  // a column far beyond 16 bits
     ResetMotion(gModel.params, gModel.motion);
-    MeasureResonancePoint();
-    MeasureResonancePoint();
-    EXPECT_GT(gResonance.previousResonanceColumn, 1e11);
+    MeasureResonancePoint(control.resonance);
+    MeasureResonancePoint(control.resonance);
+    EXPECT_GT(control.resonance.previousResonanceColumn, 1e11);
     EXPECT_EQ(ChangedPixels(frame, 0, 0, gLayout.rightPanelLeft - 1, 459), 0);
 }
 
@@ -157,11 +157,12 @@ TEST_F(ResonanceTest, RecordedPointsAreThePlottedOnes) {
     ResetMotion(gModel.params, gModel.motion);
     for (int n = 0; n < 4; ++n) {
         const double f = gModel.params.f_err;
-        MeasureResonancePoint();
+        MeasureResonancePoint(control.resonance);
         ASSERT_EQ(gModel.measured.resonancePoints.size(), static_cast<size_t>(n + 1));
         const ResonancePoint& p = gModel.measured.resonancePoints.back();
         EXPECT_EQ(p.f_err, f);
-        EXPECT_EQ(RowAbove(gLayout.upperAxisRow, p.measured), gResonance.previousResonanceRow);
+        EXPECT_EQ(RowAbove(gLayout.upperAxisRow, p.measured),
+                  control.resonance.previousResonanceRow);
         EXPECT_GT(p.measured, 50) << "near the peak";
     }
     gModel.measured = MeasuredData{};

@@ -17,28 +17,30 @@ DeviceEvent Key(std::string key, bool repeat) {
 
 // A poll between two sweeps (the main loop's, the one after the prompt) or
 // the sweep's own; no menu bar here, so the sweep's polls take no key.
-void PollBetweenSweeps() { HoldSweepKey(PollKey()); }
+void PollBetweenSweeps(SweepControl& control) {
+    HoldSweepKey(control, PollKey());
+}
 
 TEST_F(SweepKeysTest, EachPressHasAPlotStepOfItsOwnARepeatNone) {
     UseScreen(kVgaColour);
     gModel.params.f_err = 0.12;
     ResetMotion(gModel.params, gModel.motion);
     device.PushEvent(Key("+", false));
-    PollBetweenSweeps();  // held for the next plot step
+    PollBetweenSweeps(control);  // held for the next plot step
     // Taken by the next poll between sweeps, while that press still waits
     // for its step: the key still down, and pressed anew.
     device.PushEvent(Key("+", true));
     device.PushEvent(Key("+", false));
-    PollBetweenSweeps();
-    PollBetweenSweeps();
-    HandleSweepMouse();
+    PollBetweenSweeps(control);
+    PollBetweenSweeps(control);
+    HandleSweepMouse(control);
     EXPECT_NEAR(gModel.params.f_err, 0.121, 1e-12);
     // The new press was put back for the poll after the step.
-    PollBetweenSweeps();
-    HandleSweepMouse();
+    PollBetweenSweeps(control);
+    HandleSweepMouse(control);
     EXPECT_NEAR(gModel.params.f_err, 0.122, 1e-12);
     EXPECT_EQ(PollKey(), "") << "nothing more queued";
-    HandleSweepMouse();
+    HandleSweepMouse(control);
     EXPECT_NEAR(gModel.params.f_err, 0.122, 1e-12) << "nothing more held";
 }
 
@@ -50,12 +52,12 @@ TEST_F(SweepKeysTest, LetGoTheKeyKeepsTheValueShown) {
     gModel.params.f_err = 0.12;
     ResetMotion(gModel.params, gModel.motion);
     device.PushEvent(Key(kKeyUp, false));
-    PollBetweenSweeps();
-    HandleSweepMouse();
+    PollBetweenSweeps(control);
+    HandleSweepMouse(control);
     device.PushEvent(Key(kKeyUp, true));
     device.PushEvent(Key(kKeyUp, true));
-    PollBetweenSweeps();
-    HandleSweepMouse();
+    PollBetweenSweeps(control);
+    HandleSweepMouse(control);
     ASSERT_NEAR(gModel.params.f_err, 0.122, 1e-12);
     ASSERT_EQ(gModel.readouts.exciter, "f err = 0.122 Hz");
     // Repeats during the step's pause, then the key goes up.
@@ -64,8 +66,8 @@ TEST_F(SweepKeysTest, LetGoTheKeyKeepsTheValueShown) {
     DeviceEvent up;
     up.type = DeviceEvent::Type::KeyUp;
     device.PushEvent(up);
-    PollBetweenSweeps();
-    HandleSweepMouse();
+    PollBetweenSweeps(control);
+    HandleSweepMouse(control);
     EXPECT_NEAR(gModel.params.f_err, 0.122, 1e-12);
     EXPECT_EQ(gModel.readouts.exciter, "f err = 0.122 Hz");
 }
