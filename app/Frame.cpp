@@ -79,7 +79,7 @@ void ShowFirstScreens(Lesson& lesson) {
     SelectCgaPalette(1);
     BuildMenuBar(lesson);
     ShowLessonProblems(lesson);
-    StartupEntryScreen(lesson.start);
+    StartupEntryScreen(lesson.start, lesson.graphs);
     ReadInfoText(lesson.infoText);
     ClearDrawingArea();
     DrawGraphFrame();
@@ -88,10 +88,10 @@ void ShowFirstScreens(Lesson& lesson) {
     StartLesson(lesson);
 }
 
-void MainLoop(SweepControl& c) {
+void MainLoop(SweepControl& c, GraphsRecords& graphs) {
     do {
         HoldSweepKey(c, MenuBarPoll());
-        RunSweep(c);
+        RunSweep(c, graphs);
     } while (!c.quitChosen);
 }
 
@@ -114,7 +114,7 @@ int RunResonanz(Lesson& lesson, Device& device) {
     PlatformSession session(device);
     ResetOscillatorRecords(gModel);
     gModel.measured = MeasuredData{};
-    SetMeasuredDataSource(MeasuredDataCsv);
+    SetMeasuredDataSource([&lesson] { return MeasuredDataCsv(lesson.csvFormat); });
     if (GetAdapterClass() == AdapterClass::MonochromeText) {
         ReportNoAdapter();
         return 1;
@@ -126,7 +126,7 @@ int RunResonanz(Lesson& lesson, Device& device) {
             return 1;
         }
         ShowFirstScreens(lesson);
-        MainLoop(lesson.sweep);
+        MainLoop(lesson.sweep, lesson.graphs);
     } catch (const QuitRequested&) {
         // The window was closed: the same orderly end as Quit.
     }

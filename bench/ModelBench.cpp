@@ -74,6 +74,7 @@ public:
     ~HeadlessScreen() { StopPlatform(); }
     HeadlessDevice device;
     SweepControl control;
+    GraphsRecords graphs;
 };
 
 void BM_MeasureResonancePoint(benchmark::State& state) {
@@ -91,7 +92,7 @@ void BM_MeasureResonancePoint(benchmark::State& state) {
             gLayout.rightPanelLeft + 0.158 * gLayout.hzScale;
         screen.control.resonance.previousResonanceRow = static_cast<int16_t>(sy(170) - sy(98));
         ResetMotion(gModel.params, gModel.motion);
-        MeasureResonancePoint(screen.control.resonance);
+        MeasureResonancePoint(screen.control.resonance, screen.graphs);
         benchmark::DoNotOptimize(screen.control.resonance.previousResonanceRow);
     }
 }
@@ -146,7 +147,7 @@ void BM_FullWidthSweepWithMouse(benchmark::State& state) {
                 RecordSweepRow(gModel.measured, gModel.sweep.column, gModel.params, gModel.motion,
                                gModel.graphKind);
                 PlotStep();
-                HandleSweepMouse(screen.control);
+                HandleSweepMouse(screen.control, screen.graphs);
             }
             gModel.sweep.previousColumn = gModel.sweep.column;
             gModel.sweep.previousRightColumn = gModel.sweep.rightColumn;

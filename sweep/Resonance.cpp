@@ -43,9 +43,9 @@ constexpr ColourRole kSchemeCurve = ColourRole::Curve;
 constexpr ColourRole kSchemeNormal = ColourRole::Frame;
 }  // namespace
 
-void StartResonanceCurve(ResonanceMemory& r) {
+void StartResonanceCurve(ResonanceMemory& r, GraphsRecords& graphs) {
     // The sweep that follows shows it.
-    SetExciterFrequency(kFirstFrequency, ReadoutOnScreen::No);
+    SetExciterFrequency(graphs, kFirstFrequency, ReadoutOnScreen::No);
     gModel.params.timeFactor = kResonanceTimeFactor;
     SetTimeStep(kResonanceTimeStep);
     gModel.params.dt = gModel.params.dt_base * gModel.params.timeFactor;
@@ -57,7 +57,7 @@ void StartResonanceCurve(ResonanceMemory& r) {
     ClearResonancePoints(gModel.measured);
 }
 
-void MeasureResonancePoint(ResonanceMemory& r, MeasuredAt when) {
+void MeasureResonancePoint(ResonanceMemory& r, GraphsRecords& graphs, MeasuredAt when) {
     r.resonanceAmplitude = 0;
     // Every model step also moves the sweep on by one column step.
     double column = gModel.sweep.column;
@@ -94,6 +94,6 @@ void MeasureResonancePoint(ResonanceMemory& r, MeasuredAt when) {
     SetLineWidth(kThinLine);
     // The " Weiter ?" after a point still shows the frequency it was measured
     // at, beside the point; the raised one shows as the sweep goes on.
-    SetExciterFrequency(gModel.params.f_err + kFrequencyIncrement, ReadoutOnScreen::No);
+    SetExciterFrequency(graphs, gModel.params.f_err + kFrequencyIncrement, ReadoutOnScreen::No);
     ResetMotion(gModel.params, gModel.motion);
 }

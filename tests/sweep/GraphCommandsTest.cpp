@@ -76,7 +76,7 @@ TEST_F(GraphCommandsTest, SweepEndFollowsTheKind) {
     }
     const GraphKind before = gModel.graphKind;
     gModel.params.f_err = 0.01;
-    StartResonanceCurve(control.resonance);
+    StartResonanceCurve(control.resonance, graphs);
     GrafikAfterSteps(before);
     EXPECT_EQ(gModel.sweep.sweepEndColumn, 314);
 }

@@ -13,7 +13,7 @@ protected:
     void ChooseResonanceCurve() {
         const GraphKind before = gModel.graphKind;
         gModel.params.f_err = 0.01;
-        StartResonanceCurve(control.resonance);
+        StartResonanceCurve(control.resonance, graphs);
         GrafikAfterSteps(before);
     }
     // Amplitude that a row stands for: rows count upward from sy(170) in
@@ -50,7 +50,7 @@ TEST_F(ResonanceTest, NewlyChosenCurveRunsWithTimeFactorOne) {
 TEST_F(ResonanceTest, PointsAtLowFrequencyAndNearResonance) {
     ChooseResonanceCurve();
     // Start values: D = 1, m = 1, k = 0.1, A = 10, suspension; dt = 0.05.
-    MeasureResonancePoint(control.resonance);
+    MeasureResonancePoint(control.resonance, graphs);
     EXPECT_NEAR(control.resonance.previousResonanceColumn, 334, 1e-9);
     const int low = ReferenceUnitsAboveAxis(control.resonance.previousResonanceRow);
     EXPECT_GE(low, 9);   // close to the stroke A itself
@@ -59,12 +59,12 @@ TEST_F(ResonanceTest, PointsAtLowFrequencyAndNearResonance) {
     EXPECT_EQ(control.resonance.resonanceAmplitude, 0);
     EXPECT_DOUBLE_EQ(gModel.motion.t, gModel.params.dt) << "the next point starts from rest";
 
-    MeasureResonancePoint(control.resonance);
+    MeasureResonancePoint(control.resonance, graphs);
     EXPECT_NEAR(control.resonance.previousResonanceColumn, 336, 1e-9);
 
     gModel.params.f_err = 0.16;
     ResetMotion(gModel.params, gModel.motion);
-    MeasureResonancePoint(control.resonance);
+    MeasureResonancePoint(control.resonance, graphs);
     const int peak = ReferenceUnitsAboveAxis(control.resonance.previousResonanceRow);
     EXPECT_GE(peak, 95);  // about D*A/k = 100
     EXPECT_LE(peak, 101);
@@ -76,25 +76,25 @@ TEST_F(ResonanceTest, PointsAreJoinedByAThickLine) {
     const int L = gLayout.rightPanelLeft;
     // After program start the first point is joined to (0, 0); only the part
     // inside the resonance panel shows.
-    MeasureResonancePoint(control.resonance);
+    MeasureResonancePoint(control.resonance, graphs);
     EXPECT_GT(ChangedPixels(frame, L, 0, 334 + 1, 459), 0);
     EXPECT_EQ(ChangedPixels(frame, 0, 0, L - 1, 459), 0) << "clipped to the panel";
     const int16_t row = control.resonance.previousResonanceRow;
     EXPECT_EQ(PixelAt(334, row), 1) << "scheme 1, solid fill";
 
     // The second point lies two columns further right.
-    MeasureResonancePoint(control.resonance);
+    MeasureResonancePoint(control.resonance, graphs);
     EXPECT_EQ(PixelAt(335, control.resonance.previousResonanceRow), 1);
     EXPECT_EQ(PixelAt(335, control.resonance.previousResonanceRow - 1), 1) << "three pixels wide";
 }
 
 TEST_F(ResonanceTest, ANewCurveIsNotJoinedToTheOldOne) {
     ChooseResonanceCurve();
-    for (int n = 0; n < 3; ++n) MeasureResonancePoint(control.resonance);
+    for (int n = 0; n < 3; ++n) MeasureResonancePoint(control.resonance, graphs);
     // Chosen again: back at 0.01 Hz, left of the last point.
     ChooseResonanceCurve();
     const auto before = Pixels();
-    MeasureResonancePoint(control.resonance);
+    MeasureResonancePoint(control.resonance, graphs);
     EXPECT_EQ(ChangedPixels(before, 0, 0, 639, 459), 0);
     EXPECT_NEAR(control.resonance.previousResonanceColumn, 334, 1e-9);
 }
@@ -116,7 +116,7 @@ TEST_F(ResonanceTest, PointsWithoutPositiveDisplacementLieOnTheFrequencyAxis) {
         gModel.params.k = c.k;
         gModel.params.x0 = c.x0;
         ResetMotion(gModel.params, gModel.motion);
-        MeasureResonancePoint(control.resonance);
+        MeasureResonancePoint(control.resonance, graphs);
         EXPECT_EQ(control.resonance.previousResonanceRow, sy(170));
     }
 }
@@ -125,14 +125,14 @@ TEST_F(ResonanceTest, PointRestoresTheDrawingState) {
     ChooseResonanceCurve();
     gModel.params.x0 = 2;
     gModel.params.v0 = 1;
-    MeasureResonancePoint(control.resonance);
+    MeasureResonancePoint(control.resonance, graphs);
     EXPECT_EQ(gModel.params.x0, 0);
     EXPECT_EQ(gModel.params.v0, 0);
     EXPECT_EQ(FillPattern(), 0);
     ApplyColourScheme(ColourRole::Frame);
     const int fg = ForegroundColour();
     ApplyColourScheme(ColourRole::Curve);
-    MeasureResonancePoint(control.resonance);
+    MeasureResonancePoint(control.resonance, graphs);
     EXPECT_EQ(ForegroundColour(), fg);
 }
 
@@ -141,8 +141,8 @@ TEST_F(ResonanceTest, FrequenciesFarBeyondThePanelAreClipped) {
     const auto frame = Pixels();
     gModel.params.f_err = 1e9;  // a column far beyond 16 bits
     ResetMotion(gModel.params, gModel.motion);
-    MeasureResonancePoint(control.resonance);
-    MeasureResonancePoint(control.resonance);
+    MeasureResonancePoint(control.resonance, graphs);
+    MeasureResonancePoint(control.resonance, graphs);
     EXPECT_GT(control.resonance.previousResonanceColumn, 1e11);
     EXPECT_EQ(ChangedPixels(frame, 0, 0, gLayout.rightPanelLeft - 1, 459), 0);
 }
@@ -157,7 +157,7 @@ TEST_F(ResonanceTest, RecordedPointsAreThePlottedOnes) {
     ResetMotion(gModel.params, gModel.motion);
     for (int n = 0; n < 4; ++n) {
         const double f = gModel.params.f_err;
-        MeasureResonancePoint(control.resonance);
+        MeasureResonancePoint(control.resonance, graphs);
         ASSERT_EQ(gModel.measured.resonancePoints.size(), static_cast<size_t>(n + 1));
         const ResonancePoint& p = gModel.measured.resonancePoints.back();
         EXPECT_EQ(p.f_err, f);

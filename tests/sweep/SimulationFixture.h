@@ -21,6 +21,7 @@ protected:
 
     // The sweep's own records, as a lesson starts with them.
     SweepControl control;
+    GraphsRecords graphs;
 
 private:
     void ResetSweepRecords() { control = SweepControl{}; }
