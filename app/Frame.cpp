@@ -41,12 +41,12 @@ struct PlatformSession {
     PlatformSession& operator=(const PlatformSession&) = delete;
 };
 
-void SetStartValues() {
+void SetStartValues(PlotLayout& layout) {
     ClearWindow(0);
     CompleteDisplayProfile();
     gDisplay.EntryWindowWidth = ScaleX(158);
     gDisplay.InfoWindowWidth = std::max(kMinimumInfoWidth, gDisplay.EntryWindowWidth);
-    InitPlotLayout();
+    InitPlotLayout(layout);
     gModel.params.dt_base = kBaseTimeStepAt320 / static_cast<int>(gDisplay.WidthRatio);
     gModel.params.timeFactor = 1.0;
     gModel.params.dt = gModel.params.dt_base * gModel.params.timeFactor;
@@ -73,7 +73,7 @@ void ShowFirstScreens(Lesson& lesson) {
     SetDacRegister(5, 63, 10, 52);
     SetDacRegister(3, 5, 40, 53);
     SelectCgaPalette(5);
-    SetStartValues();
+    SetStartValues(lesson.graphs.layout);
     SelectCgaPalette(2);
     ShowTitleScreen();
     SelectCgaPalette(1);
@@ -82,8 +82,8 @@ void ShowFirstScreens(Lesson& lesson) {
     StartupEntryScreen(lesson.start, lesson.graphs);
     ReadInfoText(lesson.infoText);
     ClearDrawingArea();
-    DrawGraphFrame();
-    ShowInfoWindow(lesson.infoText, lesson.sweep);
+    DrawGraphFrame(lesson.graphs);
+    ShowInfoWindow(lesson.graphs, lesson.infoText, lesson.sweep);
     lesson.sweep.resonance.previousResonanceColumn = 0;
     StartLesson(lesson);
 }

@@ -46,10 +46,10 @@ void DeskCommand(Lesson& lesson, int item) {
         break;
     case 3:
         c.resonance.previousResonanceColumn = 0;
-        ResetSweep();
+        ResetSweep(lesson.graphs);
         break;
     case 4:
-        ShowInfoWindow(lesson.infoText, c);
+        ShowInfoWindow(lesson.graphs, lesson.infoText, c);
         break;
     case 5:
         ShowAuthorBox();
@@ -61,7 +61,7 @@ void DeskCommand(Lesson& lesson, int item) {
 
 void DataCommand(Lesson& lesson, int item) {
     if (item == 1)
-        ShowData();
+        ShowData(lesson.graphs);
     else if (item == 2)
         ChooseCoupling(lesson.popup, lesson.graphs);
     else if (item >= 4 && item <= 12)
@@ -77,24 +77,24 @@ void GraphCommand(Lesson& lesson, int item) {
     if (kind == GraphKind::ResonanceCurve) {
         StartResonanceCurve(lesson.sweep.resonance, lesson.graphs);
     } else {
-        SelectGraphKind(kind);
+        SelectGraphKind(lesson.graphs, kind);
     }
-    GrafikAfterSteps(before);
+    GrafikAfterSteps(lesson.graphs, before);
 }
 
 void ServiceCommand(Lesson& lesson, int item) {
     switch (item) {
     case 1:
-        ChooseTimeWindow();
+        ChooseTimeWindow(lesson.graphs);
         break;
     case 2:
-        ChooseAxisRow(lesson.sweep);
+        ChooseAxisRow(lesson.graphs, lesson.sweep);
         break;
     case 3:
-        RestoreNormalView();
+        RestoreNormalView(lesson.graphs);
         break;
     case 4:
-        ClearScreen();
+        ClearScreen(lesson.graphs);
         break;
     case 5:
         Hardcopy(lesson.printer);

@@ -20,7 +20,7 @@ struct StartValues {
 };
 // The screen with `start` offered as the defaults (or taken as they stand).
 void StartupEntryScreen(const StartValues& start, GraphsRecords& graphs);
-void ShowData();
+void ShowData(GraphsRecords& graphs);
 
 // The eleven lines of the data box, each ending with the line separator "|";
 // every value rounded to thousandths.

@@ -52,7 +52,7 @@ void StartResonanceCurve(ResonanceMemory& r, GraphsRecords& graphs) {
     ResetMotion(gModel.params, gModel.motion);
     const GraphKind before = gModel.graphKind;
     gModel.graphKind = GraphKind::ResonanceCurve;
-    if (gModel.graphKind != before) ResetSweep();
+    if (gModel.graphKind != before) ResetSweep(graphs);
     r.previousResonanceRow = 0;
     ClearResonancePoints(gModel.measured);
 }
@@ -69,16 +69,17 @@ void MeasureResonancePoint(ResonanceMemory& r, GraphsRecords& graphs, MeasuredAt
                          run.runTime);  // for the data export
     DescribeResonancePoint(ExciterReadoutText(ToThousandths(gModel.params.f_err)),
                            r.resonanceAmplitude);
-    const double resonanceColumn = gLayout.rightPanelLeft + gModel.params.f_err * gLayout.hzScale;
-    const int16_t resonanceRow = RowAbove(gLayout.upperAxisRow, r.resonanceAmplitude);
+    const double resonanceColumn =
+        graphs.layout.rightPanelLeft + gModel.params.f_err * graphs.layout.hzScale;
+    const int16_t resonanceRow = RowAbove(graphs.layout.upperAxisRow, r.resonanceAmplitude);
 
     ApplyColourScheme(kSchemeCurve);
-    SetClip(gLayout.rightPanelLeft, sy(kPanelTop) + gDisplay.WorkAreaTop, gLayout.rightEdge,
-            sy(kClipHeight));
+    SetClip(graphs.layout.rightPanelLeft, sy(kPanelTop) + gDisplay.WorkAreaTop,
+            graphs.layout.rightEdge, sy(kClipHeight));
     SetFillPattern(kSolidFill);  // a wide line is drawn as a filled shape
     SetLineWidth(kThickLine);
     if (r.previousResonanceColumn < resonanceColumn &&
-        kJoinLimitHz * gLayout.hzScale < resonanceColumn) {
+        kJoinLimitHz * graphs.layout.hzScale < resonanceColumn) {
         DrawLine(ToScreenCoord(r.previousResonanceColumn), r.previousResonanceRow,
                  ToScreenCoord(resonanceColumn), resonanceRow);
     }

@@ -142,7 +142,7 @@ void RunSweep(SweepControl& c, GraphsRecords& graphs) {
             // Each drawn plot step is one row of the data export.
             RecordSweepRow(gModel.measured, gModel.sweep.column, gModel.params, gModel.motion,
                            gModel.graphKind);
-            PlotStep();
+            PlotStep(graphs);
             SoundForPlotStep(c.sound);
             HandleSweepMouse(c, graphs);
             if (c.quitChosen) break;
@@ -153,11 +153,11 @@ void RunSweep(SweepControl& c, GraphsRecords& graphs) {
     if (gModel.graphKind >= GraphKind::PowerForceVelocity &&
         gModel.graphKind <= GraphKind::PhaseDiagram) {
         SweepEndPrompt(c);
-        DrawGraphFrame();
+        DrawGraphFrame(graphs);
     } else if (gModel.graphKind == GraphKind::ResonanceCurve) {
         MeasureResonancePoint(c.resonance, graphs, MeasuredAt::SweepEnd);
         SweepEndPrompt(c);
-        DrawDisplacementPanel();
+        DrawDisplacementPanel(graphs);
     }
     c.resonance.resonanceAmplitude = 0;
     DrawReadouts();
@@ -210,10 +210,10 @@ void PassPromptAnswer(SweepControl& c, const std::string& key, int buttons) {
     HoldSweepKey(c, key);
 }
 
-void ResetSweep() {
+void ResetSweep(GraphsRecords& graphs) {
     gModel.motion.t = 0;  // the motion itself goes on
     gModel.sweep.previousColumn = sx(kLeadInColumn);
     gModel.sweep.column = sx(kFirstColumn);
-    gPlot.previousDisplacementRow = 0;  // the phase trace starts unjoined
-    DrawGraphFrame();
+    graphs.plot.previousDisplacementRow = 0;  // the phase trace starts unjoined
+    DrawGraphFrame(graphs);
 }

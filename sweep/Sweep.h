@@ -19,4 +19,4 @@ void HoldSweepKey(SweepControl& c, const std::string& key);
 // poll passed on, `buttons` the press that ended it. That press holds
 // nothing; its buttons count again once let go and pressed anew.
 void PassPromptAnswer(SweepControl& c, const std::string& key, int buttons);
-void ResetSweep();
+void ResetSweep(GraphsRecords& graphs);

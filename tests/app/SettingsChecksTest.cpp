@@ -65,7 +65,7 @@ class SettingsChecks : public HeadlessPlatform {
 protected:
     void SetUp() override {
         HeadlessPlatform::SetUp();
-        UseTestScreen(kVgaColour);
+        UseTestScreen(lesson.graphs, kVgaColour);
         ClearLessonSettings(lesson);
         ResetOscillatorRecords(gModel);
     }

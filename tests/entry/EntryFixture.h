@@ -36,7 +36,7 @@ public:
     }
 
     void UseScreen(const TestScreen& screen) {
-        UseTestScreen(screen);
+        UseTestScreen(graphs, screen);
         ResetOscillatorRecords(gModel);
         gModel.sweep = SweepState{};
         gModel.graphKind = GraphKind::DisplacementForceVelocity;

@@ -93,7 +93,7 @@ TEST_F(ParameterDialogTest, TypedValuesAreStored) {
 }
 
 TEST_F(ParameterDialogTest, ScreenIsRestoredAfterTheDialog) {
-    DrawGraphFrame();
+    DrawGraphFrame(graphs);
     const auto before = ScreenPixels();
     device.QueueText("0.5\r");
     ParameterDialog(popup, graphs, Parameter::k);
@@ -111,7 +111,7 @@ TEST_F(ParameterDialogTest, SpringAndMassShowTheNewEigenfrequencyOnTheRestoredSc
         ResetOscillatorRecords(gModel);
         gModel.eigenfrequency = Eigenfrequency(gModel.params);
         UpdateFrequencyReadouts(gModel.readouts, gModel.params.f_err, gModel.eigenfrequency);
-        DrawGraphFrame();
+        DrawGraphFrame(graphs);
         DrawReadouts();
         const auto before = ScreenPixels();
         gModel.motion.t = 99;
@@ -260,7 +260,7 @@ TEST_F(ChooseCouplingTest, EachItemSetsTheCouplingAndAsksForItsAmplitude) {
 }
 
 TEST_F(ChooseCouplingTest, NothingChosenChangesNothing) {
-    DrawGraphFrame();
+    DrawGraphFrame(graphs);
     const auto before = ScreenPixels();
     gModel.params.coupling = CouplingKind::Acceleration;
     gModel.params.F0 = 1;
@@ -283,7 +283,7 @@ TEST_F(ChooseCouplingTest, NothingChosenChangesNothing) {
 // which its own dialog (a0, only shown) cannot change: a drive that is no
 // number any more is refused at the choice, and the coupling stays.
 TEST_F(ChooseCouplingTest, AccelerationWhoseDriveIsNoNumberIsRefused) {
-    DrawGraphFrame();
+    DrawGraphFrame(graphs);
     const auto before = ScreenPixels();
     gModel.params.coupling = CouplingKind::Suspension;
     gModel.params.f_err = 1e160;  // omega^2 overflows

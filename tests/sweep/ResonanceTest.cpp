@@ -14,7 +14,7 @@ protected:
         const GraphKind before = gModel.graphKind;
         gModel.params.f_err = 0.01;
         StartResonanceCurve(control.resonance, graphs);
-        GrafikAfterSteps(before);
+        GrafikAfterSteps(graphs, before);
     }
     // Amplitude that a row stands for: rows count upward from sy(170) in
     // steps of whole reference units.
@@ -35,8 +35,8 @@ TEST_F(ResonanceTest, NewlyChosenCurveRunsWithTimeFactorOne) {
     EXPECT_EQ(gModel.params.timeFactor, 1.0);
     EXPECT_EQ(gModel.params.dt, 0.05);
     EXPECT_EQ(gModel.motion.t, 0);
-    EXPECT_EQ(gModel.sweep.sweepEndColumn, gLayout.leftPanelRight);
-    EXPECT_EQ(gLayout.upperAxisRow, sy(170));
+    EXPECT_EQ(gModel.sweep.sweepEndColumn, graphs.layout.leftPanelRight);
+    EXPECT_EQ(graphs.layout.upperAxisRow, sy(170));
 
     // Chosen again while shown: time factor 2 and dt 0.1 stay.
     control.resonance.previousResonanceRow = 55;
@@ -73,7 +73,7 @@ TEST_F(ResonanceTest, PointsAtLowFrequencyAndNearResonance) {
 TEST_F(ResonanceTest, PointsAreJoinedByAThickLine) {
     ChooseResonanceCurve();
     const auto frame = Pixels();
-    const int L = gLayout.rightPanelLeft;
+    const int L = graphs.layout.rightPanelLeft;
     // After program start the first point is joined to (0, 0); only the part
     // inside the resonance panel shows.
     MeasureResonancePoint(control.resonance, graphs);
@@ -144,7 +144,7 @@ TEST_F(ResonanceTest, FrequenciesFarBeyondThePanelAreClipped) {
     MeasureResonancePoint(control.resonance, graphs);
     MeasureResonancePoint(control.resonance, graphs);
     EXPECT_GT(control.resonance.previousResonanceColumn, 1e11);
-    EXPECT_EQ(ChangedPixels(frame, 0, 0, gLayout.rightPanelLeft - 1, 459), 0);
+    EXPECT_EQ(ChangedPixels(frame, 0, 0, graphs.layout.rightPanelLeft - 1, 459), 0);
 }
 
 // What the data export keeps of each point is the amplitude the curve
@@ -161,7 +161,7 @@ TEST_F(ResonanceTest, RecordedPointsAreThePlottedOnes) {
         ASSERT_EQ(gModel.measured.resonancePoints.size(), static_cast<size_t>(n + 1));
         const ResonancePoint& p = gModel.measured.resonancePoints.back();
         EXPECT_EQ(p.f_err, f);
-        EXPECT_EQ(RowAbove(gLayout.upperAxisRow, p.measured),
+        EXPECT_EQ(RowAbove(graphs.layout.upperAxisRow, p.measured),
                   control.resonance.previousResonanceRow);
         EXPECT_GT(p.measured, 50) << "near the peak";
     }

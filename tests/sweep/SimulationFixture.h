@@ -21,7 +21,6 @@ protected:
 
     // The sweep's own records, as a lesson starts with them.
     SweepControl control;
-    GraphsRecords graphs;
 
 private:
     void ResetSweepRecords() { control = SweepControl{}; }

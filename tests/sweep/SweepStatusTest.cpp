@@ -46,8 +46,8 @@ TEST_F(SweepStatusTest, NamesTheGraphKindAndTheExciterFrequency) {
         if (c.kind == GraphKind::ResonanceCurve)
             StartResonanceCurve(control.resonance, graphs);
         else
-            SelectGraphKind(c.kind);
-        GrafikAfterSteps(before);
+            SelectGraphKind(graphs, c.kind);
+        GrafikAfterSteps(graphs, before);
         ShortSweep(4);
         // The middle button changes no frequency and ends the prompt.
         HoldButtons(kButtonMiddle);

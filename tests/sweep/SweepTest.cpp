@@ -42,22 +42,22 @@ TEST_F(SweepTest, ResonanceSweepMakesFourModelStepsPerPlotStep) {
     gModel.params.x0 = 60;
     gModel.graphKind = GraphKind::DisplacementForceVelocity;
     StartResonanceCurve(control.resonance, graphs);
-    GrafikAfterSteps(GraphKind::DisplacementForceVelocity);
+    GrafikAfterSteps(graphs, GraphKind::DisplacementForceVelocity);
     ASSERT_EQ(gModel.sweep.sweepEndColumn, 314);
     ASSERT_EQ(gModel.sweep.columnStep, 0.5);
     ASSERT_EQ(gModel.params.dt, 0.05);
-    ASSERT_EQ(gLayout.upperAxisRow, sy(170));
+    ASSERT_EQ(graphs.layout.upperAxisRow, sy(170));
 
     // Where the motion stands after 2448 model steps.
     const OscillatorState start = gModel.motion;
     for (int n = 0; n < 2448; ++n) StepMotion(gModel.params, gModel.motion);
     const int16_t expectedRow =
-        ToScreenCoord(gLayout.upperAxisRow + sy(ToScreenCoord(gModel.motion.x)));
+        ToScreenCoord(graphs.layout.upperAxisRow + sy(ToScreenCoord(gModel.motion.x)));
     gModel.motion = start;
 
     EXPECT_THROW(RunSweep(control, graphs), InputExhausted);
     EXPECT_EQ(device.MenuPolls(), 612);
-    EXPECT_EQ(gPlot.previousDisplacementRow, expectedRow);
+    EXPECT_EQ(graphs.plot.previousDisplacementRow, expectedRow);
     // At the end one resonance point was measured, before the prompt: it
     // moved the column on by 2250 steps and raised the frequency.
     EXPECT_EQ(gModel.sweep.column, 314 + 2250 * 0.5);
@@ -188,17 +188,17 @@ TEST_F(SweepTest, ResetSweepPutsTheSweepBackButKeepsTheMotion) {
     const OscillatorState before = gModel.motion;
     gModel.sweep.column = 400;
     gModel.sweep.previousColumn = 399;
-    gPlot.previousDisplacementRow = 123;
-    gPlot.previousForceRow = 77;
-    ResetSweep();
+    graphs.plot.previousDisplacementRow = 123;
+    graphs.plot.previousForceRow = 77;
+    ResetSweep(graphs);
     EXPECT_EQ(gModel.motion.t, 0);
     EXPECT_EQ(gModel.motion.x, before.x);
     EXPECT_EQ(gModel.motion.dx, before.dx);
     EXPECT_EQ(gModel.motion.vdt, before.vdt);
     EXPECT_EQ(gModel.sweep.column, sx(4));
     EXPECT_EQ(gModel.sweep.previousColumn, sx(3));
-    EXPECT_EQ(gPlot.previousDisplacementRow, 0);
-    EXPECT_EQ(gPlot.previousForceRow, 77);
+    EXPECT_EQ(graphs.plot.previousDisplacementRow, 0);
+    EXPECT_EQ(graphs.plot.previousForceRow, 77);
 }
 
 }  // namespace
