@@ -112,6 +112,7 @@ int RunResonanz(Device& device) {
     ResetOscillatorRecords();
     ResetMeasuredData();
     SetMeasuredDataSource(MeasuredDataCsv);
+    SetLatestPointSource([] { return LatestResonancePoint(gMeasured); });
     if (GetAdapterClass() == AdapterClass::MonochromeText) {
         std::cerr << Text(TextId::NoAdapter) << '\n';
         return 1;

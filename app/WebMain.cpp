@@ -44,14 +44,17 @@ AdapterClass TakePageSettings() {
     const AdapterClass adapter = LessonAdapter(reading, AdapterClass::EgaOrVga);
     TakeLessonSettings(reading, false);
     std::vector<std::string> lines;
-    for (const SettingProblem& problem : reading.problems) lines.push_back(SettingProblemLine(problem));
+    for (SettingProblem problem : reading.problems) {
+        problem.written = WebShownSettingText(problem.written);
+        lines.push_back(SettingProblemLine(problem));
+    }
     WebShowSettingsNotice(lines);
     return adapter;
 }
 
-}  // namespace
-
-int main() {
+// The page's run. Everything that can throw stands in here, the reading of
+// the address too, so that main's handlers catch it.
+int RunPage() {
     const bool gate = !WebUrlParameter("gate").empty();
     const bool paced = WebUrlParameter("pace") != "off";
     // The page's event handlers keep pointing at the device after the
@@ -62,20 +65,23 @@ int main() {
     InstallWebEvents(device);
     static WebPrinterPort printer;
     SetPrinterPort(&printer);
-    int code = 1;
-    try {
-        code = RunResonanz(device);
-    } catch (const std::bad_alloc&) {
-        WebShowEnd(std::string(kFailed) + " (Speicher voll / out of memory)", true);
-        return 1;
-    } catch (const std::exception& error) {
-        WebShowEnd(std::string(kFailed) + " (" + error.what() + ")", true);
-        return 1;
-    } catch (...) {
-        WebShowEnd(kFailed, true);
-        return 1;
-    }
+    const int code = RunResonanz(device);
     SetPrinterPort(nullptr);
     WebShowEnd(kEnded, false);
     return code;
+}
+
+}  // namespace
+
+int main() {
+    try {
+        return RunPage();
+    } catch (const std::bad_alloc&) {
+        WebShowEnd(std::string(kFailed) + " (Speicher voll / out of memory)", true);
+    } catch (const std::exception& error) {
+        WebShowEnd(std::string(kFailed) + " (" + error.what() + ")", true);
+    } catch (...) {
+        WebShowEnd(kFailed, true);
+    }
+    return 1;
 }

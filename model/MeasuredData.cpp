@@ -34,12 +34,17 @@ void RecordSweepRow(double column) {
 
 void RecordResonancePoint(double amplitude) {
     MeasuredData& d = gMeasured;
+    ++d.pointsMeasured;
     if (d.resonancePoints.size() >= kMaxResonancePoints) {
         ++d.resonancePointsLeftOut;
         return;
     }
     const double f = gParams.f_err;
     d.resonancePoints.push_back({f, amplitude, SteadyStateAmplitude(gParams, f)});
+}
+
+std::size_t LatestResonancePoint(const MeasuredData& d) {
+    return d.resonancePoints.empty() && d.resonancePointsLeftOut == 0 ? 0 : d.pointsMeasured;
 }
 
 void ClearResonancePoints() {

@@ -33,6 +33,9 @@ struct MeasuredData {
     double lastColumn = 0;             // column of the last recorded plot step
     std::vector<ResonancePoint> resonancePoints;
     std::size_t resonancePointsLeftOut = 0;
+    // Every point recorded since the start, on any curve, left out or kept:
+    // it tells a point measured after a file was saved from one before.
+    std::size_t pointsMeasured = 0;
 };
 
 extern MeasuredData gMeasured;
@@ -55,3 +58,6 @@ void RecordSweepRow(double column);
 void RecordResonancePoint(double amplitude);
 // A new resonance curve begins.
 void ClearResonancePoints();
+// The latest point of the resonance curve by its number in pointsMeasured, 0
+// while the curve has none.
+std::size_t LatestResonancePoint(const MeasuredData& d);

@@ -10,6 +10,7 @@
 
 namespace {
 std::function<std::string()> gMeasuredDataSource;
+std::function<std::size_t()> gLatestPointSource;
 }  // namespace
 
 void SetMeasuredDataSource(std::function<std::string()> source) {
@@ -19,3 +20,9 @@ void SetMeasuredDataSource(std::function<std::string()> source) {
 std::string MeasuredDataText() {
     return gMeasuredDataSource ? gMeasuredDataSource() : std::string();
 }
+
+void SetLatestPointSource(std::function<std::size_t()> source) {
+    gLatestPointSource = std::move(source);
+}
+
+std::size_t LatestMeasuredPoint() { return gLatestPointSource ? gLatestPointSource() : 0; }

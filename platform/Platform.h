@@ -10,6 +10,7 @@
 // glyphs. Keys come back from PollKey as code page 437 bytes (see below).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -218,6 +219,10 @@ void SetStatusLine(std::string_view utf8);
 // command and the browser page's download ask for it; the program itself
 // never does, and never sees those keys.
 void SetMeasuredDataSource(std::function<std::string()> source);
+// And which measured point of the resonance curve is its latest: a number
+// that grows with every point measured, 0 while the curve has none. The
+// page asks before it is left while that point is in no file it saved.
+void SetLatestPointSource(std::function<std::size_t()> source);
 
 // ---------------------------------------------------------------- modal services
 

@@ -46,6 +46,7 @@ void StopPlatform() {
     ReplaceScreen();  // releases the framebuffer
     gRaster = RasterState{};
     SetMeasuredDataSource(nullptr);
+    SetLatestPointSource(nullptr);
     gDevice = nullptr;
 }
 
