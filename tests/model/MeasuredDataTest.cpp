@@ -78,6 +78,23 @@ TEST_F(MeasuredDataTest, RowsBeyondTheBoundAreCountedNotKept) {
     EXPECT_EQ(gMeasured.resonancePointsLeftOut, 0u);
 }
 
+// The page asks before it is left while the latest point is in no saved
+// file: a point measured after a save must never carry the number of the
+// point that was saved, not even on a new curve with as many points.
+TEST_F(MeasuredDataTest, LatestPointIsNewAfterEveryMeasurement) {
+    EXPECT_EQ(LatestResonancePoint(gMeasured), 0u) << "no point yet";
+    RecordResonancePoint(1);
+    RecordResonancePoint(2);
+    const size_t saved = LatestResonancePoint(gMeasured);
+    EXPECT_NE(saved, 0u);
+    ClearResonancePoints();
+    EXPECT_EQ(LatestResonancePoint(gMeasured), 0u) << "a new curve has no point";
+    RecordResonancePoint(1);
+    RecordResonancePoint(2);
+    EXPECT_NE(LatestResonancePoint(gMeasured), saved) << "two new points, as many as were saved";
+    EXPECT_NE(LatestResonancePoint(gMeasured), 0u);
+}
+
 TEST_F(MeasuredDataTest, ResonancePointCarriesItsTheory) {
     gParams.coupling = CouplingKind::Current;
     gParams.I0 = 2;
