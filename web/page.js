@@ -321,7 +321,7 @@
   window.addEventListener('beforeunload', event => {
     if (page.leaving || !page.unsavedPoints()) return;
     event.preventDefault();
-    event.returnValue = '';
+    event.returnValue = true;  // what older browsers look for
   });
   window.addEventListener('unhandledrejection', event => fail(String(event.reason)));
 

@@ -201,28 +201,27 @@ for (const kind of ['chromium', 'firefox']) {
         }
         await page.waitForFunction(() => document.querySelectorAll('#printouts a').length === 3,
                                    { timeout: 5000 });
+        const links = await page.evaluate(() => [...document.querySelectorAll('#printouts a')].map(a => {
+          const r = a.getBoundingClientRect();
+          const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+          return [a.textContent, r.top >= 0 && r.bottom <= innerHeight && r.left >= 0 &&
+                                 r.right <= innerWidth && hit === a];
+        }));
+        // At these sizes all three are in view, with nothing over them, the latest first.
+        for (const [name, inView] of links) assert.equal(inView, true, `${name} in view`);
+        assert.deepEqual(links.map(l => l[0]),
+                         ['messdaten-002.csv', 'bildschirm-001.png', 'messdaten-001.csv']);
         const shown = await page.evaluate(() => {
-          const inView = e => {
-            const r = e.getBoundingClientRect();
-            const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
-            return r.top >= 0 && r.bottom <= innerHeight && r.left >= 0 && r.right <= innerWidth &&
-                   hit === e;
-          };
           const text = document.getElementById('help-text');
           const line = parseFloat(getComputedStyle(text).lineHeight);
           const r = text.getBoundingClientRect();
           return {
-            links: [...document.querySelectorAll('#printouts a')].map(a => [a.textContent, inView(a)]),
             lines: r.height / line,
             line,
             bottom: r.bottom <= innerHeight,
             scrolls: text.scrollHeight > text.clientHeight && getComputedStyle(text).overflowY === 'auto',
           };
         });
-        // Each link in view, the latest first, as long as the first fits.
-        assert.deepEqual(shown.links.map(l => l[0]),
-                         ['messdaten-002.csv', 'bildschirm-001.png', 'messdaten-001.csv']);
-        assert.equal(shown.links[0][1], true, 'the latest link is in view and not covered');
         // Within a pixel of whole lines (a box's height is rounded to whole pixels).
         assert.ok(shown.lines >= 0.99 && Math.abs(shown.lines - Math.round(shown.lines)) * shown.line <= 1,
                   `the help shows ${shown.lines} lines`);
