@@ -39,7 +39,8 @@
     helpText.style.maxHeight = '';
     const line = parseFloat(getComputedStyle(helpText).lineHeight);
     const room = helpText.clientHeight;
-    const lines = Math.max(1, Math.floor(room / line + 1e-6));
+    // No line at all where the lesson's row takes the room (a long notice).
+    const lines = Math.max(0, Math.floor(room / line + 1e-6));
     const fitted = line > 0 && helpText.scrollHeight > room + 1 ? lines * line + 'px' : '';
     helpText.style.maxHeight = fitted;
   }

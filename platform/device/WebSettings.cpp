@@ -34,6 +34,19 @@ EM_JS(void, resonanz_show_settings_notice, (const char* text), {
     const notice = document.getElementById("settings-notice");
     if (!notice) return;
     notice.textContent = "";
+    // Read, it can go, and the help has its room again.
+    const close = document.createElement("button");
+    const texts = window.resonanzPageTexts;
+    close.type = "button";
+    close.id = "settings-notice-close";
+    close.textContent = "\u00D7";
+    close.title = texts ? texts.texts[texts.language].closeNotice : "OK";
+    close.setAttribute("aria-label", close.title);
+    close.addEventListener("click", () => {
+        notice.hidden = true;
+        document.getElementById("screen").focus({ preventScroll: true });
+    });
+    notice.appendChild(close);
     for (const line of UTF8ToString(text).split(String.fromCharCode(10))) {
         const p = document.createElement("p");
         p.textContent = line;

@@ -64,7 +64,8 @@ for (const kind of ['chromium', 'firefox']) {
     after(async () => { await browser?.close(); });
 
     test('an address with a NUL, separators or a megabyte in it starts the program with each ' +
-         'such value refused in the notice, shown escaped and cut, and so does its reload', async () => {
+         'such value refused in the notice, shown escaped and cut, and so does its reload; the ' +
+         'notice can be closed', async () => {
       const long = 'a'.repeat(1000000);
       const params = `D=%00&lang=en%00&m=2%1Em%1F5&%00=1&k=${long}&x0=%1B[31m`;
       const { page, gated } = await startedPage(browser, params);
@@ -88,6 +89,11 @@ for (const kind of ['chromium', 'firefox']) {
         await page.reload();
         await gated.started();
       }
+      // Read, the notice can go, with the keys back on the picture.
+      const close = await centreOf(page, '#settings-notice-close');
+      await page.mouse.click(close.x, close.y);
+      assert.deepEqual(await page.evaluate(() => [document.getElementById('settings-notice').hidden,
+                                                  document.activeElement.id]), [true, 'screen']);
       await page.close();
     });
 
