@@ -1,6 +1,9 @@
-# make run   - install missing Debian packages, build, open the window
-# make test  - the same set-up, then every test in a normal and a sanitizer build,
-#              and the browser tests of the web build
+# make run   - install the missing Debian packages that building and running
+#              need, build, open the window
+# make build - the same without opening the window
+# make test  - also install what the tests need, then every test in a normal and
+#              a sanitizer build, the browser tests of the web build and the
+#              Debian package's tests
 # make bench - the benchmarks, then the window's sweep pace, sweep CPU, frame
 #              rate and idle CPU (Xvfb)
 # make fuzz  - the fuzz targets, each run FUZZ_SECONDS on its corpus (clang)
@@ -19,26 +22,36 @@ FUZZERS    := parse_number replay_script text_block escp
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR     := $(if $(CI),ON,OFF)
 
-.PHONY: all deps build build-asan run test test-normal test-asan test-web test-package web bench bench-web fuzz package clean
+.PHONY: all deps test-deps build build-tests build-asan run test test-normal test-asan test-web test-package web bench bench-web fuzz package clean
 
 all: build
 
+# What building and running need; what the tests need besides.
 deps:
 	@bash tools/install-deps.sh
+
+test-deps:
+	@bash tools/install-deps.sh --test
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRESONANZ_WERROR=$(WERROR)
 	cmake --build $(BUILD) -j $(JOBS)
 
-build-asan: deps
+# The same build folder with its tests, which must be there.
+build-tests: test-deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRESONANZ_WERROR=$(WERROR) \
+	      -DBUILD_TESTING=ON
+	cmake --build $(BUILD) -j $(JOBS)
+
+build-asan: test-deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DRESONANZ_SANITIZE=ON \
-	      -DRESONANZ_BENCH=OFF -DRESONANZ_WERROR=$(WERROR)
+	      -DRESONANZ_BENCH=OFF -DRESONANZ_WERROR=$(WERROR) -DBUILD_TESTING=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 run: build
 	./$(BUILD)/resonanz
 
-test-normal: build
+test-normal: build-tests
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-asan: build-asan
@@ -59,7 +72,7 @@ web:
 	@echo "$(WEB_BUILD)/resonanz.html: copy it anywhere and open it in a browser."
 
 # The browser tests compare the page with the replay tool of the normal build.
-test-web: web build
+test-web: web build-tests
 	python3 tests/web/wait_paths_test.py
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	RESONANZ_WEB_HTML=$(WEB_BUILD)/resonanz.html RESONANZ_REPLAY_TOOL=$(BUILD)/resonanz-replay \
@@ -78,8 +91,9 @@ bench-web: web build
 # on a virtual X server (640x480 window, one screen pixel per window pixel).
 BENCH_X := $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp")
 
-bench: build
+bench:
 	@bash tools/install-deps.sh --bench
+	$(MAKE) --no-print-directory build-tests
 	$(BENCH_X) ./$(BUILD)/bench/resonanz_bench
 	bash bench/measure_window.sh $(BUILD)
 

@@ -13,13 +13,13 @@
 #include "app/Frame.h"
 #include "app/LessonStart.h"
 #include "app/Settings.h"
-#include "platform/PrinterPort.h"
-#include "platform/device/WebBridge.h"
-#include "platform/device/WebDevice.h"
-#include "platform/device/WebEvents.h"
-#include "platform/device/WebGate.h"
-#include "platform/device/WebPrinterPort.h"
-#include "platform/device/WebSettings.h"
+#include "platform/core/PrinterPort.h"
+#include "platform/web/WebBridge.h"
+#include "platform/web/WebDevice.h"
+#include "platform/web/WebEvents.h"
+#include "platform/web/WebGate.h"
+#include "platform/web/WebPrinterPort.h"
+#include "platform/web/WebSettings.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "app/Frame.h"
 #include "app/LessonStart.h"
 #include "app/Settings.h"
-#include "platform/PrinterPort.h"
-#include "platform/device/SdlDevice.h"
+#include "platform/core/PrinterPort.h"
+#include "platform/sdl/SdlDevice.h"
 #include "platform/printerport/PrinterTargets.h"
 
 int main(int argc, char** argv) {

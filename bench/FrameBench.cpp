@@ -5,7 +5,7 @@
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
 #include "platform/Platform.h"
-#include "platform/device/HeadlessDevice.h"
+#include "platform/headless/HeadlessDevice.h"
 #include "tests/support/TestScreen.h"
 
 static void BM_DrawGraphFrame(benchmark::State& state) {

@@ -13,7 +13,7 @@
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
 #include "platform/Platform.h"
-#include "platform/device/HeadlessDevice.h"
+#include "platform/headless/HeadlessDevice.h"
 #include "sweep/Resonance.h"
 #include "sweep/Sweep.h"
 #include "tests/support/TestScreen.h"

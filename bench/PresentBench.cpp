@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "platform/Platform.h"
-#include "platform/PlatformInternal.h"
-#include "platform/device/SdlDevice.h"
+#include "platform/core/PlatformInternal.h"
+#include "platform/sdl/SdlDevice.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/Platform.h"
-#include "platform/PlatformInternal.h"
-#include "platform/device/HeadlessDevice.h"
+#include "platform/core/PlatformInternal.h"
+#include "platform/headless/HeadlessDevice.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/PicturePlacement.h"
-#include "platform/PictureScaler.h"
+#include "platform/picture/PicturePlacement.h"
+#include "platform/picture/PictureScaler.h"
 
 namespace {
 

@@ -13,7 +13,7 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/host
   COMMAND ${RESONANZ_HOST_CXX} -std=c++20 -O2 -o ${host_fontgen}
           ${CMAKE_SOURCE_DIR}/tools/fontgen/FontGen.cpp -lz
-  DEPENDS ${CMAKE_SOURCE_DIR}/tools/fontgen/FontGen.cpp ${CMAKE_SOURCE_DIR}/platform/Cp437Table.h
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/fontgen/FontGen.cpp ${CMAKE_SOURCE_DIR}/platform/core/Cp437Table.h
   COMMENT "Building the font generator with the host compiler")
 set(RESONANZ_FONT_SOURCE ${CMAKE_BINARY_DIR}/generated/ConsoleFonts.cpp)
 add_custom_command(
@@ -28,15 +28,14 @@ add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
 # The same layer libraries as the native build, from the table in
-# docs/architecture.md. The platform leaves out libpng's PNG writer, the
-# window, the headless device and the printer targets: the web device, its
-# printer and the browser's PNG encoder take their places.
+# docs/architecture.md and the platform's source lists
+# (cmake/PlatformSources.cmake): the page's device instead of the window and
+# the headless device, its printer instead of the printer targets, and the
+# browser's PNG encoder (in the page's device) instead of libpng's.
 include(${CMAKE_SOURCE_DIR}/cmake/Layers.cmake)
 resonanz_read_layers(${CMAKE_SOURCE_DIR}/docs/architecture.md)
-resonanz_add_layer_libraries(EXCLUDE "/platform/PngWriter\\.cpp$")
-file(GLOB web_device_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/device/Web*.cpp)
-target_sources(platform PRIVATE ${web_device_sources}
-               ${CMAKE_SOURCE_DIR}/platform/printerport/VirtualPrinter.cpp ${RESONANZ_FONT_SOURCE})
+resonanz_add_layer_libraries(BUILD WEB)
+target_sources(platform_core PRIVATE ${RESONANZ_FONT_SOURCE})
 
 # The page's shell with its style sheet, its scripts and the program's
 # version inlined: the page stays one file.
@@ -77,7 +76,7 @@ set(web_link_options
   -sABORTING_MALLOC=0)
 
 add_library(webmain OBJECT ${CMAKE_SOURCE_DIR}/app/WebMain.cpp)
-target_link_libraries(webmain PUBLIC app)
+target_link_libraries(webmain PUBLIC app platform_web)
 
 # The probe: the same program with its function names, from which
 # tools/web/wait_paths.py reads the functions that can be on the stack while
@@ -85,12 +84,15 @@ target_link_libraries(webmain PUBLIC app)
 # in the page; instrumenting everything that might call something unknown
 # made the whole program slower.
 add_executable(resonanz-probe $<TARGET_OBJECTS:webmain>)
-target_link_libraries(resonanz-probe PRIVATE app)
+target_link_libraries(resonanz-probe PRIVATE app platform_web)
 set_target_properties(resonanz-probe PROPERTIES SUFFIX ".js")
 target_link_options(resonanz-probe PRIVATE ${web_link_options} --profiling-funcs)
 set(own_code $<TARGET_OBJECTS:webmain>)
-foreach(layer ${RESONANZ_LAYERS})
-  list(APPEND own_code $<TARGET_FILE:${layer}>)
+foreach(layer ${RESONANZ_BUILT_LAYERS})
+  get_target_property(kind ${layer} TYPE)
+  if(kind STREQUAL "STATIC_LIBRARY")
+    list(APPEND own_code $<TARGET_FILE:${layer}>)
+  endif()
 endforeach()
 set(wait_paths ${CMAKE_BINARY_DIR}/wait-paths.txt)
 add_custom_command(
@@ -104,7 +106,7 @@ add_custom_command(
 add_custom_target(wait_paths DEPENDS ${wait_paths})
 
 add_executable(resonanz $<TARGET_OBJECTS:webmain>)
-target_link_libraries(resonanz PRIVATE app)
+target_link_libraries(resonanz PRIVATE app platform_web)
 add_dependencies(resonanz wait_paths web_shell)
 set_target_properties(resonanz PROPERTIES SUFFIX ".html" LINK_DEPENDS "${web_shell};${wait_paths}")
 target_link_options(resonanz PRIVATE ${web_link_options}

@@ -16,9 +16,9 @@
 #include "app/Frame.h"
 #include "app/LessonStart.h"
 #include "app/Settings.h"
-#include "platform/PrinterPort.h"
-#include "platform/device/HeadlessDevice.h"
-#include "platform/device/ReplayScript.h"
+#include "platform/core/PrinterPort.h"
+#include "platform/headless/HeadlessDevice.h"
+#include "platform/replay/ReplayScript.h"
 #include "texts/Language.h"
 
 namespace {
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
         std::cerr << "resonanz-replay: " << SettingProblemLine(problem) << "\n";
     HeadlessDevice device(adapter);
     SetPrinterPort(&device.Printer());
-    device.AttachScript(&script);
+    AttachScript(device, &script);
 
     int code = 0;
     try {

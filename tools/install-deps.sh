@@ -1,31 +1,50 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need, if
-# any are missing: directly as root, with sudo otherwise. With --package also
-# what building the Debian package and testing the installed package need,
-# with --fuzz also the compiler the fuzz targets need, with --bench the tools the window
-# measurement uses, with --web the browser build's compiler and the
-# browser and Node.js its tests run in.
+# Installs the Debian packages a step needs, if any are missing: directly as
+# root, with sudo otherwise.
+#
+#   install-deps.sh            what building and running need
+#   install-deps.sh --test     also what the tests and benchmarks need
+#   install-deps.sh --package  also what building the Debian package (whose
+#                              build runs the tests) and testing the
+#                              installed package need
+#   install-deps.sh --bench    also what the window measurement uses
+#   install-deps.sh --fuzz     also the compiler the fuzz targets need
+#   install-deps.sh --web      also the browser build's compiler and the
+#                              browser and Node.js its tests run in
 set -euo pipefail
 
-packages=(make cmake g++ pkg-config libsdl2-dev console-setup-linux libpng-dev zlib1g-dev
-          libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick openbox dpkg-dev file lintian)
+group=${1:-}
+case "$group" in
+  ""|--test|--package|--bench|--fuzz|--web) ;;
+  *) echo "install-deps.sh: unknown group $group" >&2; exit 2 ;;
+esac
+
+# Building and running: the compiler, CMake, SDL, libpng and zlib, and the
+# console fonts the glyph tables are made from.
+packages=(make cmake g++ pkg-config libsdl2-dev console-setup-linux libpng-dev zlib1g-dev)
+
+# The tests: the test and benchmark frameworks; the window tests' virtual X
+# server, window manager and key sender; pictures compared and converted.
 # The data file's test also opens it with Gnumeric's importer (ssconvert).
-packages+=(gnumeric)
-# The install test validates the menu and software centre entries, draws the
-# scalable icon and compares pictures.
-packages+=(desktop-file-utils appstream librsvg2-bin imagemagick)
+# The install test validates the menu and software centre entries and draws
+# the scalable icon; the package checks want dpkg-dev, file and lintian.
+test_packages=(libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick openbox gnumeric
+               desktop-file-utils appstream librsvg2-bin dpkg-dev file lintian)
+case "$group" in
+  --test|--package|--bench) packages+=("${test_packages[@]}") ;;
+esac
 # `make package` builds with dpkg-buildpackage and debhelper; its test also
 # runs the installed package's own tests (autopkgtest).
-if [ "${1:-}" = "--package" ]; then
+if [ "$group" = "--package" ]; then
   packages+=(build-essential debhelper autopkgtest groff-base)
 fi
 # The fuzzers need clang and its libFuzzer runtime; only `make fuzz` asks for them.
-if [ "${1:-}" = "--fuzz" ]; then
+if [ "$group" = "--fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)
 fi
 # The window measurement grabs the screen and does its sums with these.
-if [ "${1:-}" = "--bench" ]; then
-  packages+=(imagemagick bc)
+if [ "$group" = "--bench" ]; then
+  packages+=(bc)
 fi
 
 # The browser build: emscripten, whose JavaScript optimiser needs acorn, and
@@ -34,7 +53,7 @@ fi
 # and npm are there already, from whichever source).
 # A user who is not root needs Chromium's setuid sandbox where the kernel
 # refuses unprivileged user namespaces (some distributions' defaults, chroots).
-if [ "${1:-}" = "--web" ]; then
+if [ "$group" = "--web" ]; then
   packages+=(emscripten node-acorn binaryen python3 chromium chromium-sandbox)
   # The browser tests run in Firefox ESR too, driven over WebDriver BiDi.
   packages+=(firefox-esr)
@@ -64,5 +83,8 @@ else
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${run[@]}" apt-get update
-"${run[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+# Another apt or dpkg run (an unattended upgrade, a second make) holds the
+# lock for a while: wait for it rather than fail.
+lock=(-o DPkg::Lock::Timeout=600)
+"${run[@]}" apt-get "${lock[@]}" update
+"${run[@]}" apt-get "${lock[@]}" install -y --no-install-recommends "${missing[@]}"

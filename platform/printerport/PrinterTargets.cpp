@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/NumberedFiles.h"
-#include "platform/Platform.h"
-#include "platform/PlatformInternal.h"
-#include "platform/PngWriter.h"
+#include "platform/printerport/NumberedFiles.h"
+#include "platform/core/Core.h"
+#include "platform/core/PlatformInternal.h"
+#include "platform/picture/PngWriter.h"
 #include "platform/printerport/PrintedPage.h"
 #include "texts/Texts.h"
 

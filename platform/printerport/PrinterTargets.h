@@ -9,6 +9,6 @@
 
 #include <memory>
 
-#include "platform/PrinterPort.h"
+#include "platform/core/PrinterPort.h"
 
 std::unique_ptr<PrinterPort> OpenConfiguredPrinterPort();

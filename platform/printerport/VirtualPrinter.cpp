@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/PngWriter.h"
+#include "platform/picture/PngWriter.h"
 #include "platform/printerport/PrintedPage.h"
 
 namespace {

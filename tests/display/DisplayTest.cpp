@@ -7,7 +7,7 @@
 
 #include "display/Display.h"
 #include "platform/Platform.h"
-#include "platform/device/HeadlessDevice.h"
+#include "platform/headless/HeadlessDevice.h"
 #include "support/HeadlessPlatform.h"
 
 namespace {

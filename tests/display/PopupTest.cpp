@@ -8,7 +8,7 @@
 #include "TestMenuBar.h"
 #include "display/Display.h"
 #include "display/Popup.h"
-#include "platform/ModalLayout.h"
+#include "platform/widgets/ModalLayout.h"
 #include "platform/Platform.h"
 #include "support/HeadlessPlatform.h"
 #include "support/StagedEvents.h"

@@ -26,9 +26,9 @@
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
 #include "platform/Platform.h"
-#include "platform/PrinterPort.h"
-#include "platform/device/HeadlessDevice.h"
-#include "platform/device/ReplayScript.h"
+#include "platform/core/PrinterPort.h"
+#include "platform/headless/HeadlessDevice.h"
+#include "platform/replay/ReplayScript.h"
 #include "platform/printerport/PrintedPage.h"
 #include "platform/printerport/PrinterTargets.h"
 #include "support/HardcopySteps.h"
@@ -378,7 +378,7 @@ TEST_F(PrinterTargetFaults, EveryBrokenTargetEndsInTheBoxAndJaPrintsOnceFixed) {
 
         ReplayScript replay(ParseReplayScript(script));
         HeadlessDevice device(replay.Adapter());
-        device.AttachScript(&replay);
+        AttachScript(device, &replay);
         CapturePrinterPort* clean = nullptr;
         PlannedPrinter printer(
             device, {[&]() -> std::unique_ptr<PrinterPort> {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Fonts.h"
+#include "platform/core/Fonts.h"
 #include "support/PngRead.h"
 #include "support/ReplayRun.h"
 #include "support/ReplayScripts.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Fonts.h"
+#include "platform/core/Fonts.h"
 #include "support/PngRead.h"
 
 // Whether `text` stands anywhere on the screen in glyphs of the given height,

@@ -14,9 +14,9 @@
 
 #include "app/Frame.h"
 #include "model/GraphKind.h"
-#include "platform/PrinterPort.h"
-#include "platform/device/HeadlessDevice.h"
-#include "platform/device/ReplayScript.h"
+#include "platform/core/PrinterPort.h"
+#include "platform/headless/HeadlessDevice.h"
+#include "platform/replay/ReplayScript.h"
 #include "support/ReplayScripts.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -151,7 +151,7 @@ TEST(Soak, TwoThousandSweepsDoNotGrowTheMemory) {
 
     ReplayScript replay(ParseReplayScript(script));
     MeasuringDevice device(replay.Adapter(), replay, lines);
-    device.AttachScript(&replay);
+    AttachScript(device, &replay);
     SetPrinterPort(&device.Printer());
     bool finished = false;
     int line = 0;

@@ -1,7 +1,7 @@
 #include "entry/NumberEntry.h"
 
 #include "EntryFixture.h"
-#include "platform/device/HeadlessDevice.h"
+#include "platform/headless/HeadlessDevice.h"
 
 namespace {
 

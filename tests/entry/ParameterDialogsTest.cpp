@@ -6,7 +6,7 @@
 #include "display/Popup.h"
 #include "graphs/GraphFrame.h"
 #include "graphs/Readouts.h"
-#include "platform/device/HeadlessDevice.h"
+#include "platform/headless/HeadlessDevice.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "EntryFixture.h"
 #include "display/Display.h"
-#include "platform/device/HeadlessDevice.h"
+#include "platform/headless/HeadlessDevice.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "EntryFixture.h"
-#include "platform/device/HeadlessDevice.h"
+#include "platform/headless/HeadlessDevice.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "display/Display.h"
 #include "platform/Platform.h"
-#include "platform/Screen.h"
+#include "platform/core/Screen.h"
 #include "support/HeadlessPlatform.h"
 #include "support/TestScreen.h"
 

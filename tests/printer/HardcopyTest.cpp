@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "PrinterFixture.h"
-#include "platform/ModalLayout.h"
+#include "platform/widgets/ModalLayout.h"
 #include "platform/printerport/PrintedPage.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/PicturePlacement.h"
-#include "platform/PictureScaler.h"
+#include "platform/picture/PicturePlacement.h"
+#include "platform/picture/PictureScaler.h"
 #include "support/PngRead.h"
 
 namespace {

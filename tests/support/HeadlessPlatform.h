@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Platform.h"
-#include "platform/device/HeadlessDevice.h"
+#include "platform/headless/HeadlessDevice.h"
 
 class HeadlessPlatform : public ::testing::Test {
 protected:

@@ -12,7 +12,7 @@
 #include "model/Oscillator.h"
 #include "model/SweepState.h"
 #include "platform/Platform.h"
-#include "platform/Screen.h"
+#include "platform/core/Screen.h"
 #include "support/HeadlessPlatform.h"
 #include "support/TestScreen.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Screen.h"
+#include "platform/core/Screen.h"
 
 struct IndexedPng {
     int width = 0, height = 0;

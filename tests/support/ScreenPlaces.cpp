@@ -1,8 +1,8 @@
 #include "support/ScreenPlaces.h"
 
-#include "platform/ModalLayout.h"
+#include "platform/widgets/ModalLayout.h"
 #include "platform/Platform.h"
-#include "platform/device/HeadlessDevice.h"
+#include "platform/headless/HeadlessDevice.h"
 
 namespace {
 

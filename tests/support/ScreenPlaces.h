@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ModalDrawing.h"
+#include "platform/widgets/ModalDrawing.h"
 
 // Title `menu` and item `item` (1-based, separators counted) of a bar built
 // from `menus` in video mode `mode`.

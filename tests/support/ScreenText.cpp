@@ -1,6 +1,6 @@
 #include "support/ScreenText.h"
 
-#include "platform/Fonts.h"
+#include "platform/core/Fonts.h"
 
 namespace {
 

@@ -1,9 +1,0 @@
-// The status line: handed to the device, which decides where it shows.
-#include <string>
-
-#include "platform/Platform.h"
-#include "platform/PlatformInternal.h"
-
-void SetStatusLine(std::string_view utf8) {
-    PlatformDevice().SetStatusLine(std::string(utf8));
-}

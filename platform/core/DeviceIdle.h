@@ -1,0 +1,17 @@
+// When a program driven from outside has come to rest: the replay language's
+// `idle` and the page's test gate hold the program by the same rule.
+#pragma once
+
+// Input reads in a row without drawing after which a program counts as idle.
+constexpr long kIdleReads = 100;
+
+// Whether a script's `idle` is reached: every event taken, then a wait inside
+// a modal service since the run began, or kIdleReads input reads since then
+// and as many in a row without drawing. The page's test gate holds its
+// program by the same rule.
+inline bool IdleReached(bool inputPending, long modalWaitsSinceStart, long readsSinceStart,
+                        long readsWithoutDrawing) {
+    if (inputPending) return false;
+    if (modalWaitsSinceStart > 0) return true;
+    return readsSinceStart >= kIdleReads && readsWithoutDrawing >= kIdleReads;
+}
