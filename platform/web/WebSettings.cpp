@@ -11,17 +11,17 @@ namespace {
 std::string (*gQuerySource)() = nullptr;
 
 // clang-format off
-// The address's pairs one part at a time, by index: the name (part 0) or the
-// value (part 1) of pair `index` as UTF-8 in a malloc'ed buffer, its length in
-// *length. A decoded value may hold any character, a NUL too, so the parts go
+// The address's pairs one string at a time, by index: the name (`which` 0) or
+// the value (`which` 1) of pair `index` as UTF-8 in a malloc'ed buffer, its length in
+// *length. A decoded value may hold any character, a NUL too, so both go
 // over with their lengths and no separator is put between them.
 EM_JS(int, resonanz_url_pair_count, (), {
     return Array.from(new URLSearchParams(location.search)).length;
 });
 
-EM_JS(char*, resonanz_url_pair_part, (int index, int part, int* length), {
+EM_JS(char*, resonanz_url_pair_text, (int index, int which, int* length), {
     const pair = Array.from(new URLSearchParams(location.search))[index];
-    const text = pair ? pair[part] : "";
+    const text = pair ? pair[which] : "";
     const size = lengthBytesUTF8(text);
     const buffer = _malloc(size + 1);
     if (!buffer) return 0;
@@ -78,9 +78,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* resonanz_settings_query() {
 
 namespace {
 
-std::string UrlPairPart(int index, int part) {
+std::string UrlPairText(int index, int which) {
     int length = 0;
-    char* bytes = resonanz_url_pair_part(index, part, &length);
+    char* bytes = resonanz_url_pair_text(index, which, &length);
     if (bytes == nullptr) return {};
     std::string text(bytes, static_cast<size_t>(length));
     std::free(bytes);
@@ -92,7 +92,7 @@ std::string UrlPairPart(int index, int part) {
 std::vector<std::pair<std::string, std::string>> WebUrlParameters() {
     std::vector<std::pair<std::string, std::string>> pairs;
     const int count = resonanz_url_pair_count();
-    for (int i = 0; i < count; ++i) pairs.emplace_back(UrlPairPart(i, 0), UrlPairPart(i, 1));
+    for (int i = 0; i < count; ++i) pairs.emplace_back(UrlPairText(i, 0), UrlPairText(i, 1));
     return pairs;
 }
 
