@@ -163,32 +163,47 @@ for (const kind of ['chromium', 'firefox']) {
         hint: getComputedStyle(document.getElementById('focus-hint')).display,
       }));
       assert.deepEqual(await state(), { focus: true, active: 'screen', hint: 'none' });
-      // Another page in front takes the window's keys, as the browser's
-      // downloads panel does after a download.
+      // A download: Firefox gives the keys to its downloads panel (the
+      // window loses them, the canvas stays the active element); the hint
+      // says so exactly while the window is without them.
+      const save = await centreOf(page, '#save-data');
+      await page.mouse.click(save.x, save.y);
+      await gated.run('polls', 2);
+      await page.waitForFunction(() => document.querySelector('#printouts a') !== null, { timeout: 5000 });
+      // Firefox's panel takes the keys a moment after the download; Chromium's never does.
+      let afterDownload = await state();
+      for (let i = 0; i < 20 && afterDownload.focus; ++i) {
+        await new Promise(resolve => setTimeout(resolve, 100));
+        afterDownload = await state();
+      }
+      // Then at most one look of the page's own (it looks twice a second) later.
+      await new Promise(resolve => setTimeout(resolve, 600));
+      afterDownload = await state();
+      assert.equal(afterDownload.active, 'screen');
+      assert.equal(afterDownload.hint, afterDownload.focus ? 'none' : 'block',
+                   `the hint with the window ${afterDownload.focus ? 'keeping' : 'without'} the keys`);
+      // Another page in front takes the window's keys. (Asked by polling:
+      // a page behind another runs no animation frames.)
+      const until = async (what, wanted) => {
+        for (let i = 0; i < 50; ++i) {
+          const now = await state();
+          if (Object.entries(wanted).every(([k, v]) => now[k] === v)) return;
+          await new Promise(resolve => setTimeout(resolve, 100));
+        }
+        assert.fail(`${what}: ${JSON.stringify(await state())}`);
+      };
       const other = await browser.newPage();
       await other.bringToFront();
-      await page.waitForFunction(() => !document.hasFocus(), { timeout: 5000 });
-      await page.waitForFunction(
-        () => getComputedStyle(document.getElementById('focus-hint')).display === 'block',
-        { timeout: 3000 });
-      assert.equal((await state()).active, 'screen', 'the canvas stayed the active element');
+      await until('another page in front', { focus: false, active: 'screen', hint: 'block' });
       await other.close();
       await page.bringToFront();
-      await page.waitForFunction(() => document.hasFocus(), { timeout: 5000 });
-      await page.waitForFunction(
-        () => getComputedStyle(document.getElementById('focus-hint')).display === 'none',
-        { timeout: 3000 });
-      assert.equal((await state()).active, 'screen');
+      await until('the page in front again', { focus: true, active: 'screen', hint: 'none' });
       // The keys reach the program: Up raises f err.
-      const frequency = async () => {
-        const title = await page.title();
-        const match = /f err = ([0-9.]+)/.exec(title);
-        assert.ok(match, `f err in the title "${title}"`);
-        return Number(match[1]);
-      };
+      const frequency = async () => Number((await settingsNow(page)).f);
       const was = await frequency();
       await replayInPage(gated, parseScript('key Up\npolls 3\n'), async () => {}, { finalIdle: false });
       assert.ok(await frequency() > was, 'Up after the return raised f err');
+
       assert.deepEqual(page.errors, []);
       await page.close();
     });
