@@ -14,6 +14,7 @@
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
 #include "numbers/ShortestDouble.h"
+#include "sweep/SweepSound.h"
 #include "texts/Language.h"
 
 namespace {
@@ -100,6 +101,7 @@ void TakeLessonSettings(const SettingsReading& reading, bool problemsInBox) {
     if (s.lang) SetLanguage(static_cast<Language>(*s.lang));
     if (s.csv) SetCsvFormat(static_cast<CsvFormat>(*s.csv));
     if (s.screen) gScreenChoice = static_cast<ScreenChoice>(*s.screen);
+    SetSoundOn(s.sound == 1);
 
     StartValues& start = gStartValues;
     start.D = s.D.value_or(start.D);
@@ -130,6 +132,7 @@ void ClearLessonSettings() {
     SetCsvFormat(std::nullopt);
     gScreenChoice = ScreenChoice::Ask;
     gStartValues = StartValues{};
+    SetSoundOn(false);
 }
 
 void ShowLessonProblems() {
@@ -203,5 +206,6 @@ std::string CurrentSettingsQuery() {
     add("coupling", ChoiceText("coupling", static_cast<int>(p.coupling)));
     add("graph", ChoiceText("graph", graph));
     if (gLesson.skipStartup) add("startup", "skip");
+    if (SoundOn()) add("sound", "on");
     return query;
 }

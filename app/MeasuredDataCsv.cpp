@@ -11,6 +11,7 @@
 #include "model/Oscillator.h"
 #include "numbers/ShortestDouble.h"
 #include "texts/Language.h"
+#include "texts/Texts.h"
 
 namespace {
 
@@ -23,14 +24,20 @@ std::optional<CsvFormat> gChosenFormat;
 // the grid lies far above it.
 constexpr double kGridTolerance = 1e-9;
 
-const char* CouplingName(CouplingKind coupling) {
-    switch (coupling) {
-        case CouplingKind::Force: return "Kraftkopplung";
-        case CouplingKind::Suspension: return "Aufhängungskopplung";
-        case CouplingKind::Acceleration: return "Beschleunigungskopplung";
-        case CouplingKind::Current: return "Stromkopplung";
+// The `index`th of the "|"-separated fields of a text.
+std::string_view Segment(std::string_view text, int index) {
+    for (; index > 0; --index) {
+        const size_t bar = text.find('|');
+        if (bar == std::string_view::npos) return {};
+        text.remove_prefix(bar + 1);
     }
-    return "";
+    return text.substr(0, text.find('|'));
+}
+
+std::string_view CouplingName(CouplingKind coupling) {
+    const int index = static_cast<int>(coupling) - static_cast<int>(CouplingKind::Force);
+    if (index < 0 || index > 3) return {};
+    return Segment(Text(TextId::DataFileCouplingNames), index);
 }
 
 // The grid frequency beside a plain number, for the one column that holds it.
@@ -44,12 +51,23 @@ public:
 
     // One line of fields. A field is written as it stands, or in quotes when
     // it holds the separator (in the international format the "," of
-    // "Durchlauf, ein Zeichenschritt je Zeile"); none holds a quote or a line
-    // break.
+    // "Sweep, one plot step per row"); none holds a quote or a line break.
     template <typename... Fields>
     void Line(const Fields&... fields) {
         bool first = true;
         ((Field(fields, first)), ...);
+        text_ += kLineEnd;
+    }
+    // One line whose fields are the "|"-separated fields of a text.
+    void Columns(TextId id) {
+        const std::string_view text = Text(id);
+        bool first = true;
+        for (size_t start = 0;;) {
+            const size_t bar = text.find('|', start);
+            Field(text.substr(start, bar - start), first);
+            if (bar == std::string_view::npos) break;
+            start = bar + 1;
+        }
         text_ += kLineEnd;
     }
     void Blank() { text_ += kLineEnd; }
@@ -75,41 +93,53 @@ private:
     std::string text_{kByteOrderMark};
 };
 
-std::string Count(std::size_t n, const char* what) { return std::to_string(n) + " " + what; }
+// "1 row", "2 rows": `words` holds the singular and the plural.
+std::string Count(std::size_t n, TextId words) {
+    return std::to_string(n) + " " + std::string(Segment(Text(words), n == 1 ? 0 : 1));
+}
 
 void WriteParameters(CsvText& csv) {
     const OscillatorParams& p = gParams;
-    csv.Line("Parameter", "Wert", "Einheit");
-    csv.Line("Eigenfrequenz f0", gEigenfrequency, "Hz");
-    csv.Line("Federhärte D", p.D, "N/m");
-    csv.Line("Masse m", p.m, "kg");
-    csv.Line("Dämpfung k", p.k, "kg/s");
-    csv.Line("Kopplungsart", CouplingName(p.coupling), "");
-    csv.Line("Erreger-Amplitude A", p.A, "cm");
-    csv.Line("Kraft-Amplitude F0", p.F0, "N");
-    csv.Line("Beschl.-Amplitude a0", p.a0, "cm/s²");
-    csv.Line("Strom-Amplitude I0", p.I0, "A");
-    csv.Line("Zeitschritt dt", p.dt, "s");
+    csv.Columns(TextId::DataFileParameterColumns);
+    csv.Line(Text(TextId::DataFileEigenfrequency), gEigenfrequency, "Hz");
+    csv.Line(Text(TextId::DataFileSpringConstant), p.D, "N/m");
+    csv.Line(Text(TextId::DataFileMass), p.m, "kg");
+    csv.Line(Text(TextId::DataFileDamping), p.k, "kg/s");
+    csv.Line(Text(TextId::DataFileCoupling), CouplingName(p.coupling), "");
+    csv.Line(Text(TextId::DataFileExciterAmplitude), p.A, "cm");
+    csv.Line(Text(TextId::DataFileForceAmplitude), p.F0, "N");
+    csv.Line(Text(TextId::DataFileAccelerationAmplitude), p.a0, "cm/s²");
+    csv.Line(Text(TextId::DataFileCurrentAmplitude), p.I0, "A");
+    csv.Line(Text(TextId::DataFileTimeStep), p.dt, "s");
 }
 
 void WriteSweep(CsvText& csv) {
     const MeasuredData& d = gMeasured;
-    csv.Line("Durchlauf, ein Zeichenschritt je Zeile", Count(d.sweepRows.size(), "Zeilen"));
-    csv.Line("t (s)", "x (m)", "v (m/s)", "F (N)", "P (W)", "f err (Hz)", "Grafik");
+    csv.Line(Text(TextId::DataFileSweepTitle), Count(d.sweepRows.size(), TextId::DataFileRows));
+    csv.Columns(TextId::DataFileSweepColumns);
     for (const SweepRow& r : d.sweepRows)
-        csv.Line(r.t, r.x, r.v, r.F, r.P, Frequency{r.f_err}, GraphKindName(r.kind));
+        csv.Line(r.t, r.x, r.v, r.F, r.P, Frequency{r.f_err}, GraphKindTitle(r.kind));
     if (d.sweepRowsLeftOut > 0)
-        csv.Line("Nicht aufgezeichnet", Count(d.sweepRowsLeftOut, "weitere Zeilen"));
+        csv.Line(Text(TextId::DataFileNotRecorded),
+                 Count(d.sweepRowsLeftOut, TextId::DataFileMoreRows));
+}
+
+std::string_view MeasuredAtText(MeasuredAt when) {
+    return Text(when == MeasuredAt::SweepEnd ? TextId::DataFileAtSweepEnd
+                                             : TextId::DataFileDuringSweep);
 }
 
 void WriteResonanceCurve(CsvText& csv) {
     const MeasuredData& d = gMeasured;
-    csv.Line("Resonanzkurve, gemessene Punkte", Count(d.resonancePoints.size(), "Punkte"));
-    csv.Line("f err (Hz)", "Amplitude gemessen (m)", "Amplitude theoretisch (m)");
+    csv.Line(Text(TextId::DataFileResonanceTitle),
+             Count(d.resonancePoints.size(), TextId::DataFilePoints));
+    csv.Columns(TextId::DataFileResonanceColumns);
     for (const ResonancePoint& point : d.resonancePoints)
-        csv.Line(Frequency{point.f_err}, point.measured, point.theoretical);
+        csv.Line(Frequency{point.f_err}, point.measured, point.theoretical,
+                 MeasuredAtText(point.when), point.runTime, point.decayTimes);
     if (d.resonancePointsLeftOut > 0)
-        csv.Line("Nicht aufgezeichnet", Count(d.resonancePointsLeftOut, "weitere Punkte"));
+        csv.Line(Text(TextId::DataFileNotRecorded),
+                 Count(d.resonancePointsLeftOut, TextId::DataFileMorePoints));
 }
 
 }  // namespace
@@ -148,7 +178,7 @@ std::string SpreadsheetNumber(double value, CsvFormat format) {
 
 std::string MeasuredDataCsv() {
     CsvText csv(CurrentCsvFormat());
-    csv.Line("Resonanz: Messdaten");
+    csv.Line(Text(TextId::DataFileTitle));
     csv.Blank();
     WriteParameters(csv);
     csv.Blank();

@@ -59,6 +59,15 @@ constexpr std::array kStartup{
     SettingChoice{"skip", 1},
 };
 
+constexpr std::array kOffOn{
+    SettingChoice{"off", 0},
+    SettingChoice{"on", 1},
+};
+constexpr std::array kDescribeTargets{
+    SettingChoice{"off", 0},
+    SettingChoice{"stdout", 1},
+};
+
 constexpr Setting Choice(const char* name, std::span<const SettingChoice> choices,
                          std::optional<int> LessonSettings::*field, const char* defaultText,
                          const char* sets) {
@@ -79,13 +88,14 @@ const std::array kSettings{
            "the display; the two lists at the start are not shown"),
     Choice("adapter", kAdapters, &L::adapter, "ega-vga (hercules for --screen=hercules)",
            "the graphics card the program finds"),
-    Choice("lang", kLanguages, &L::lang, "de", "the language of the screens"),
+    Choice("lang", kLanguages, &L::lang, "de",
+           "the language of the screens, of the data file and of its name"),
     Choice("csv", kCsvFormats, &L::csv, "the language's: de for de, international for en",
            "the number format of the data file: de is ';' and decimal comma, international "
            "is ',' and decimal point"),
     Number("D", &L::D, ValueRule::SpringConstant, "1", "spring constant D (N/m)"),
     Number("m", &L::m, ValueRule::Mass, "1", "mass m (kg)"),
-    Number("k", &L::k, kAnyFinite, "0.1", "damping constant k (kg/s)"),
+    Number("k", &L::k, kAnyFinite, "0.1", "damping k (kg/s)"),
     Number("f", &L::f, kAnyFinite, "0.12", "exciter frequency f err (Hz)"),
     Number("A", &L::A, kAnyFinite, "10", "exciter amplitude A (cm), suspension and acceleration"),
     Number("F0", &L::F0, kAnyFinite, "0; 10 when --coupling=force is given",
@@ -96,16 +106,28 @@ const std::array kSettings{
     Number("x0", &L::x0, kAnyFinite, "0", "start position x0 (m)"),
     Number("v0", &L::v0, kAnyFinite, "0", "start velocity v0 (m/s)"),
     Number("dt", &L::dt, ValueRule::TimeStep, "0.1, on the 320-pixel screen 0.2",
-           "time step dt (s); a graph kind other than displacement sets its own, as the GRAFIK "
-           "menu does"),
+           "time step dt (s); a graph kind other than displacement sets its own, as the GRAPH "
+           "(GRAFIK) menu does"),
     Choice("coupling", kCouplings, &L::coupling, "suspension",
-           "the coupling, as DATEN > Kopplungsart chooses it after the start-up screen"),
+           "the coupling, as DATA > Coupling (DATEN > Kopplungsart) chooses it after the "
+           "start-up screen"),
     Choice("graph", kGraphs, &L::graph, "displacement",
-           "the graph kind of the first sweep, as GRAFIK chooses it: power P-F-v-t, "
+           "the graph kind of the first sweep, as GRAPH (GRAFIK) chooses it: power P-F-v-t, "
            "displacement x-F-v-t, power-displacement P-F-v-t/x-v-t, phase, resonance (which "
            "starts its curve at 0.01 Hz)"),
     Choice("startup", kStartup, &L::startup, "show",
            "skip: the start-up screen with the start values is not shown"),
+    Choice("sound", kOffOn, &L::sound, "off",
+           "on: a tone whose loudness follows the displacement x, and a tick at each period "
+           "of the exciter (docs/sound.md); the page plays it after the first key or click, "
+           "the replay tool writes it with its sound command"),
+    Choice("describe", kDescribeTargets, &L::describe, "off",
+           "stdout: the window prints the description of the screen, one line for each "
+           "list, menu, prompt, box, sweep, readout and measured point, for a braille "
+           "display or a terminal screen reader (the page always has it, the replay tool "
+           "writes it with its describe command)"),
+    Choice("speech", kOffOn, &L::speech, "off",
+           "on: the window speaks the description through speech-dispatcher"),
 };
 
 std::string AllowedValues(const Setting& setting, const char* separator) {
@@ -240,6 +262,16 @@ void TakeValues(const std::map<std::string, Given, std::less<>>& given, Settings
     }
 }
 
+// Whether a word after --name is that setting's value: one of its choices,
+// or a number; never another option.
+bool CanBeValueOf(const Setting& setting, const std::string& word) {
+    if (word.compare(0, 2, "--") == 0) return false;
+    if (setting.kind == SettingKind::Number) return ParseWholeNumber(word).has_value();
+    for (const SettingChoice& choice : setting.choices)
+        if (word == choice.text) return true;
+    return false;
+}
+
 void Gather(std::map<std::string, Given, std::less<>>& given, SettingsReading& reading,
             const std::string& name, Given value) {
     if (FindSetting(name) == nullptr) {
@@ -272,6 +304,11 @@ SettingsReading ReadCommandLine(const std::vector<std::string>& words) {
     std::map<std::string, Given, std::less<>> given;
     for (size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
+        if (word == "--") {  // what follows are operands, even "--help"
+            reading.operands.insert(reading.operands.end(), words.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                    words.end());
+            break;
+        }
         if (word == "--help" || word == "-h") {
             reading.help = true;
             continue;
@@ -285,11 +322,14 @@ SettingsReading ReadCommandLine(const std::vector<std::string>& words) {
             Gather(given, reading, word.substr(2, equals - 2), {word.substr(equals + 1), word});
             continue;
         }
-        // --name value: the value is the next word.
+        // --name value: the next word is the value only when it is one the
+        // setting can take, so that neither the next option (--D --m=2) nor
+        // the script's name after a last --screen is swallowed as a value.
         const std::string name = word.substr(2);
-        if (FindSetting(name) == nullptr) {
+        const Setting* setting = FindSetting(name);
+        if (setting == nullptr) {
             Gather(given, reading, name, {"", word});
-        } else if (i + 1 < words.size()) {
+        } else if (i + 1 < words.size() && CanBeValueOf(*setting, words[i + 1])) {
             Gather(given, reading, name, {words[i + 1], word + " " + words[i + 1]});
             ++i;
         } else {
@@ -319,7 +359,8 @@ AdapterClass LessonAdapter(SettingsReading& reading, AdapterClass given) {
 }
 
 std::string SettingProblemLine(const SettingProblem& problem) {
-    std::string line = problem.written + ":";
+    // A terminal must show what was given, not act on its ESC or CR.
+    std::string line = VisibleText(problem.written) + ":";
     for (const std::string& sentence : ProblemSentences(problem)) line += " " + sentence;
     return line;
 }
@@ -336,7 +377,9 @@ std::string SettingProblemBox(const SettingProblem& problem) {
 std::string SettingsHelp(const std::string& usage) {
     std::string text = usage +
                        "\n\nA lesson's settings: --name=value or --name value on the command lines,\n"
-                       "name=value in the page's address (resonanz.html?name=value&...).\n\n";
+                       "name=value in the page's address (resonanz.html?name=value&...).\n"
+                       "After --name the next word is its value only if it is one of its values;\n"
+                       "after -- every word is an operand.\n\n";
     for (const Setting& setting : kSettings) {
         std::string option = "  --" + std::string(setting.name) + "=";
         option += setting.kind == SettingKind::Choice ? AllowedValues(setting, "|") : "NUMBER";

@@ -18,6 +18,7 @@
 // the code of its value (see the table).
 struct LessonSettings {
     std::optional<int> adapter, screen, lang, csv, coupling, graph, startup;
+    std::optional<int> sound, describe, speech;
     std::optional<double> D, m, k, f, A, F0, a0, I0, x0, v0, dt;
 };
 

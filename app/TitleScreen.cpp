@@ -86,6 +86,8 @@ void ShowTitleScreen() {
     DrawText(kTitleLinesX, sy(kTitleLine3Y), Text(TextId::TitleLine3));
     DrawText(kAuthorshipX, sy(kAuthorshipY), Text(TextId::AuthorshipLine));
     if (wide) DrawAuthorArea();
+    DescribeTexts({TextString(TextId::TitleLine1), TextString(TextId::TitleLine2),
+                   TextString(TextId::TitleLine3)});
     ContinuePrompt(kTitlePromptRow);
     ClearWindow(0);
     ApplyColourScheme(2);
@@ -119,6 +121,7 @@ void ShowInfoWindow() {
         PrintText(line);
         PrintNewline();
     }
+    DescribeTexts(gInfoText);
     // The prompt row is clamped into the window: it lands on its last row.
     // The first sweep follows at once: a key that came with the menu poll
     // after the prompt is its first plot step's.

@@ -20,6 +20,7 @@
 #include "platform/web/WebGate.h"
 #include "platform/web/WebPrinterPort.h"
 #include "platform/web/WebSettings.h"
+#include "sweep/SweepSound.h"
 
 namespace {
 
@@ -72,6 +73,10 @@ int RunPage() {
 }
 
 }  // namespace
+
+// The page's sound button turns the sound on and off while the program runs
+// (exported by the link, cmake/Web.cmake).
+extern "C" void resonanz_set_sound(int on) { SetSoundOn(on != 0); }
 
 int main() {
     try {

@@ -13,7 +13,9 @@
 #include "app/Settings.h"
 #include "platform/core/PrinterPort.h"
 #include "platform/sdl/SdlDevice.h"
+#include "platform/sdl/Speech.h"
 #include "platform/printerport/PrinterTargets.h"
+#include "texts/Language.h"
 
 int main(int argc, char** argv) {
     SettingsReading reading = ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -35,6 +37,13 @@ int main(int argc, char** argv) {
         std::cerr << "resonanz: " << error.what() << "\n";
         return 1;
     }
+    SpeechConnection speech;
+    if (reading.settings.speech == 1) {
+        std::string problem;
+        speech = OpenSpeech(CurrentLanguage() == Language::English ? "en" : "de", problem);
+        if (!speech) std::cerr << "resonanz: no speech: " << problem << " The program runs on without it.\n";
+    }
+    device->SetDescriptionOutputs(reading.settings.describe == 1, std::move(speech));
     std::unique_ptr<PrinterPort> printer = OpenConfiguredPrinterPort();
     SetPrinterPort(printer.get());
     const int code = RunResonanz(*device);

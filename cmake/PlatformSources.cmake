@@ -9,8 +9,9 @@
 # status line, the printer channel. The generated glyph tables are added by
 # the build that generates them.
 set(LAYER_platform_core_SOURCES
-  Cp437.cpp DirtyRegion.cpp Input.cpp Lines.cpp PlatformCore.cpp PrinterChannel.cpp
-  Raster.cpp SaveRestore.cpp Screen.cpp StatusLine.cpp TextOutput.cpp Video.cpp Windows.cpp)
+  Cp437.cpp Description.cpp DirtyRegion.cpp Input.cpp Lines.cpp PlatformCore.cpp PrinterChannel.cpp
+  Raster.cpp SaveRestore.cpp Screen.cpp StatusLine.cpp TextOutput.cpp Video.cpp VisibleText.cpp
+  Windows.cpp)
 
 # The test and replay device: virtual time, queued input, printer capture.
 set(LAYER_platform_headless_NATIVE_SOURCES HeadlessDevice.cpp)
@@ -23,7 +24,8 @@ set(LAYER_platform_picture_NATIVE_SOURCES PngWriter.cpp)
 
 # Menu bar, choice lists, alert boxes, line input and their drawing.
 set(LAYER_platform_widgets_SOURCES
-  AlertBoxView.cpp ChoiceListBox.cpp LineInput.cpp MenuBar.cpp ModalDrawing.cpp ModalInput.cpp)
+  AlertBoxView.cpp ChoiceListBox.cpp Description.cpp LineInput.cpp MenuBar.cpp ModalDrawing.cpp
+  ModalInput.cpp)
 
 # What stands at the end of the printer channel: the virtual printer and the
 # numbered files beside its pages; in the native build also a printer
@@ -35,13 +37,14 @@ set(LAYER_platform_printerport_NATIVE_SOURCES PrinterTargets.cpp)
 set(LAYER_platform_export_SOURCES DataExport.cpp MeasuredDataSource.cpp)
 
 # The replay language that drives the headless device.
-set(LAYER_platform_replay_NATIVE_SOURCES ReplayScript.cpp ReplayScriptParse.cpp)
+set(LAYER_platform_replay_NATIVE_SOURCES ReplayScript.cpp ReplayScriptParse.cpp WavWriter.cpp)
 
 # The window.
 set(LAYER_platform_sdl_NATIVE_SOURCES
-  SdlDevice.cpp SdlNotice.cpp SdlPicture.cpp SdlWindowSize.cpp)
+  SdlAudio.cpp SdlDescription.cpp SdlDevice.cpp SdlNotice.cpp SdlPicture.cpp SdlWindowSize.cpp
+  Speech.cpp)
 
 # The page.
 set(LAYER_platform_web_WEB_SOURCES
-  WebBridge.cpp WebDevice.cpp WebDownloads.cpp WebEvents.cpp WebGate.cpp WebPng.cpp
+  WebAccess.cpp WebBridge.cpp WebDevice.cpp WebDownloads.cpp WebEvents.cpp WebGate.cpp WebPng.cpp
   WebPrinterPort.cpp WebSettings.cpp)

@@ -44,7 +44,8 @@ set(web_page_parts
   PAGE_CSS=${CMAKE_SOURCE_DIR}/web/page.css
   TEXTS_JS=${CMAKE_SOURCE_DIR}/web/texts.js
   PAGE_JS=${CMAKE_SOURCE_DIR}/web/page.js
-  LESSON_JS=${CMAKE_SOURCE_DIR}/web/lesson.js)
+  LESSON_JS=${CMAKE_SOURCE_DIR}/web/lesson.js
+  ACCESS_JS=${CMAKE_SOURCE_DIR}/web/access.js)
 set(web_page_sources ${CMAKE_SOURCE_DIR}/web/shell.html)
 foreach(part ${web_page_parts})
   string(REGEX REPLACE "^[A-Z_]+=" "" source ${part})
@@ -71,7 +72,7 @@ set(web_link_options
   # Waits in the device give the browser its turn and come back.
   -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_resonanz_set_sound
   # A failed allocation is a bad_alloc the page reports, not an abort.
   -sABORTING_MALLOC=0)
 

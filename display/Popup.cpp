@@ -86,6 +86,7 @@ std::string ContinuePrompt(int row) {
     const SavedImage beneath =
         SaveArea(left, top, left + 8 * kPromptCells - 1, top + CharHeight() - 1);
     PrintText(Text(TextId::ContinuePrompt));
+    DescribeTexts({TextString(TextId::ContinuePrompt)});
     // A button ends the wait while still held: whatever reads the buttons
     // next (the menu poll below, the sweep's frequency control) sees it too.
     // F1 ends the prompt as a press on the menu bar does: the menu poll below

@@ -2,7 +2,9 @@
 //
 // The typed line is read as a whole and forgotten after reading: a comma is
 // taken as the decimal point (German keyboards offer it first), and whatever
-// follows the number on the line never reaches the next entry.
+// follows the number on the line never reaches the next entry. A line that
+// has no number at its start ("abc", "x3", "nan") is no value at all: it
+// reads as NaN, which the value checks refuse, rather than as a silent 0.
 #include "entry/NumberEntry.h"
 
 #include <charconv>
@@ -197,6 +199,10 @@ std::optional<double> ParseWholeNumber(std::string_view text) {
     return value;
 }
 
+std::size_t EntryFieldCells(const std::string& prompt, double defaultValue) {
+    return TextLength(prompt) + 4 + StandardNumberText(defaultValue).size();
+}
+
 double NumberEntry(int column, int row, const std::string& prompt, double defaultValue) {
     EntryField field;
     return ReadNumberField(column, row, prompt, defaultValue, field);
@@ -210,11 +216,15 @@ double ReadNumberField(int column, int row, const std::string& prompt, double de
     const size_t promptCells = TextLength(prompt);
     SetTextCursor(row, column + static_cast<int>(promptCells));
     // The default stands four cells behind the prompt.
+    DescribePrompt(prompt, defaultText);
     const std::string typed = InputLine(4, static_cast<int>(defaultText.size()));
+    DescribeEntered(typed, defaultText);
     // The line input works in code page 437: one byte per cell.
-    const size_t shownCells = promptCells + 4 + defaultText.size();
+    const size_t shownCells = EntryFieldCells(prompt, defaultValue);
     const size_t typedCells = promptCells + typed.size();
     field.cells = shownCells > typedCells ? shownCells : typedCells;
     if (typed.empty()) return defaultValue;
-    return ParseNumber(typed);
+    size_t end = 0;
+    const double value = ReadNumberPrefix(typed, end);
+    return end == 0 ? std::numeric_limits<double>::quiet_NaN() : value;
 }

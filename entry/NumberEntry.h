@@ -17,8 +17,13 @@ double ParseNumber(std::string_view text);
 std::optional<double> ParseWholeNumber(std::string_view text);
 
 // Writes prompt, four blanks and the default at (column, row) of the current
-// window, reads a line behind the prompt; empty gives the default.
+// window, reads a line behind the prompt; empty gives the default, a line
+// with no number at its start NaN (what follows a number is ignored: "3x"
+// gives 3).
 double NumberEntry(int column, int row, const std::string& prompt, double defaultValue);
+
+// The text cells the prompt, its four blanks and the default take.
+std::size_t EntryFieldCells(const std::string& prompt, double defaultValue);
 
 // What an entry left on its row, for blanking it before asking again.
 struct EntryField {

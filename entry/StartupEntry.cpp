@@ -2,8 +2,12 @@
 // left of the screen, before the first sweep.
 #include "entry/StartupEntry.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "display/Display.h"
 #include "display/Popup.h"
+#include "entry/NumberEntry.h"
 #include "entry/ParameterDialogs.h"
 #include "entry/ValueChecks.h"
 #include "model/Oscillator.h"
@@ -19,6 +23,7 @@ constexpr int kColumn = 2;
 constexpr int kEigenfrequencyColumn = 30;
 // The box is drawn in plain pixels: on wide screens it covers the left half.
 constexpr int kBoxRight = 319;
+constexpr int kCellWidth = 8;
 
 // Subscripts stand on the row below their symbol.
 constexpr int kRaiseHintRow = 22;
@@ -65,6 +70,24 @@ void TakeStartValues(const StartValues& start) {
     SetTimeStep(start.dt.value_or(gParams.dt));
 }
 
+// The box's right edge: the left half, or wider where a default does not
+// fit in it (a start value such as 1.0E+200 behind the longest prompt), so
+// that every default stands inside the box with one blank cell before its
+// edge; never beyond the screen.
+int BoxRight(const StartValues& start, double timeStep) {
+    const std::pair<TextId, double> fields[] = {
+        {TextId::StartPromptD, start.D},     {TextId::StartPromptM, start.m},
+        {TextId::StartPromptFErr, start.f_err}, {TextId::StartPromptA, start.A},
+        {TextId::StartPromptK, start.k},     {TextId::StartPromptV0, start.v0},
+        {TextId::StartPromptX0, start.x0},   {TextId::StartPromptDt, timeStep},
+    };
+    std::size_t lastColumn = 0;
+    for (const auto& [prompt, value] : fields)
+        lastColumn = std::max(lastColumn, kColumn - 1 + EntryFieldCells(TextString(prompt), value));
+    const int right = std::max(kBoxRight, static_cast<int>(lastColumn + 1) * kCellWidth - 1);
+    return std::min(right, ScreenPixelWidth() - 1);
+}
+
 }  // namespace
 
 void StartupEntryScreen() {
@@ -82,8 +105,9 @@ void StartupEntryScreen() {
     SelectEntryColours();
     SetFillPattern(0);
     ClearWindow(0);
-    FillBox(1, 1, kBoxRight, gDisplay.WorkAreaHeight);
-    DrawBox(1, 1, kBoxRight, gDisplay.WorkAreaHeight);
+    const int boxRight = BoxRight(start, start.dt.value_or(gParams.dt));
+    FillBox(1, 1, boxRight, gDisplay.WorkAreaHeight);
+    DrawBox(1, 1, boxRight, gDisplay.WorkAreaHeight);
 
     // D is checked against the start mass, as the D dialog checks it against
     // the current one, and m against the D typed just before it: so Enter on
@@ -98,6 +122,7 @@ void StartupEntryScreen() {
     gEigenfrequency = Eigenfrequency();
     SetTextCursor(6, kEigenfrequencyColumn);
     PrintText(FormatNumber(gEigenfrequency, "#.###") + " Hz");
+    DescribeTexts({TextString(TextId::EigenLine), FormatNumber(gEigenfrequency, "#.###") + " Hz"});
 
     WriteAt(10, kColumn, Text(TextId::ExciterSubscript));
     gParams.f_err = CheckedNumberEntry(kColumn, 9, TextString(TextId::StartPromptFErr), start.f_err,
@@ -116,6 +141,8 @@ void StartupEntryScreen() {
                                     gParams.timeFactor, &OscillatorParams::dt_base);
     WriteAt(kRaiseHintRow, kColumn, Text(TextId::RaiseHint));
     WriteAt(kLowerHintRow, kColumn, Text(TextId::LowerHint));
+    DescribeTexts({TextString(TextId::RaiseHint)});
+    DescribeTexts({TextString(TextId::LowerHint)});
 
     SetTimeStep(gParams.dt);
     ResetMotion();

@@ -107,6 +107,7 @@ void BlankCutPart(const ReadoutPlace& place, size_t cells, int frameLeft, int fr
 }  // namespace
 
 void DrawReadouts() {
+    DescribeReadouts(exciterReadout, eigenReadout);
     SelectReadoutColours();
     SetClip(0, 0, gDisplay.ScreenWidth, gDisplay.ScreenHeight);
     Write(ExciterPlace(), PaddedExciter(exciterReadout));

@@ -1,19 +1,21 @@
 #include "model/AmplitudeRun.h"
 
 #include "model/MotionRun.h"
+#include "model/Oscillator.h"
 
 namespace {
 constexpr int kSettlingSteps = 250;
 constexpr int kMeasuringSteps = 2000;
 }  // namespace
 
-double MeasureAmplitude(double& column, double columnStep) {
+AmplitudeRun MeasureAmplitude(double& column, double columnStep) {
     RunMotionSteps(kSettlingSteps, [&](double) { column = column + columnStep; });
+    const double runTime = RunTime(gMotion, gParams.dt);
     double amplitude = 0;
     RunMotionSteps(kMeasuringSteps, [&](double x) {
         column = column + columnStep;
         // Starts at 0 and only grows: the largest positive x of the run.
         if (amplitude < x && amplitude >= 0) amplitude = x;
     });
-    return amplitude;
+    return {amplitude, runTime};
 }

@@ -13,18 +13,6 @@ constexpr GraphKind ResonanceCurve = 5;
 
 extern GraphKind gGraphKind;
 
-// The graph kinds as the GRAFIK menu names them; "" for any other value.
-constexpr const char* GraphKindName(GraphKind kind) {
-    switch (kind) {
-        case PowerForceVelocity: return "P-F-v-t";
-        case DisplacementForceVelocity: return "x-F-v-t";
-        case PowerAndDisplacement: return "P-F-v-t/x-v-t";
-        case PhaseDiagram: return "Phasendiagramm";
-        case ResonanceCurve: return "Resonanzkurve";
-        default: return "";
-    }
-}
-
-// The graph kind as the window title names it, in the current language; ""
-// for any other value. (GraphKindName stays the data file's name.)
+// The graph kind as the window title and the data file name it, in the
+// current language; "" for any other value.
 std::string_view GraphKindTitle(GraphKind kind);

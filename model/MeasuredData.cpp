@@ -32,7 +32,7 @@ void RecordSweepRow(double column) {
     d.sweepRows.push_back(row);
 }
 
-void RecordResonancePoint(double amplitude) {
+void RecordResonancePoint(double amplitude, MeasuredAt when, double runTime) {
     MeasuredData& d = gMeasured;
     ++d.pointsMeasured;
     if (d.resonancePoints.size() >= kMaxResonancePoints) {
@@ -40,7 +40,10 @@ void RecordResonancePoint(double amplitude) {
         return;
     }
     const double f = gParams.f_err;
-    d.resonancePoints.push_back({f, amplitude, SteadyStateAmplitude(gParams, f)});
+    // runTime / (2m/k), written so that no damping gives 0 decay times.
+    const double decayTimes = runTime * gParams.k / (2 * gParams.m);
+    d.resonancePoints.push_back(
+        {f, amplitude, SteadyStateAmplitude(gParams, f), when, runTime, decayTimes});
 }
 
 std::size_t LatestResonancePoint(const MeasuredData& d) {

@@ -20,11 +20,23 @@ struct SweepRow {
     GraphKind kind = 0;
 };
 
+// When a resonance point was measured: at the end of a sweep of the
+// resonance curve, after the motion has run a whole sweep at its frequency,
+// or during a sweep (both buttons, m), when the frequency may have changed
+// just before.
+enum class MeasuredAt { SweepEnd, DuringSweep };
+
 // One measured point of the resonance curve.
 struct ResonancePoint {
     double f_err = 0;        // Hz, the frequency it was measured at
     double measured = 0;     // the amplitude the curve plots
     double theoretical = 0;  // the settled amplitude for the same values
+    MeasuredAt when = MeasuredAt::SweepEnd;
+    // How long the motion had run at this frequency when the measuring run
+    // began (s), and the same in decay times 2m/k of the free oscillation:
+    // what is left of it is about e^-decayTimes of its start.
+    double runTime = 0;
+    double decayTimes = 0;
 };
 
 struct MeasuredData {
@@ -54,8 +66,9 @@ void ResetMeasuredData();
 // the last sweep stay until the next sweep draws its first step.
 void RecordSweepRow(double column);
 // Called when a resonance point has been measured, before the frequency is
-// raised for the next one.
-void RecordResonancePoint(double amplitude);
+// raised for the next one, with how long the motion had run at the
+// frequency when the measuring run began.
+void RecordResonancePoint(double amplitude, MeasuredAt when, double runTime);
 // A new resonance curve begins.
 void ClearResonancePoints();
 // The latest point of the resonance curve by its number in pointsMeasured, 0

@@ -27,6 +27,7 @@ void RunMotionSteps(int steps, AfterStep afterStep) {
     const double driveCoeff = CurrentDriveCoefficient();
     const double omega = s.omega, posCoeff = s.posCoeff, dampCoeff = s.dampCoeff;
     const double step = gParams.dt;
+    FollowRunOmega(s);
     double x = s.x, dx = s.dx, vdt = s.vdt, t = s.t, ddx = 0, driveTerm = 0;
     for (int i = 0; i < steps; ++i) {
         x = x + dx;
@@ -40,6 +41,7 @@ void RunMotionSteps(int steps, AfterStep afterStep) {
         dx = increment;
         afterStep(x);
     }
+    s.runSteps += steps;
     s.x = x;
     s.dx = dx;
     s.vdt = vdt;

@@ -80,6 +80,8 @@ void ResetMotion() {
     // dt^2 times the acceleration at the start, without the exciter.
     const double a = s.posCoeff * p.x0 - s.dampCoeff * (p.v0 * dt);
     s.omega = p.f_err * kTwoPi;
+    s.runOmega = s.omega;
+    s.runSteps = 0;
     s.t = dt;
     s.invDt = 1 / dt;
     s.invDt2 = 1 / (dt * dt);
@@ -115,6 +117,8 @@ void StepMotion() {
     s.t = t;
     s.vdt = (dx + increment) * 0.5;
     s.dx = increment;
+    FollowRunOmega(s);
+    ++s.runSteps;
 }
 
 double Eigenfrequency() {

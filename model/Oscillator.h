@@ -64,12 +64,31 @@ struct OscillatorState {
     double currentCoeff = 0;
     double invDt = 0;
     double invDt2 = 0;
+    // The steps the motion has taken at `runOmega`, the angular frequency of
+    // its steps: since its start or since the last change of omega (dt
+    // changes only with a restart). A resonance point says with it how far
+    // the free oscillation has died away; nothing in the motion depends on it.
+    long long runSteps = 0;
+    double runOmega = 0;
 };
+
+// How long (s) the motion has run at its current frequency.
+inline double RunTime(const OscillatorState& s, double dt) {
+    return static_cast<double>(s.runSteps) * dt;
+}
 
 // After a step: the velocity of the coming step and the exciter force per
 // mass, F/m, as the curves show them and the data export records them.
 inline double StepVelocity(const OscillatorState& s) { return s.dx * s.invDt; }
 inline double ExciterForcePerMass(const OscillatorState& s) { return -s.driveTerm * s.invDt2; }
+
+// Before a step: a step at another omega than the run's begins a new run.
+inline void FollowRunOmega(OscillatorState& s) {
+    if (s.omega != s.runOmega) {
+        s.runOmega = s.omega;
+        s.runSteps = 0;
+    }
+}
 
 extern OscillatorParams gParams;
 extern OscillatorState gMotion;

@@ -11,4 +11,5 @@
 
 #include "platform/core/Core.h"
 #include "platform/export/MeasuredDataSource.h"
+#include "platform/widgets/Description.h"
 #include "platform/widgets/Widgets.h"

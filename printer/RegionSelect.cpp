@@ -7,7 +7,10 @@
 //
 // The band and the final frame are drawn on the region itself, so the frame
 // the user sees is exactly what prints. The final frame stays on the screen
-// and prints like every other pixel under it.
+// and prints like every other pixel under it. Where no band can be shown
+// (a finger lifted at the first corner leaves the pointer there) a corner
+// mark shows that the first corner is set. A region too small to print (a
+// second tap on the same spot) is refused with a box and marked anew.
 #include "display/Display.h"
 #include "display/PointerKeys.h"
 #include "display/Popup.h"
@@ -20,35 +23,72 @@ namespace {
 constexpr int kRubberBandColour = 7;
 constexpr int kLeftAndRight = kButtonLeft | kButtonRight;
 constexpr int kAnyButton = kButtonLeft | kButtonRight | kButtonMiddle;
+// The corner mark's arms, right and down from the corner, in pixels.
+constexpr int kCornerMarkArm = 7;
+// A region narrower or lower than this many pixels is refused: it prints a
+// dot or a hairline on a page meant for a picture, and is what two taps on
+// (nearly) the same spot give.
+constexpr int kSmallestRegionSide = 8;
 
 struct BandSize {
     int w = 0;
     int h = 0;
 };
 
-enum class BandEnd { Buttons, Key, Cancel };
+// Buttons: left and right together; Press: one button alone after all were
+// up (a tap is over before the next read, so it is not looked at again).
+enum class BandEnd { Buttons, Press, Key, Cancel };
 
 struct Band {
     BandSize size;
     BandEnd end = BandEnd::Buttons;
 };
 
+// The corner mark at the anchor, with what it covers. It is drawn once and
+// stays while no band is shown, so that waiting with it draws nothing.
+struct CornerMark {
+    bool shown = false;
+    SavedImage across, down;
+};
+
+void ShowCornerMark(CornerMark& mark, int ax, int ay) {
+    if (mark.shown) return;
+    mark.across = SaveArea(ax, ay, ax + kCornerMarkArm, ay);
+    mark.down = SaveArea(ax, ay, ax, ay + kCornerMarkArm);
+    DrawLine(ax, ay, ax + kCornerMarkArm, ay);
+    DrawLine(ax, ay, ax, ay + kCornerMarkArm);
+    mark.shown = true;
+}
+
+void HideCornerMark(CornerMark& mark, int ax, int ay) {
+    if (!mark.shown) return;
+    RestoreArea(mark.down, ax, ay);
+    RestoreArea(mark.across, ax, ay);
+    mark.shown = false;
+}
+
 // Shows a frame from the anchor to the mouse for one tick per turn and puts
-// back what was under it; returns the last size once exactly left and right
+// back what was under it, or the corner mark where the mouse is not below
+// and right of the anchor; returns the last size once exactly left and right
 // are down, once one of them alone is pressed after every button was up, or
 // at Enter or Space. The screen is as before when it returns.
 Band RubberBand(int ax, int ay) {
     bool allUp = false;
+    CornerMark mark;
     for (;;) {
         SetColours(kRubberBandColour, BackgroundColour());
         MouseState mouse = ReadMouse();
         const PointerKey key = TakePointerKeys();
-        if (key == PointerKey::Cancel) return Band{BandSize{}, BandEnd::Cancel};
+        if (key == PointerKey::Cancel) {
+            HideCornerMark(mark, ax, ay);
+            return Band{BandSize{}, BandEnd::Cancel};
+        }
         if (key != PointerKey::None) mouse = ReadMouse();  // where the keys put the pointer
         int mx = mouse.x;
         int my = mouse.y;
         BandSize size{mx - ax, my - ay};
         if (size.w >= 1 && size.h >= 1) {
+            HideCornerMark(mark, ax, ay);
             SavedImage top = SaveArea(ax, ay, mx, ay);
             SavedImage left = SaveArea(ax, ay, ax, my);
             SavedImage bottom = SaveArea(ax, my, mx, my);
@@ -62,27 +102,27 @@ Band RubberBand(int ax, int ay) {
         } else {
             size = BandSize{};
         }
-        if (key == PointerKey::Click) return Band{size, BandEnd::Key};
-        if (mouse.buttons == kLeftAndRight) return Band{size, BandEnd::Buttons};
         const bool oneButton = mouse.buttons == kButtonLeft || mouse.buttons == kButtonRight;
-        if (allUp && oneButton) return Band{size, BandEnd::Buttons};
+        if (key == PointerKey::Click || mouse.buttons == kLeftAndRight || (allUp && oneButton)) {
+            HideCornerMark(mark, ax, ay);
+            if (key == PointerKey::Click) return Band{size, BandEnd::Key};
+            return Band{size, mouse.buttons == kLeftAndRight ? BandEnd::Buttons : BandEnd::Press};
+        }
         if (mouse.buttons == 0) allUp = true;
-        // Nothing shown: nothing changes until the mouse or a key does.
-        if (size.w == 0 && key == PointerKey::None) WaitForInput();
+        // No band: the mark stands until the mouse or a key changes something.
+        if (size.w == 0) {
+            ShowCornerMark(mark, ax, ay);
+            if (key == PointerKey::None) WaitForInput();
+        }
     }
 }
 
-}  // namespace
-
-Region SelectRegion() {
-    ShowMouseCursor();
-    SetClip(0, 0, gDisplay.ScreenWidth, gDisplay.ScreenHeight);
-    ShowAlert(Text(TextId::RegionPrompt));
-
-    MouseState press = ReadMouse();
+// The first corner and the band from it; Cancel at Esc.
+Band MarkRegion(MouseState& press) {
+    press = ReadMouse();
     while ((press.buttons & kAnyButton) == 0) {
         const PointerKey key = TakePointerKeys();
-        if (key == PointerKey::Cancel) return Region{.cancelled = true};
+        if (key == PointerKey::Cancel) return Band{BandSize{}, BandEnd::Cancel};
         if (key == PointerKey::Click) {
             press = ReadMouse();
             break;
@@ -93,6 +133,26 @@ Region SelectRegion() {
 
     Band band = RubberBand(press.x, press.y);
     while (band.end == BandEnd::Buttons && ReadMouse().buttons == 0) band = RubberBand(press.x, press.y);
+    return band;
+}
+
+}  // namespace
+
+Region SelectRegion() {
+    ShowMouseCursor();
+    SetClip(0, 0, gDisplay.ScreenWidth, gDisplay.ScreenHeight);
+    // The hint names the input in use: a finger taps, a mouse has buttons.
+    ShowAlert(Text(PointerIsTouch() ? TextId::RegionPromptTouch : TextId::RegionPrompt));
+
+    MouseState press;
+    Band band = MarkRegion(press);
+    while (band.end != BandEnd::Cancel &&
+           (band.size.w + 1 < kSmallestRegionSide || band.size.h + 1 < kSmallestRegionSide)) {
+        ShowAlert(Text(TextId::RegionTooSmall));
+        // The press that closed the box is not the next first corner.
+        WaitForButtonsUp();
+        band = MarkRegion(press);
+    }
     if (band.end == BandEnd::Cancel) return Region{.cancelled = true};
 
     const BandSize size = band.size;

@@ -14,6 +14,7 @@
 #include "model/GraphKind.h"
 #include "model/MeasuredData.h"
 #include "model/Oscillator.h"
+#include "model/FrequencyText.h"
 #include "platform/Platform.h"
 #include "sweep/Sweep.h"
 
@@ -55,14 +56,16 @@ void StartResonanceCurve() {
     ClearResonancePoints();
 }
 
-void MeasureResonancePoint() {
+void MeasureResonancePoint(MeasuredAt when) {
     ResonanceMemory& r = gResonance;
     r.resonanceAmplitude = 0;
     // Every model step also moves the sweep on by one column step.
     double column = gSweep.column;
-    r.resonanceAmplitude = MeasureAmplitude(column, gSweep.columnStep);
+    const AmplitudeRun run = MeasureAmplitude(column, gSweep.columnStep);
+    r.resonanceAmplitude = run.amplitude;
     gSweep.column = column;
-    RecordResonancePoint(r.resonanceAmplitude);  // for the data export
+    RecordResonancePoint(run.amplitude, when, run.runTime);  // for the data export
+    DescribeResonancePoint(ExciterReadoutText(ToThousandths(gParams.f_err)), r.resonanceAmplitude);
     const double resonanceColumn = gLayout.rightPanelLeft + gParams.f_err * gLayout.hzScale;
     const int16_t resonanceRow = RowAbove(gLayout.upperAxisRow, r.resonanceAmplitude);
 

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "model/MeasuredData.h"
+
 struct ResonanceMemory {
     double resonanceAmplitude = 0;
     double previousResonanceColumn = 0;
@@ -12,4 +14,6 @@ struct ResonanceMemory {
 extern ResonanceMemory gResonance;
 
 void StartResonanceCurve();
-void MeasureResonancePoint();
+// Measures, draws and records one point and moves on to the next frequency;
+// `when` is recorded with the point.
+void MeasureResonancePoint(MeasuredAt when = MeasuredAt::SweepEnd);

@@ -7,6 +7,8 @@
 #include "sweep/Sweep.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "display/Display.h"
 #include "display/Popup.h"
@@ -18,6 +20,7 @@
 #include "model/Oscillator.h"
 #include "platform/Platform.h"
 #include "sweep/Resonance.h"
+#include "sweep/SweepSound.h"
 
 std::string QuitMarker;
 
@@ -87,6 +90,40 @@ bool QuitChosen() { return QuitMarker == "*"; }
 GraphKind gShownKind = 0;
 std::string gShownReadout;
 
+// Presses of the sweep's keys that are still waiting for a plot step of
+// their own when the sweep ends (a burst of Up presses that outruns the
+// last steps): they belong to the next sweep, so the prompt must not take
+// one of them as its answer. The first other key stays for the prompt.
+std::vector<std::string> TakeWaitingSweepKeys() {
+    std::vector<std::string> waiting;
+    for (;;) {
+        std::string key = PollKey();
+        if (key.empty()) break;
+        if (KeyButtons(key) == 0) {
+            KeepKeyPending(std::move(key));
+            break;
+        }
+        // A repeat only says that a key held is still down.
+        if (!LastKeyRepeated()) waiting.push_back(std::move(key));
+    }
+    return waiting;
+}
+
+// " Weiter ?" at the end of a sweep, answered by a key or a button of its
+// own; the presses that were waiting before it, then the key the prompt's
+// menu poll passed on, hold their buttons from the next sweep's first step.
+void SweepEndPrompt() {
+    std::vector<std::string> waiting = TakeWaitingSweepKeys();
+    const std::string passed = ContinuePrompt(kContinuePromptRow);
+    if (gKeyButtons == 0 && !waiting.empty()) {
+        gKeyButtons = KeyButtons(waiting.front());
+        waiting.erase(waiting.begin());
+    }
+    HoldSweepKey(passed);
+    // Back in front of the queue, in the order they came.
+    for (auto key = waiting.rbegin(); key != waiting.rend(); ++key) KeepKeyPending(*key);
+}
+
 void ShowSweepStatus(bool always) {
     if (!always && gGraphKind == gShownKind && exciterReadout == gShownReadout) return;
     gShownKind = gGraphKind;
@@ -98,6 +135,7 @@ void ShowSweepStatus(bool always) {
 void RunSweep() {
     UpdateFrequencyReadouts();
     ShowSweepStatus(true);
+    DescribeSweepStart(GraphKindTitle(gGraphKind));
     gLastSweepMouse = -1;
     DrawReadouts();
     gSweep.column = sx(kFirstColumn);
@@ -114,6 +152,7 @@ void RunSweep() {
         gSweep.column = gSweep.column + gSweep.columnStep;
         if (gSweep.previousColumn < gSweep.column) {
             PlotStep();
+            SoundForPlotStep();
             HandleSweepMouse();
             if (QuitChosen()) break;
         }
@@ -121,11 +160,11 @@ void RunSweep() {
         gSweep.previousRightColumn = gSweep.rightColumn;
     }
     if (gGraphKind >= PowerForceVelocity && gGraphKind <= PhaseDiagram) {
-        HoldSweepKey(ContinuePrompt(kContinuePromptRow));
+        SweepEndPrompt();
         DrawGraphFrame();
     } else if (gGraphKind == ResonanceCurve) {
-        MeasureResonancePoint();
-        HoldSweepKey(ContinuePrompt(kContinuePromptRow));
+        MeasureResonancePoint(MeasuredAt::SweepEnd);
+        SweepEndPrompt();
         DrawDisplacementPanel();
     }
     gResonance.resonanceAmplitude = 0;
@@ -149,7 +188,7 @@ void HandleSweepMouse() {
     if (SweepButtons(ReadSweepMouse(), held) == (kButtonLeft | kButtonRight)) {
         gSweep.frequencyChangeFlag = kBothButtons;
         Pause(kMeasurePauseTicks);
-        MeasureResonancePoint();
+        MeasureResonancePoint(MeasuredAt::DuringSweep);
     }
     HoldSweepKey(MenuBarPoll());
     if (gSweep.frequencyChangeFlag == kFrequencyChanged) {
@@ -159,6 +198,8 @@ void HandleSweepMouse() {
         DrawReadouts();
         gMotion.omega = kTwoPi * gParams.f_err;
         gSweep.frequencyChangeFlag = 0;
+    } else {
+        ReadoutsSettled();
     }
     ShowSweepStatus(false);
 }

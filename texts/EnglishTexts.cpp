@@ -12,7 +12,7 @@ constexpr TextEntry kEnglish[] = {
         "DESK │,  _Quit,-------------,  _Start,\"  _Info \",  _Author,*,\n"
         "DATA │,  _Show,  _Coupling,-------------------------,  Spring constant _D,  _Mass m,"
         "  Damping _k,  Exciter _frequency ferr,  Exciter _amplitude A,  Fo_rce amplitude F0,"
-        "  C_urrent amplitude I0,  _Initial position x0,  Initial _velocity v0,*,\n"
+        "  C_urrent amplitude I0,  Start _position x0,  Start _velocity v0,*,\n"
         "GRAPH │,  _P-F-v-t,  _x-F-v-t,  P-_F-v-t/x-v-t,  P_hase diagram,  _Resonance curve,*,\n"
         "SERVICE │,  _Time range: left button,  _Axis 2: left button,  _Normal,  _Clear screen,"
         "  _Hardcopy,  Time _step,*,\n"
@@ -23,7 +23,7 @@ constexpr TextEntry kEnglish[] = {
         "DSK│,  _Quit,-------------,  _Start,\"  _Info \",  _Author,*,\n"
         "DAT│,  _Show,  _Coupling,--------------------------,  Spring constant _D,  _Mass m,"
         "  Damping _k,  Exciter _frequency ferr,  Exciter _amplitude A,  Fo_rce amplitude F0,"
-        "  C_urrent amplitude I0,  _Initial position x0,  Initial _velocity v0,*,\n"
+        "  C_urrent amplitude I0,  Start _position x0,  Start _velocity v0,*,\n"
         "GRF│,  _P-F-v-t,  _x-F-v-t,  P-_F-v-t/x-v-t,  P_hase diagram,  _Resonance curve,*,\n"
         "SRV│,  _Time range: left button,  _Axis 2: left button,  _Normal,  _Clear screen,"
         "  _Hardcopy,  Time _step,*,\n"
@@ -39,14 +39,14 @@ constexpr TextEntry kEnglish[] = {
         "\" the resonance curve through the ex-\"\n"
         "\" change of energy.\"\n"
         ",\" For this, the energy exchanged per\"\n"
-        "\" unit of time (= power P = F.v) can be\"\n"
+        "\" unit of time (= power P = F·v) can be\"\n"
         "\" shown. It is positive while the\"\n"
         "\" oscillator takes up energy, negative\"\n"
         "\" when it gives energy back to the\"\n"
         "\" exciter.\"\n"
         "*\n"},
 
-    {TextId::AdapterList, "WHICH SCREEN ?| _EGA | _VGA | _CGA  "},
+    {TextId::AdapterList, "WHICH SCREEN?| _EGA | _VGA | _CGA  "},
     {TextId::ColourList, " COLOURS | _Colour | _Mono "},
     {TextId::ResolutionList, " PIXELS | _640x200 | _320x200 "},
     {TextId::NoAdapter, "Resonanz needs a graphics card (EGA, VGA, CGA or Hercules)."},
@@ -62,7 +62,7 @@ constexpr TextEntry kEnglish[] = {
     {TextId::AuthorTown, "Version 1.0, 2026"},
     {TextId::AuthorBoxHeading, "  Written by:"},
 
-    {TextId::ContinuePrompt, " Go on ?"},
+    {TextId::ContinuePrompt, " Go on?"},
     {TextId::OkButton, "OK"},
 
     {TextId::StartPromptD, "Spring constant D < N/m > "},
@@ -72,7 +72,7 @@ constexpr TextEntry kEnglish[] = {
     {TextId::ExciterSubscript, "                   err"},
     {TextId::StartPromptFErr, "Exciter frequency f = <Hz>"},
     {TextId::StartPromptA, "Exciter ampl. A < cm > "},
-    {TextId::StartPromptK, "Damping const. k < kg/s > "},
+    {TextId::StartPromptK, "Damping k < kg/s > "},
     {TextId::StartPromptV0, "Start velocity v0 < m/s >"},
     {TextId::StartPromptX0, "Start pos. x0 < m >"},
     {TextId::StartPromptDt, "Time step dt < s >"},
@@ -97,7 +97,7 @@ constexpr TextEntry kEnglish[] = {
     {TextId::DataFErr, "Exciter frequency f = "},
     {TextId::DataA, "Exciter ampl. A  = "},
     {TextId::DataF0, "Force ampl. F0  = "},
-    {TextId::DataK, "Damping const. k  = "},
+    {TextId::DataK, "Damping k  = "},
     {TextId::DataV0, "Start velocity v0 = "},
     {TextId::DataX0, "Start pos. x0 = "},
     {TextId::DataDt, "Time step dt = "},
@@ -136,24 +136,28 @@ constexpr TextEntry kEnglish[] = {
     {TextId::VelocityOverCaption, "Veloc. v/"},
     {TextId::ForceCaption, "Force F"},
     {TextId::RightVelocityCaption, "Velocity v"},
-    {TextId::PhaseXCaption, "Displ. x"},
+    {TextId::PhaseXCaption, "Disp. x"},
     {TextId::PhaseXCaptionShort, "Disp.x"},
     {TextId::PhaseVCaption, "Velocity v"},
     {TextId::PhaseVCaptionShort, "Veloc.v"},
     {TextId::AmplitudeCaption, "Amplitude A "},
-    {TextId::FrequencyCaption, "Exc. freq. ferr"},
+    {TextId::FrequencyCaption, "Exc.freq. ferr"},
     {TextId::FrequencyCaptionShort, "Exc.freq."},
     {TextId::RunDisplacementCaption, "Displacement x "},
     {TextId::RunTimeLabel, "Time"},
     {TextId::TimeLabel, "Time t"},
 
     {TextId::RegionPrompt,
-     "Screen region: |Mark the top left corner with |the mouse, then bottom right !"},
+     "Screen region: |Mark the top left corner with |the mouse, then bottom right!"},
+    {TextId::RegionPromptTouch,
+     "Screen region: |Tap the top left corner, |then bottom right!"},
+    {TextId::RegionTooSmall,
+     "The region is too small|to print.|Please mark two corners|apart."},
     {TextId::PrinterList, " HARDCOPY | _8-pin printer | _24-pin printer "},
     {TextId::PrinterModeList,
      " MODE | Cancel | 8x60 | 8x80 | 8x90 | 8x120 | 8x120 | 8x240 | 24x60 | 24x90 | 24x120 |"
      " 24x180 VGA/EGA | 24x360 "},
-    {TextId::PrinterFailure, "Printer error !|Try again ?"},
+    {TextId::PrinterFailure, "Printer error!|Try again?"},
     {TextId::PrinterFailureButtons, "YES|NO"},
 
     {TextId::SavedData, "Data"},
@@ -170,6 +174,46 @@ constexpr TextEntry kEnglish[] = {
     {TextId::SettingNotOnThisCard, "This graphics card does not offer this screen."},
     {TextId::SettingDefaultUsed, "The program's own default is used."},
     {TextId::SettingLabel, "Setting"},
+
+    {TextId::DataFileTitle, "Resonanz: measured data"},
+    {TextId::DataFileParameterColumns, "Parameter|Value|Unit"},
+    {TextId::DataFileEigenfrequency, "Natural frequency f0"},
+    {TextId::DataFileSpringConstant, "Spring constant D"},
+    {TextId::DataFileMass, "Mass m"},
+    {TextId::DataFileDamping, "Damping k"},
+    {TextId::DataFileCoupling, "Coupling"},
+    {TextId::DataFileExciterAmplitude, "Exciter amplitude A"},
+    {TextId::DataFileForceAmplitude, "Force amplitude F0"},
+    {TextId::DataFileAccelerationAmplitude, "Acceleration amplitude a0"},
+    {TextId::DataFileCurrentAmplitude, "Current amplitude I0"},
+    {TextId::DataFileTimeStep, "Time step dt"},
+    {TextId::DataFileCouplingNames,
+     "Force coupling|Suspension coupling|Acceleration coupling|Current coupling"},
+    {TextId::DataFileSweepTitle, "Sweep, one plot step per row"},
+    {TextId::DataFileSweepColumns, "t (s)|x (m)|v (m/s)|F (N)|P (W)|f err (Hz)|Graph"},
+    {TextId::DataFileRows, "row|rows"},
+    {TextId::DataFileMoreRows, "more row|more rows"},
+    {TextId::DataFileNotRecorded, "Not recorded"},
+    {TextId::DataFileResonanceTitle, "Resonance curve, measured points"},
+    {TextId::DataFileResonanceColumns,
+     "f err (Hz)|Amplitude measured (m)|Amplitude theoretical (m)|Measured|"
+     "Run at f err (s)|Run at f err (decay times 2m/k)"},
+    {TextId::DataFilePoints, "point|points"},
+    {TextId::DataFileMorePoints, "more point|more points"},
+    {TextId::DataFileAtSweepEnd, "at the sweep's end"},
+    {TextId::DataFileDuringSweep, "during the sweep"},
+    {TextId::DataFileStem, "data"},
+    {TextId::ScreenFileStem, "screen"},
+
+    {TextId::DescribeList, "List {1}: {2}"},
+    {TextId::DescribeHighlight, "Highlighted: {1}"},
+    {TextId::DescribeMenu, "Menu {1}: {2}"},
+    {TextId::DescribeAlert, "Message: {1} Buttons: {2}"},
+    {TextId::DescribePrompt, "Input: {1}, default {2}"},
+    {TextId::DescribeTyped, "Entered: {1}"},
+    {TextId::DescribeDefaultTaken, "Default taken: {1}"},
+    {TextId::DescribeSweep, "Sweep {1}"},
+    {TextId::DescribeResonancePoint, "Resonance point measured: {1}, amplitude {2}"},
 };
 
 }  // namespace

@@ -112,6 +112,8 @@ enum class TextId {
 
     // The hardcopy.
     RegionPrompt,
+    RegionPromptTouch,
+    RegionTooSmall,
     PrinterList,
     PrinterModeList,
     PrinterFailure,
@@ -133,6 +135,49 @@ enum class TextId {
     SettingNotOnThisCard,
     SettingDefaultUsed,
     SettingLabel,
+
+    // The data file: its title, its tables' titles and columns, the names
+    // of the parameters and couplings, and the stems of the saved files'
+    // names. "|" separates the fields of one line, the singular and plural
+    // of a count ("1 row", "2 rows") and the couplings in their order.
+    DataFileTitle,
+    DataFileParameterColumns,
+    DataFileEigenfrequency,
+    DataFileSpringConstant,
+    DataFileMass,
+    DataFileDamping,
+    DataFileCoupling,
+    DataFileExciterAmplitude,
+    DataFileForceAmplitude,
+    DataFileAccelerationAmplitude,
+    DataFileCurrentAmplitude,
+    DataFileTimeStep,
+    DataFileCouplingNames,
+    DataFileSweepTitle,
+    DataFileSweepColumns,
+    DataFileRows,
+    DataFileMoreRows,
+    DataFileNotRecorded,
+    DataFileResonanceTitle,
+    DataFileResonanceColumns,
+    DataFilePoints,
+    DataFileMorePoints,
+    DataFileAtSweepEnd,
+    DataFileDuringSweep,
+    DataFileStem,
+    ScreenFileStem,
+
+    // The description of the screen, read to those who do not see it (never
+    // drawn): {1} and {2} stand for what is put in.
+    DescribeList,
+    DescribeHighlight,
+    DescribeMenu,
+    DescribeAlert,
+    DescribePrompt,
+    DescribeTyped,
+    DescribeDefaultTaken,
+    DescribeSweep,
+    DescribeResonancePoint,
 
     Count
 };

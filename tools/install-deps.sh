@@ -22,6 +22,9 @@ esac
 # Building and running: the compiler, CMake, SDL, libpng and zlib, and the
 # console fonts the glyph tables are made from.
 packages=(make cmake g++ pkg-config libsdl2-dev console-setup-linux libpng-dev zlib1g-dev)
+# The window speaks the description of the screen through speech-dispatcher's
+# library.
+packages+=(libspeechd-dev)
 
 # The tests: the test and benchmark frameworks; the window tests' virtual X
 # server, window manager and key sender; pictures compared and converted.
@@ -30,6 +33,8 @@ packages=(make cmake g++ pkg-config libsdl2-dev console-setup-linux libpng-dev z
 # the scalable icon; the package checks want dpkg-dev, file and lintian.
 test_packages=(libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick openbox gnumeric
                desktop-file-utils appstream librsvg2-bin dpkg-dev file lintian)
+# The window's speech test listens to a speech-dispatcher of its own.
+test_packages+=(speech-dispatcher)
 case "$group" in
   --test|--package|--bench) packages+=("${test_packages[@]}") ;;
 esac

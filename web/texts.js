@@ -13,7 +13,12 @@
       measure: ['Messpunkt', 'wie beide Maustasten: ein Punkt der Resonanzkurve'],
       saveData: ['Messdaten', 'Messdaten als CSV-Datei (Strg+S)'],
       saveScreen: ['Bildschirm', 'Bildschirm als PNG-Datei (F12)'],
-      picture: 'Resonanz, das Programmbild: Tasten, Maus und Tippen wirken hier',
+      picture: 'Resonanz, das Programmbild: Tasten, Maus und Tippen wirken hier; F1 öffnet das ' +
+               'Menü. Was das Bild zeigt, liest die Beschreibung vor (Knopf „Beschreibung“).',
+      describe: ['Beschreibung', 'das Bild als Text neben dem Bild zeigen oder verbergen'],
+      sound: ['Ton', 'Ton ein oder aus: seine Lautstärke folgt der Auslenkung x, ein Ticken ' +
+                     'in jeder Periode des Erregers'],
+      descriptionLabel: 'Beschreibung des Bildes',
       keypad: 'Tastenfeld',
       keyF1: ['F1', 'F1: das Menü'],
       keyEsc: ['Esc', 'Esc: abbrechen'],
@@ -49,7 +54,12 @@
       measure: ['Measure', 'as both mouse buttons: one point of the resonance curve'],
       saveData: ['Data', 'the measured data as a CSV file (Ctrl+S)'],
       saveScreen: ['Screen', 'the screen as a PNG file (F12)'],
-      picture: 'Resonanz, the program picture: keys, mouse and taps act here',
+      picture: 'Resonanz, the program picture: keys, mouse and taps act here; F1 opens the ' +
+               'menu. The description reads out what the picture shows (button “Description”).',
+      describe: ['Description', 'show or hide the picture as text beside the picture'],
+      sound: ['Sound', 'sound on or off: its loudness follows the displacement x, a tick at ' +
+                       'each period of the exciter'],
+      descriptionLabel: 'Description of the picture',
       keypad: 'Keypad',
       keyF1: ['F1', 'F1: the menu'],
       keyEsc: ['Esc', 'Esc: cancel'],

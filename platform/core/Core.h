@@ -145,6 +145,10 @@ struct MouseState {
     int buttons = 0;
 };
 MouseState ReadMouse();
+// Whether the last button press came from a finger on a touch screen (the
+// left button to every reader), so that a hint can say "tap" instead of
+// naming a mouse button.
+bool PointerIsTouch();
 void ShowMouseCursor();
 void HideMouseCursor();
 
@@ -199,6 +203,14 @@ void WaitForButtonsUp();
 // Pause in clock ticks of 1/18.2 s.
 void Pause(int ticks);
 
+// ---------------------------------------------------------------- messages
+
+// `text` with every control character (below 0x20, and DEL) written as
+// \xNN, for quoting what a user wrote in a message on a terminal: a NUL
+// would vanish, an ESC, CR or BEL would move the cursor, clear the line or
+// ring, instead of showing what was given.
+std::string VisibleText(std::string_view text);
+
 // ---------------------------------------------------------------- status line
 
 // One short line about what the program is showing (graph kind, exciter
@@ -206,6 +218,29 @@ void Pause(int ticks);
 // the window title, the headless device keeps it. Setting the same text again
 // changes nothing.
 void SetStatusLine(std::string_view utf8);
+
+// ---------------------------------------------------------------- description
+
+// One line of text, in the language of the screens, about what the screen
+// shows or asks at this moment (the widgets' Description.h builds most of
+// them): the replay tool keeps them, the page reads them to screen readers,
+// the window speaks or prints them when asked to.
+void Describe(std::string_view utf8);
+// The readouts "f err = ..." and "f = ...": a line when either changed since
+// it was last said, with the ones that changed. While a button or key holds
+// the frequency changing, at most one line every kReadoutIntervalTicks; the
+// value held back is said as soon as a plot step passes without a change
+// (ReadoutsSettled), or before any other line.
+constexpr double kReadoutIntervalTicks = 2 * 18.2;
+void DescribeReadouts(std::string_view exciterReadout, std::string_view eigenReadout);
+void ReadoutsSettled();
+
+// ---------------------------------------------------------------- sound
+
+// Mono 16-bit samples at this rate, handed on as the program makes them: the
+// window and the page play them, the replay tool keeps them for a WAV file.
+constexpr int kSoundSampleRate = 22050;
+void PlaySound(const std::vector<int16_t>& samples);
 
 // ---------------------------------------------------------------- printer
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/Core.h"
 #include "platform/core/Screen.h"
@@ -19,6 +20,7 @@ struct DeviceEvent {
     bool repeat = false;  // Key: the auto-repeat of a key held down
     int x = 0, y = 0; // MouseMove: absolute screen pixel
     int buttons = 0;  // MouseButtons: bit 0 left, bit 1 right, bit 2 middle
+    bool touch = false;  // MouseButtons: a finger on the screen, not a mouse
 };
 
 // Function key Fn (1 to 10) as PollKey returns it: "\0" and its scan code.
@@ -67,10 +69,21 @@ public:
     virtual void PointerMovedTo(int x, int y) { (void)x; (void)y; }
 
     // A short text shown for a few seconds where the user can see it (the
-    // window title); the headless device ignores it.
-    virtual void Notify(const std::string& text) { (void)text; }
+    // window title); the headless device ignores it. `brief` says the same
+    // with a file's name for its path, for where room is short (over the
+    // full-screen picture); empty: the text itself.
+    virtual void Notify(const std::string& text, const std::string& brief = "") {
+        (void)text;
+        (void)brief;
+    }
 
     // The program's status line (graph kind and exciter frequency during a
     // sweep); the window device shows it in the title while no notice does.
     virtual void SetStatusLine(const std::string& text) { (void)text; }
+
+    // One line of the description of the screen (Platform.h, Describe).
+    virtual void Describe(const std::string& line) { (void)line; }
+
+    // Samples to play after those handed on before (Platform.h, PlaySound).
+    virtual void PlaySound(const std::vector<int16_t>& samples) { (void)samples; }
 };

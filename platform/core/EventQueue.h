@@ -31,10 +31,11 @@ inline void PushMove(EventQueue& queue, int x, int y) {
     queue.events.push_back(event);
 }
 
-inline void PushButtons(EventQueue& queue, int buttons) {
+inline void PushButtons(EventQueue& queue, int buttons, bool touch = false) {
     DeviceEvent event;
     event.type = DeviceEvent::Type::MouseButtons;
     event.buttons = buttons;
+    event.touch = touch;
     queue.events.push_back(event);
 }
 

@@ -42,6 +42,9 @@ void DrainEvents(Device& device, ReadKind kind) {
                 break;
             case DeviceEvent::Type::MouseButtons:
                 if (event.buttons != gPlatform.input.buttons) {
+                    // A press says which pointer is in use; a release leaves it.
+                    if ((event.buttons & ~gPlatform.input.buttons) != 0)
+                        gPlatform.input.touch = event.touch;
                     gPlatform.input.buttons = event.buttons;
                     gPlatform.input.buttonsUnseen = kind == ReadKind::Key;
                     return;
@@ -159,6 +162,14 @@ void Pause(int ticks) {
     PlatformDevice().Pause(ticks);
 }
 
-bool InputPending() {
-    return !gPlatform.input.keys.empty() || gPlatform.input.buttonsUnseen;
+bool PointerIsTouch() {
+    return gPlatform.input.touch;
+}
+
+bool KeysPending() {
+    return !gPlatform.input.keys.empty();
+}
+
+bool ButtonChangeUnread() {
+    return gPlatform.input.buttonsUnseen;
 }

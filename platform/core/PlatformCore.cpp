@@ -33,6 +33,7 @@ void StartPlatform(Device& device) {
     gPlatform.raster = RasterState{};
     ResetRasterState();
     ResetInput();
+    gPlatform.readouts = ReadoutDescription{};
 }
 
 // The menu bar goes with the screen it stood on, and so does the program's

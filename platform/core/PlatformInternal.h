@@ -43,6 +43,7 @@ bool MouseCursorVisible();
 // Forgets queued keys, the mouse position and buttons, and shows the cursor:
 // the input state of a freshly started platform.
 void ResetInput();
-// Whether input has reached the platform that the program has not taken yet:
-// queued keys, or a button change that no mouse read has returned.
-bool InputPending();
+// Input that has reached the platform and that the program has not taken
+// yet: queued keys, and a button change that no mouse read has returned.
+bool KeysPending();
+bool ButtonChangeUnread();

@@ -33,6 +33,7 @@ struct InputState {
     bool lastKeyRepeated = false;
     int x = 0, y = 0;  // absolute screen pixel
     int buttons = 0;
+    bool touch = false;          // the last press came from a finger
     bool buttonsUnseen = false;  // a change met by a key poll, not yet read
     int buttonsLastRead = 0;     // the buttons the last mouse read returned
     // The pointer shows from the start: the menus are worked with the mouse.
@@ -43,6 +44,13 @@ struct InputState {
     // throw: the device is called directly at every read, not through the
     // unwinding path a local with a destructor would need.
     DeviceEvent event;
+};
+
+// The readouts as last described, and as they stand now (Description.cpp).
+struct ReadoutDescription {
+    std::string saidExciter, saidEigen;
+    std::string exciter, eigen;
+    double saidAt = -1e18;  // device ticks
 };
 
 struct PlatformState {
@@ -62,6 +70,7 @@ struct PlatformState {
     std::function<std::string()> measuredDataSource;
     // Which measured point is the program's latest (export).
     std::function<std::size_t()> latestPointSource;
+    ReadoutDescription readouts;
 };
 
 // The one instance. Inline access, because every pixel written goes through

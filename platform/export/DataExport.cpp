@@ -19,24 +19,23 @@ std::string SaveNumbered(const std::string& stem, const std::string& extension,
     std::string path;
     std::FILE* file = CreateNumberedFile(directory, stem, extension, path);
     if (file == nullptr) {
-        AnnounceFile(what + std::string(Text(TextId::NoticeNotSaved)) +
-                     (directory.empty() ? "." : directory) +
-                     std::string(Text(TextId::NoticeTakesNoFile)));
+        AnnounceFile(what + std::string(Text(TextId::NoticeNotSaved)),
+                     directory.empty() ? "." : directory, std::string(Text(TextId::NoticeTakesNoFile)));
         return "";
     }
     if (!WriteAndClose(file, write)) {
         std::remove(path.c_str());
-        AnnounceFile(what + std::string(Text(TextId::NoticeNotSaved)) + path);
+        AnnounceFile(what + std::string(Text(TextId::NoticeNotSaved)), path);
         return "";
     }
-    AnnounceFile(what + std::string(Text(TextId::NoticeSaved)) + path);
+    AnnounceFile(what + std::string(Text(TextId::NoticeSaved)), path);
     return path;
 }
 
 }  // namespace
 
 std::string SaveMeasuredData() {
-    return SaveNumbered("messdaten", "csv", std::string(Text(TextId::SavedData)),
+    return SaveNumbered(TextString(TextId::DataFileStem), "csv", TextString(TextId::SavedData),
                         [](std::FILE* file) {
                             const std::string text = MeasuredDataText();
                             return std::fwrite(text.data(), 1, text.size(), file) == text.size();
@@ -44,6 +43,6 @@ std::string SaveMeasuredData() {
 }
 
 std::string SaveScreenPicture() {
-    return SaveNumbered("bildschirm", "png", std::string(Text(TextId::SavedScreen)),
+    return SaveNumbered(TextString(TextId::ScreenFileStem), "png", TextString(TextId::SavedScreen),
                         [](std::FILE* file) { return WriteScreenPngTo(file, PlatformScreen()); });
 }

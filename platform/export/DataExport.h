@@ -16,12 +16,13 @@ std::string MeasuredDataText();
 // source given).
 std::size_t LatestMeasuredPoint();
 
-// messdaten-NNN.csv beside the printer's pages (NumberedFiles.h). The
+// messdaten-NNN.csv (data-NNN.csv with English screens) beside the printer's
+// pages (NumberedFiles.h). The
 // window title says for a few seconds what was written; returns the path, or
 // "" when nothing could be written.
 std::string SaveMeasuredData();
 
-// bildschirm-NNN.png there: the screen as an indexed PNG, the same bytes a
+// bildschirm-NNN.png (screen-NNN.png) there: the screen as an indexed PNG, the same bytes a
 // replay snapshot writes (without the mouse cursor, which is never part of
 // the screen). Same notice and result.
 std::string SaveScreenPicture();

@@ -51,8 +51,8 @@ void HeadlessDevice::QueueMove(int x, int y) {
     PushMove(queue_, x, y);
 }
 
-void HeadlessDevice::QueueButtons(int buttons) {
-    PushButtons(queue_, buttons);
+void HeadlessDevice::QueueButtons(int buttons, bool touch) {
+    PushButtons(queue_, buttons, touch);
 }
 
 void HeadlessDevice::QueueClick(int x, int y, int buttons) {
@@ -91,6 +91,7 @@ void HeadlessDevice::WaitForEvent(bool modal) {
     ticks_ += 1;
     waitingModal_ = modal;
     if (modal) ++modalWaits_;
+    if (modal && queue_.events.empty()) ++quietModalWaits_;
     GiveScriptAChance();
     if (!feed_ && queue_.events.empty()) throw InputExhausted{};
 }

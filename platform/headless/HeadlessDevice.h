@@ -3,7 +3,8 @@
 // Supports: every video mode (the framebuffer is read directly), virtual time
 // that only pauses and waits advance, input queued by a test or fed from a
 // replay script (ReplayScript.h), PNG snapshots of the screen, the printer
-// channel captured in memory with a settable status.
+// channel captured in memory with a settable status, the lines of the
+// screen's description and the sound samples kept in order.
 //
 // Virtual time: Pause(n) advances it by n ticks, every WaitForEvent by one
 // tick; nothing else moves it. Without a script, a wait with no event pending
@@ -61,7 +62,7 @@ public:
     void QueueKey(std::string key, bool shift = false);  // encoded as PollKey returns it
     void QueueText(std::string_view utf8);     // each character as a key press
     void QueueMove(int x, int y);              // absolute screen pixel
-    void QueueButtons(int buttons);
+    void QueueButtons(int buttons, bool touch = false);
     // Press at (x, y), then release: the platform sees each change on a read.
     void QueueClick(int x, int y, int buttons = kButtonLeft);
 
@@ -79,6 +80,8 @@ public:
     bool WaitingModal() const { return waitingModal_; }
     // Waits inside the platform's modal services so far.
     long ModalWaits() const { return modalWaits_; }
+    // Modal waits begun with no event left in the queue.
+    long QuietModalWaits() const { return quietModalWaits_; }
     // Input reads, waits, menu polls and pauses so far: how often the program
     // has handed control to the device.
     long Interactions() const { return interactions_; }
@@ -87,6 +90,14 @@ public:
     void SetAdapter(AdapterClass adapter) { adapter_ = adapter; }
     // The last status line the program set, and how often it changed.
     const std::string& StatusLine() const { return statusLine_; }
+    // Every line of the screen's description since the start, in order;
+    // kept only once asked for (a script that writes them asks at once), so
+    // that a long run that never reads them does not collect them.
+    void KeepDescription() { keepDescription_ = true; }
+    const std::vector<std::string>& Described() const { return described_; }
+    // Every sound sample since the start, kept the same way (`sound FILE`).
+    void KeepSound() { keepSound_ = true; }
+    const std::vector<int16_t>& Sound() const { return sound_; }
     long StatusLineChanges() const { return statusLineChanges_; }
 
     // Device
@@ -100,6 +111,12 @@ public:
     double NowTicks() override { return ticks_; }
     void PresentIfDue() override {}
     void SetStatusLine(const std::string& text) override;
+    void Describe(const std::string& line) override {
+        if (keepDescription_) described_.push_back(line);
+    }
+    void PlaySound(const std::vector<int16_t>& samples) override {
+        if (keepSound_) sound_.insert(sound_.end(), samples.begin(), samples.end());
+    }
 
     // Used by the script runner.
     void PushEvent(const DeviceEvent& event) { queue_.events.push_back(event); }
@@ -117,10 +134,15 @@ private:
     long readsWithoutDrawing_ = 0;
     long readsWithoutEvent_ = 0;
     long modalWaits_ = 0;
+    long quietModalWaits_ = 0;
     long interactions_ = 0;
     bool waitingModal_ = false;
     std::string statusLine_;
     long statusLineChanges_ = 0;
+    std::vector<std::string> described_;
+    bool keepDescription_ = false;
+    std::vector<int16_t> sound_;
+    bool keepSound_ = false;
 
     void GiveScriptAChance();
 };

@@ -16,12 +16,23 @@ namespace {
 constexpr int kMaxNumber = 99999;
 }  // namespace
 
+// The setting is judged once: a directory that was there when the program
+// first asked and has been removed since stays the place to write, so that
+// saving into it fails and says so, instead of writing into the current
+// directory behind the user's back.
 std::string OutputDirectory() {
+    static std::string judgedSetting;
+    static std::string judgedDirectory;
+    static bool judged = false;
     const char* setting = std::getenv("RESONANZ_PRINTER");
-    if (setting == nullptr || *setting == '\0') return "";
+    const std::string value = setting == nullptr ? "" : setting;
+    if (judged && value == judgedSetting) return judgedDirectory;
     struct stat info {};
-    if (::stat(setting, &info) == 0 && S_ISDIR(info.st_mode)) return setting;
-    return "";
+    const bool directory = !value.empty() && ::stat(value.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    judged = true;
+    judgedSetting = value;
+    judgedDirectory = directory ? value : "";
+    return judgedDirectory;
 }
 
 std::FILE* CreateNumberedFile(const std::string& directory, const std::string& stem,
@@ -49,7 +60,12 @@ std::FILE* CreateNumberedFile(const std::string& directory, const std::string& s
     return nullptr;
 }
 
-void AnnounceFile(const std::string& text) {
+void AnnounceFile(const std::string& lead, const std::string& path, const std::string& tail) {
+    const std::string text = lead + path + tail;
     std::fprintf(stderr, "%s\n", text.c_str());
-    PlatformDevice().Notify(text);
+    const size_t slash = path.find_last_of('/');
+    const std::string name =
+        slash == std::string::npos || slash + 1 == path.size() ? path : path.substr(slash + 1);
+    PlatformDevice().Notify(text, lead + name + tail);
+    Describe(text);
 }

@@ -7,7 +7,9 @@
 #include <string>
 
 // The directory RESONANZ_PRINTER names, or "" (the current directory) when it
-// is unset or names a printer device or a file.
+// is unset or names a printer device or a file. Judged when first asked for
+// a setting: a directory removed later is still the answer (and a save into
+// it fails), never the current directory.
 std::string OutputDirectory();
 
 // Creates <directory>/<stem>-NNN.<extension> with the first number from 001
@@ -16,6 +18,7 @@ std::string OutputDirectory();
 std::FILE* CreateNumberedFile(const std::string& directory, const std::string& stem,
                               const std::string& extension, std::string& path);
 
-// Says what was saved or could not be saved: on stderr, and for a few
-// seconds in the window's title.
-void AnnounceFile(const std::string& text);
+// Says what was saved or could not be saved, `lead` + `path` + `tail`: on
+// stderr, and for a few seconds in the window's title; over the full-screen
+// picture with the file's name for its path.
+void AnnounceFile(const std::string& lead, const std::string& path, const std::string& tail = "");

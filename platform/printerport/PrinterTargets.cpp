@@ -74,11 +74,13 @@ public:
         file_ = nullptr;
         if (written) {
             AnnounceFile(std::string(Text(TextId::SavedHardcopy)) +
-                         std::string(Text(TextId::NoticeSaved)) + path_);
+                             std::string(Text(TextId::NoticeSaved)),
+                         path_);
         } else {
             std::remove(path_.c_str());
             AnnounceFile(std::string(Text(TextId::SavedHardcopy)) +
-                         std::string(Text(TextId::NoticeNotSaved)) + path_);
+                             std::string(Text(TextId::NoticeNotSaved)),
+                         path_);
         }
         bytes_.clear();
         Reset();
@@ -222,10 +224,12 @@ std::unique_ptr<PrinterPort> OpenConfiguredPrinterPort() {
     std::signal(SIGPIPE, SIG_IGN);
     const char* setting = std::getenv("RESONANZ_PRINTER");
     if (setting == nullptr || *setting == '\0') return std::make_unique<VirtualPrinterPort>("");
+    // Judged here, at start-up, for the data and screen files as well.
+    const std::string directory = OutputDirectory();
+    if (!directory.empty()) return std::make_unique<VirtualPrinterPort>(directory);
     std::string path = setting;
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0) {
-        if (S_ISDIR(info.st_mode)) return std::make_unique<VirtualPrinterPort>(path);
         if (S_ISCHR(info.st_mode))
             return std::make_unique<RawPrinterPort>(path, RawPrinterPort::Target::Device);
         if (S_ISFIFO(info.st_mode))

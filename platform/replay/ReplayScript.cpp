@@ -15,6 +15,7 @@
 #include "platform/picture/PngWriter.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/printerport/VirtualPrinter.h"
+#include "platform/replay/WavWriter.h"
 
 namespace {
 
@@ -118,11 +119,12 @@ void ReplayScript::Start(const ReplayCommand& command, HeadlessDevice& device) {
     startPolls_ = device.MenuPolls();
     startReads_ = device.InputReads();
     startModalWaits_ = device.ModalWaits();
+    startQuietModalWaits_ = device.QuietModalWaits();
     startInteractions_ = device.Interactions();
     startTicks_ = device.VirtualTicks();
     if (command.kind == Kind::Click) {
         device.QueueMove(command.x, command.y);
-        PushButtons(device, held_ | command.buttons);
+        PushButtons(device, held_ | command.buttons, command.touch);
         clickPhase_ = 1;
         clickReadMark_ = device.InputReads();
     }
@@ -131,8 +133,9 @@ void ReplayScript::Start(const ReplayCommand& command, HeadlessDevice& device) {
 bool ReplayScript::Satisfied(HeadlessDevice& device) {
     switch (current_.kind) {
         case Kind::Idle:
-            return IdleReached(device.EventsPending() || InputPending(),
+            return IdleReached(device.EventsPending() || KeysPending(), ButtonChangeUnread(),
                                device.ModalWaits() - startModalWaits_,
+                               device.QuietModalWaits() - startQuietModalWaits_,
                                device.InputReads() - startReads_, device.readsWithoutDrawing());
         case Kind::Polls:
             return device.MenuPolls() - startPolls_ >= current_.count;
@@ -143,7 +146,7 @@ bool ReplayScript::Satisfied(HeadlessDevice& device) {
             // the input at least once more.
             if (device.EventsPending() || device.InputReads() <= clickReadMark_) return false;
             if (clickPhase_ == 1) {
-                PushButtons(device, held_ & ~current_.buttons);
+                PushButtons(device, held_ & ~current_.buttons, current_.touch);
                 clickPhase_ = 2;
                 clickReadMark_ = device.InputReads();
                 return false;
@@ -154,9 +157,9 @@ bool ReplayScript::Satisfied(HeadlessDevice& device) {
     }
 }
 
-void ReplayScript::PushButtons(HeadlessDevice& device, int buttons) {
+void ReplayScript::PushButtons(HeadlessDevice& device, int buttons, bool touch) {
     held_ = buttons;
-    device.QueueButtons(buttons);
+    device.QueueButtons(buttons, touch);
 }
 
 void ReplayScript::Execute(const ReplayCommand& command, HeadlessDevice& device) {
@@ -206,6 +209,22 @@ void ReplayScript::Execute(const ReplayCommand& command, HeadlessDevice& device)
             if (!out) fail("cannot write '" + command.text + "'");
             break;
         }
+        case Kind::Describe: {
+            std::ofstream out(command.text, std::ios::binary | std::ios::trunc);
+            for (const std::string& line : device.Described()) out << line << '\n';
+            out.close();
+            if (!out) fail("cannot write '" + command.text + "'");
+            break;
+        }
+        case Kind::Sound: {
+            const std::vector<uint8_t> bytes = WavBytes(device.Sound(), kSoundSampleRate);
+            std::ofstream out(command.text, std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()));
+            out.close();
+            if (!out) fail("cannot write '" + command.text + "'");
+            break;
+        }
         case Kind::PrinterStatus:
             device.Printer().status = PrinterStatusBits(command.text);
             device.Printer().failAfter = -1;
@@ -218,10 +237,25 @@ void ReplayScript::Execute(const ReplayCommand& command, HeadlessDevice& device)
     }
 }
 
+bool ReplayScript::WritesDescription() const {
+    for (const ReplayCommand& command : commands_)
+        if (command.kind == Kind::Describe) return true;
+    return false;
+}
+
+bool ReplayScript::WritesSound() const {
+    for (const ReplayCommand& command : commands_)
+        if (command.kind == Kind::Sound) return true;
+    return false;
+}
+
 void AttachScript(HeadlessDevice& device, ReplayScript* script) {
     if (script == nullptr) {
         device.AttachFeed(nullptr);
         return;
     }
     device.AttachFeed([script](HeadlessDevice& fed) { script->Advance(fed); });
+    // What the script writes at its end must be kept from the start.
+    if (script->WritesDescription()) device.KeepDescription();
+    if (script->WritesSound()) device.KeepSound();
 }

@@ -18,7 +18,7 @@ class HeadlessDevice;
 struct ReplayCommand {
     enum class Kind {
         Adapter, Key, Type, Move, Press, Release, Click, Idle, Polls, Ticks, Snapshot,
-        Printer, Printout, PrinterStatus, PrinterFailAfter, Data
+        Printer, Printout, PrinterStatus, PrinterFailAfter, Data, Describe, Sound
     };
     Kind kind = Kind::Idle;
     int line = 0;
@@ -26,6 +26,7 @@ struct ReplayCommand {
     bool shift = false;    // key: with Shift held
     int x = 0, y = 0;
     int buttons = 0;
+    bool touch = false;    // click: a tap of a finger (the left button)
     long count = 0;        // polls, ticks, fail-after bytes
     AdapterClass adapter = AdapterClass::EgaOrVga;
 };
@@ -60,6 +61,10 @@ public:
     // Whether commands are left that have not been started yet. A run
     // command still in progress when the program ends counts as done.
     bool CommandsRemain() const;
+    // Whether a `describe` command writes the screen's description.
+    bool WritesDescription() const;
+    // Whether a `sound` command writes the run's sound.
+    bool WritesSound() const;
 
     // A run command must be satisfied within this many interactions of the
     // program with the device (input reads, waits, menu polls, pauses)...
@@ -74,7 +79,7 @@ private:
     bool Satisfied(HeadlessDevice& device);
     void Start(const ReplayCommand& command, HeadlessDevice& device);
     void Execute(const ReplayCommand& command, HeadlessDevice& device);
-    void PushButtons(HeadlessDevice& device, int buttons);
+    void PushButtons(HeadlessDevice& device, int buttons, bool touch = false);
 
     std::vector<ReplayCommand> commands_;
     size_t next_ = 0;
@@ -84,7 +89,8 @@ private:
     bool inputSinceRun_ = false;   // input commands since the last run command
     bool advancing_ = false;
     ReplayCommand current_;
-    long startPolls_ = 0, startReads_ = 0, startModalWaits_ = 0, startInteractions_ = 0;
+    long startPolls_ = 0, startReads_ = 0, startModalWaits_ = 0, startQuietModalWaits_ = 0;
+    long startInteractions_ = 0;
     double startTicks_ = 0;
     int clickPhase_ = 0;
     long clickReadMark_ = 0;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/core/Fonts.h"
+#include "platform/core/Core.h"
 #include "platform/replay/ReplayScript.h"
 
 namespace {
@@ -203,6 +204,13 @@ ReplayCommand ParseLine(int line, std::string_view word, std::string_view rest) 
         c.x = static_cast<int>(p.Number(a[0], kMaxCoordinate));
         c.y = static_cast<int>(p.Number(a[1], kMaxCoordinate));
         c.buttons = a.size() == 3 ? p.Buttons(a[2]) : kButtonLeft;
+    } else if (word == "tap") {
+        auto a = p.Args(2, 2, "X Y");
+        c.kind = Kind::Click;
+        c.x = static_cast<int>(p.Number(a[0], kMaxCoordinate));
+        c.y = static_cast<int>(p.Number(a[1], kMaxCoordinate));
+        c.buttons = kButtonLeft;
+        c.touch = true;
     } else if (word == "idle") {
         p.Args(0, 0, "no arguments");
         c.kind = Kind::Idle;
@@ -212,12 +220,15 @@ ReplayCommand ParseLine(int line, std::string_view word, std::string_view rest) 
                  : word == "ticks" ? Kind::Ticks
                                    : Kind::PrinterFailAfter;
         c.count = p.Number(a[0], kMaxCount);
-    } else if (word == "snapshot" || word == "printer" || word == "printout" || word == "data") {
+    } else if (word == "snapshot" || word == "printer" || word == "printout" || word == "data" ||
+               word == "describe" || word == "sound") {
         auto a = p.Args(1, 1, "one file name");
         c.kind = word == "snapshot"   ? Kind::Snapshot
                  : word == "printer"  ? Kind::Printer
                  : word == "printout" ? Kind::Printout
-                                      : Kind::Data;
+                 : word == "data"     ? Kind::Data
+                 : word == "describe" ? Kind::Describe
+                                      : Kind::Sound;
         c.text = std::string(a[0]);
     } else if (word == "printer-status") {
         auto a = p.Args(1, 1, "one of ok, busy, paper-out, offline, error");
@@ -234,24 +245,6 @@ ReplayCommand ParseLine(int line, std::string_view word, std::string_view rest) 
         p.Fail("unknown command '" + std::string(word) + "'");
     }
     return c;
-}
-
-// A message quotes the script's own words: control characters in them (a
-// NUL, say) would vanish on a terminal, so they are shown as \xNN.
-std::string Visible(const std::string& message) {
-    static const char kHex[] = "0123456789abcdef";
-    std::string shown;
-    for (const char c : message) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            shown += "\\x";
-            shown += kHex[byte >> 4];
-            shown += kHex[byte & 0xF];
-        } else {
-            shown += c;
-        }
-    }
-    return shown;
 }
 
 // Editors on some systems begin a UTF-8 file with a byte order mark.
@@ -281,7 +274,8 @@ std::vector<ReplayCommand> ParseReplayScript(const std::string& text) {
         try {
             c = ParseLine(line, content.substr(0, wordEnd), content.substr(wordEnd));
         } catch (const ReplayScriptError& error) {
-            throw ReplayScriptError{error.line, Visible(error.message)};
+            // The message quotes the script's own words, control bytes too.
+            throw ReplayScriptError{error.line, VisibleText(error.message)};
         }
         if (c.kind == Kind::Adapter && !commands.empty())
             throw ReplayScriptError{line, "adapter must be the first command"};

@@ -3,8 +3,11 @@
 
 #include <SDL.h>
 
+#include <signal.h>
+
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
@@ -20,7 +23,22 @@ namespace {
 
 using Seconds = std::chrono::duration<double>;
 
-constexpr int kBaseWidth = 640, kBaseHeight = 480;
+// The window's size before any scaling: the smallest 4:3 size that holds
+// every pixel of the adapter's screens, so that at scale 1 each screen pixel
+// is one window pixel wide (the Hercules screen is 720 pixels wide).
+struct BaseSize {
+    int width, height;
+};
+BaseSize BaseSizeFor(AdapterClass adapter) {
+    if (adapter == AdapterClass::Hercules) return {720, 540};
+    return {640, 480};
+}
+
+// SDL turns SIGINT and SIGTERM into a quit event; a hang-up (the terminal
+// the program was started from closed, a session ended) ends it the same
+// way, through the flag the event pump reads.
+volatile std::sig_atomic_t gHangUp = 0;
+extern "C" void NoteHangUp(int) { gHangUp = 1; }
 
 
 // The X window system takes a title through the C library's character
@@ -75,23 +93,30 @@ SdlDevice::SdlDevice(AdapterClass adapter) : adapter_(adapter) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
-    // The largest whole multiple of 640x480 that leaves room on the desktop.
+    struct sigaction hangUp {};
+    hangUp.sa_handler = NoteHangUp;
+    sigemptyset(&hangUp.sa_mask);
+    hangUp.sa_flags = SA_RESTART;
+    sigaction(SIGHUP, &hangUp, nullptr);
+
+    // The largest whole multiple of the base size that leaves room on the desktop.
+    const BaseSize base = BaseSizeFor(adapter);
     int scale = 1;
     SDL_DisplayMode desktop;
     if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
-        while (kBaseWidth * (scale + 1) <= desktop.w * 9 / 10 &&
-               kBaseHeight * (scale + 1) <= desktop.h * 9 / 10)
+        while (base.width * (scale + 1) <= desktop.w * 9 / 10 &&
+               base.height * (scale + 1) <= desktop.h * 9 / 10)
             ++scale;
     }
     window_ =
-        SDL_CreateWindow(kDeviceTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kBaseWidth * scale,
-                         kBaseHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_CreateWindow(kDeviceTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, base.width * scale,
+                         base.height * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) {
         std::string error = SDL_GetError();
         SDL_Quit();
         throw std::runtime_error("cannot open the window: " + error);
     }
-    SDL_SetWindowMinimumSize(window_, kBaseWidth / 2, kBaseHeight / 2);
+    SDL_SetWindowMinimumSize(window_, base.width / 2, base.height / 2);
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_ == nullptr) {
@@ -121,6 +146,7 @@ SdlDevice::~SdlDevice() {
     if (presentLog_ != nullptr) std::fclose(presentLog_);
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     FreeSdlNotice(notice_);
+    CloseSdlAudio(audio_);
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_Quit();
@@ -244,7 +270,8 @@ void SdlDevice::HandleEvent(const SDL_Event& event) {
             if (bit == 0) break;
             QueuePointer(event.button.x, event.button.y);
             buttons_ = event.type == SDL_MOUSEBUTTONDOWN ? (buttons_ | bit) : (buttons_ & ~bit);
-            PushButtons(queue_, buttons_);
+            // SDL turns a finger on a touch screen into the left button.
+            PushButtons(queue_, buttons_, event.button.which == SDL_TOUCH_MOUSEID);
             break;
         }
         case SDL_WINDOWEVENT:
@@ -330,6 +357,10 @@ void SdlDevice::ToggleFullScreen() {
 void SdlDevice::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+    if (gHangUp != 0) {
+        gHangUp = 0;
+        quitPending_ = true;
+    }
     UpdateTitle();
 }
 
@@ -420,8 +451,9 @@ void SdlDevice::Pause(int ticks) {
 
 // ---------------------------------------------------------------- title
 
-void SdlDevice::Notify(const std::string& text) {
+void SdlDevice::Notify(const std::string& text, const std::string& brief) {
     ShowNotice(title_, text, SecondsNow() + kNoticeSeconds);
+    noticeBrief_ = brief.empty() ? text : brief;
     ShowTitle();
     if (InFullScreen()) mustPresent_ = true;
 }
@@ -443,7 +475,7 @@ bool SdlDevice::InFullScreen() const {
 }
 
 std::string SdlDevice::FullScreenNotice() const {
-    return title_.hasNotice && InFullScreen() ? title_.notice : std::string();
+    return title_.hasNotice && InFullScreen() ? noticeBrief_ : std::string();
 }
 
 void SdlDevice::ShowTitle() {
@@ -554,7 +586,8 @@ void SdlDevice::Present() {
             SDL_RenderCopy(renderer_, texture_, &part, &target);
         }
     }
-    DrawSdlNotice(renderer_, notice_, FullScreenNotice());
+    DrawSdlNotice(renderer_, notice_, FullScreenNotice(), place, screen_->width, screen_->height,
+                  CharHeight());
     SDL_RenderPresent(renderer_);
     LogPresent();
 }

@@ -4,6 +4,8 @@
 // - every video mode of the platform, shown at 4:3 like a monitor of the
 //   time: 640x480 with square pixels, 640x350, 640x200, 320x200 and 720x348
 //   stretched to 4:3;
+// - a window opened at the largest whole multiple of 640x480 (720x540 for
+//   the Hercules card) that fits the desktop;
 // - a resizable window and Alt+Enter for full screen; the picture fills the
 //   largest 4:3 rectangle of either, sharp at any size (PictureScaler.h), or
 //   with RESONANZ_SCALE=integer in whole multiples of the screen only;
@@ -14,11 +16,13 @@
 //   F1-F10, the arrows, Home, End and Delete as the platform encodes them,
 //   each marked with Shift and auto-repeat; the pointer moved by the program
 //   (keys standing in for the mouse) moves the cursor drawn;
-// - Ctrl+S saves the measured data (messdaten-NNN.csv) and F12 the screen
-//   (bildschirm-NNN.png) beside the printer's pages, with a notice in the
+// - Ctrl+S saves the measured data (messdaten-NNN.csv, data-NNN.csv with
+//   English screens) and F12 the screen (bildschirm-NNN.png, screen-NNN.png)
+//   beside the printer's pages, with a notice in the
 //   title; the program never sees either key; in full screen the notices
-//   stand over the picture's lower edge instead (SdlNotice.h);
-// - closing the window, or SIGTERM, as a Quit event;
+//   stand in the picture's top row instead, at its text size and with the
+//   file's name only (SdlNotice.h);
+// - closing the window, or SIGTERM, SIGINT or SIGHUP, as a Quit event;
 // - pacing: each menu poll holds the program to 4 s per 624 polls, so that a
 //   full-width sweep takes four seconds; pauses last n/18.2 s; waits sleep in
 //   the event queue;
@@ -33,6 +37,9 @@
 //   X11 it uses shared memory, where the accelerated one goes through
 //   OpenGL, in software when there is no GPU driver); SDL_RENDER_DRIVER and
 //   SDL_FRAMEBUFFER_ACCELERATION choose otherwise;
+// - the description of the screen printed on standard output and/or spoken
+//   through speech-dispatcher, as the window's settings ask (SdlDescription.cpp);
+// - sound: the program's samples played through SDL's audio queue (SdlAudio.h);
 // - RESONANZ_PRESENT_LOG=file writes the time of every presented frame
 //   (seconds since 1970, one a line), for measuring the frame rate.
 #pragma once
@@ -48,9 +55,11 @@
 #include "platform/core/DevicePace.h"
 #include "platform/core/DeviceTitle.h"
 #include "platform/core/EventQueue.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlFrameClock.h"
 #include "platform/sdl/SdlNotice.h"
 #include "platform/sdl/SdlPicture.h"
+#include "platform/sdl/Speech.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -75,9 +84,15 @@ public:
     void Pause(int ticks) override;
     double NowTicks() override;
     void PresentIfDue() override;
-    void Notify(const std::string& text) override;
+    void Notify(const std::string& text, const std::string& brief = "") override;
     void SetStatusLine(const std::string& text) override;
     void PointerMovedTo(int x, int y) override;
+    void Describe(const std::string& line) override;
+    void PlaySound(const std::vector<int16_t>& samples) override;
+
+    // Where the description's lines go: standard output, speech, both or
+    // neither (the default).
+    void SetDescriptionOutputs(bool toStdout, SpeechConnection speech);
 
     // Shows what changed on the screen now, whether a frame is due or not.
     void Present();
@@ -138,4 +153,9 @@ private:
     bool InFullScreen() const;
     std::string FullScreenNotice() const;
     SdlNotice notice_;
+
+    bool describeToStdout_ = false;
+    SpeechConnection speech_;
+    SdlAudio audio_;
+    std::string noticeBrief_;  // the notice as the full-screen picture shows it
 };

@@ -78,17 +78,17 @@ void WebDevice::PointerAt(double cssX, double cssY, double cssWidth, double cssH
     WakeUp();
 }
 
-void WebDevice::QueueButtons() {
+void WebDevice::QueueButtons(bool touch) {
     const int buttons = mouseButtons_ | holdButtons_;
     if (buttons == reportedButtons_) return;
     reportedButtons_ = buttons;
-    PushButtons(queue_, buttons);
+    PushButtons(queue_, buttons, touch);
     WakeUp();
 }
 
-void WebDevice::SetMouseButton(int bit, bool down) {
+void WebDevice::SetMouseButton(int bit, bool down, bool touch) {
     mouseButtons_ = down ? (mouseButtons_ | bit) : (mouseButtons_ & ~bit);
-    QueueButtons();
+    QueueButtons(touch);
 }
 
 void WebDevice::SetHoldButtons(int bits) {
@@ -136,6 +136,7 @@ void WebDevice::OnInputRead(bool drewSince) {
 // ---------------------------------------------------------------- time
 
 double WebDevice::NowTicks() {
+    if (GateEnabled()) return virtualTicks_;
     return (WebNow() - start_) / kMillisecondsPerTick;
 }
 
@@ -165,6 +166,7 @@ void WebDevice::SleepUntil(double until) {
 void WebDevice::WaitForEvent(bool modal) {
     virtualTicks_ += 1;
     if (modal) ++modalWaits_;
+    if (modal && queue_.events.empty()) ++quietModalWaits_;
     UpdateTitle();
     GateCheck(*this);
     if (!queue_.events.empty()) return;
@@ -208,7 +210,8 @@ void WebDevice::Pause(int ticks) {
 
 // ---------------------------------------------------------------- title
 
-void WebDevice::Notify(const std::string& text) {
+void WebDevice::Notify(const std::string& text, const std::string& brief) {
+    (void)brief;  // the page shows its notice beside the picture, with room
     ShowNotice(title_, text, WebNow() + kNoticeMilliseconds);
     ShowTitle();
     WebShowNotice(text);

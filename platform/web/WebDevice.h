@@ -27,7 +27,13 @@
 // - the picture: converted and scaled at most about 60 times a second, only
 //   when and only where it changed, painted by the page in its next
 //   animation frame; the screen before scaling is handed over beside it;
-// - the window title's texts (status line, notices) as the page title.
+// - the window title's texts (status line, notices) as the page title;
+// - the description of the screen as lines of the page's live region
+//   #description, which screen readers read and the page can show beside
+//   the picture (WebAccess.cpp);
+// - sound (sound=on, or the page's sound button): the samples handed to the
+//   page, which plays them through WebAudio once a key, click or tap has let
+//   it (WebAccess.cpp).
 //
 // Test builds of the page may switch the pace off and hold the program in
 // lock step with a test driver (WebGate.h).
@@ -64,9 +70,11 @@ public:
     void Pause(int ticks) override;
     double NowTicks() override;
     void PresentIfDue() override;
-    void Notify(const std::string& text) override;
+    void Notify(const std::string& text, const std::string& brief = "") override;
     void SetStatusLine(const std::string& text) override;
     void PointerMovedTo(int x, int y) override;
+    void Describe(const std::string& line) override;
+    void PlaySound(const std::vector<int16_t>& samples) override;
 
     // Converts the screen for the page now, whether due or not; the next
     // frame is due a frame's time later.
@@ -75,7 +83,7 @@ public:
     // Called from the browser's event handlers.
     void QueueKey(std::string key, bool shift = false, bool repeat = false);
     void PointerAt(double cssX, double cssY, double cssWidth, double cssHeight);
-    void SetMouseButton(int bit, bool down);
+    void SetMouseButton(int bit, bool down, bool touch = false);
     void SetHoldButtons(int bits);
     void WakeUp();
     // Ctrl+S, F12 and the page's save buttons: carried out at the device's
@@ -94,11 +102,13 @@ public:
     long InputReads() const { return inputReads_; }
     long MenuPolls() const { return menuPolls_; }
     long ModalWaits() const { return modalWaits_; }
+    // Modal waits begun with no event left in the queue.
+    long QuietModalWaits() const { return quietModalWaits_; }
     long ReadsWithoutDrawing() const { return readsWithoutDrawing_; }
     double VirtualTicks() const { return virtualTicks_; }
 
 private:
-    void QueueButtons();
+    void QueueButtons(bool touch = false);
     // Presents the screen if a frame is due and the screen changed.
     void PresentWhenDue();
     // The page's pointer shown or hidden as the program wants it.
@@ -146,6 +156,7 @@ private:
     long inputReads_ = 0;
     long menuPolls_ = 0;
     long modalWaits_ = 0;
+    long quietModalWaits_ = 0;
     long readsWithoutDrawing_ = 0;
     double virtualTicks_ = 0;
 };

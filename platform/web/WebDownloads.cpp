@@ -51,6 +51,7 @@ bool OfferNumberedDownload(const std::string& what, const std::string& stem, int
     const std::string name = stem + "-" + number + "." + extension;
     if (!made) {
         PlatformDevice().Notify(what + std::string(Text(TextId::NoticeNotSaved)) + name);
+        Describe(what + std::string(Text(TextId::NoticeNotSaved)) + name);
         return false;
     }
     WaitForDownloadTurn();
@@ -58,14 +59,16 @@ bool OfferNumberedDownload(const std::string& what, const std::string& stem, int
     WebOfferDownload(name, bytes, mimeType);
     gLastDownload = WebNow();
     PlatformDevice().Notify(what + std::string(Text(TextId::NoticeSaved)) + name);
+    Describe(what + std::string(Text(TextId::NoticeSaved)) + name);
     return true;
 }
 
 void OfferMeasuredData() {
     const std::size_t latest = LatestMeasuredPoint();
     const std::string text = MeasuredDataText();
-    if (OfferNumberedDownload(std::string(Text(TextId::SavedData)), "messdaten", gDataFiles, "csv",
-                              std::vector<uint8_t>(text.begin(), text.end()), true, "text/csv"))
+    if (OfferNumberedDownload(TextString(TextId::SavedData), TextString(TextId::DataFileStem),
+                              gDataFiles, "csv", std::vector<uint8_t>(text.begin(), text.end()),
+                              true, "text/csv"))
         gPointSaved = latest;
 }
 
@@ -78,6 +81,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE int resonanz_unsaved_points() {
 
 void OfferScreenPicture() {
     const std::vector<uint8_t> png = ScreenPng();
-    OfferNumberedDownload(std::string(Text(TextId::SavedScreen)), "bildschirm", gScreenFiles, "png",
-                          png, !png.empty(), "image/png");
+    OfferNumberedDownload(TextString(TextId::SavedScreen), TextString(TextId::ScreenFileStem),
+                          gScreenFiles, "png", png, !png.empty(), "image/png");
 }

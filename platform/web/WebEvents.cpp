@@ -149,9 +149,9 @@ EM_BOOL OnCanvasTouch(int type, const EmscriptenTouchEvent* event, void*) {
         const EmscriptenTouchPoint& touch = event->touches[i];
         if (!touch.isChanged) continue;
         PointerFromClient(touch.clientX, touch.clientY);
-        if (type == EMSCRIPTEN_EVENT_TOUCHSTART) gDevice->SetMouseButton(kButtonLeft, true);
+        if (type == EMSCRIPTEN_EVENT_TOUCHSTART) gDevice->SetMouseButton(kButtonLeft, true, true);
         if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL)
-            gDevice->SetMouseButton(kButtonLeft, false);
+            gDevice->SetMouseButton(kButtonLeft, false, true);
         break;
     }
     return EM_TRUE;

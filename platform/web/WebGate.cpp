@@ -23,7 +23,7 @@ struct GateState {
     long pendingCount = 0;
     RunKind kind = RunKind::Idle;
     long count = 0;
-    long startPolls = 0, startReads = 0, startModalWaits = 0;
+    long startPolls = 0, startReads = 0, startModalWaits = 0, startQuietModalWaits = 0;
     double startTicks = 0;
     int finished = 0;  // run commands satisfied so far
 };
@@ -39,8 +39,9 @@ EM_JS(void, resonanz_gate_held, (int finished, double satisfiedAt), {
 bool Satisfied(const WebDevice& device) {
     switch (gGate.kind) {
         case RunKind::Idle:
-            return IdleReached(device.EventsPending() || InputPending(),
+            return IdleReached(device.EventsPending() || KeysPending(), ButtonChangeUnread(),
                                device.ModalWaits() - gGate.startModalWaits,
+                               device.QuietModalWaits() - gGate.startQuietModalWaits,
                                device.InputReads() - gGate.startReads,
                                device.ReadsWithoutDrawing());
         case RunKind::Polls:
@@ -61,10 +62,13 @@ void Start(const WebDevice& device) {
     gGate.startPolls = device.MenuPolls();
     gGate.startReads = device.InputReads();
     gGate.startModalWaits = device.ModalWaits();
+    gGate.startQuietModalWaits = device.QuietModalWaits();
     gGate.startTicks = device.VirtualTicks();
 }
 
 }  // namespace
+
+bool GateEnabled() { return gGate.enabled; }
 
 void EnableGate() {
     gGate = GateState{};

@@ -19,6 +19,10 @@
 class WebDevice;
 
 void EnableGate();
+// Whether a test driver holds the program; its clock is then the count of
+// waits and pauses, the replay tool's virtual time, so that whatever goes by
+// time (the description's pace) goes alike in both.
+bool GateEnabled();
 // Called by the device at every read, wait, menu poll and pause, and when
 // its event queue runs dry.
 void GateCheck(WebDevice& device);

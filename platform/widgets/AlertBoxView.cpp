@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Fonts.h"
+#include "platform/widgets/Description.h"
 #include "platform/widgets/ModalDrawing.h"
 #include "platform/widgets/ModalInput.h"
 #include "platform/widgets/ModalLayout.h"
@@ -118,6 +119,7 @@ void MoveHighlight(AlertBoxLayout& alert, int button) {
     alert.highlighted = button;
     DrawButton(alert, previous);
     DrawButton(alert, button);
+    DescribeHighlight(Utf8FromCp437(alert.buttons[static_cast<size_t>(button - 1)].shown));
 }
 
 int ButtonAt(const AlertBoxLayout& alert, int x, int y) {
@@ -176,6 +178,7 @@ int ShowAlertBox(int icon, std::string_view message, int defaultButton, std::str
     AlertBoxLayout alert = BuildAlert(icon, message, defaultButton, buttons);
     const ScreenBackup backup = BackupScreenRect(PanelFootprint(alert.box));
     DrawAlert(alert);
+    DescribeAlert(message, buttons);
 
     ModalPointer pointer = ModalPointerAtOpen();
     int result = -1;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/core/Fonts.h"
+#include "platform/widgets/Description.h"
 #include "platform/widgets/ModalDrawing.h"
 #include "platform/widgets/ModalInput.h"
 #include "platform/widgets/ModalLayout.h"
@@ -56,6 +58,7 @@ void Highlight(ChoiceListView& list, int entry) {
     if (list.highlighted > 0) DrawRow(list, list.highlighted, false);
     list.highlighted = entry;
     if (entry > 0) DrawRow(list, entry, true);
+    if (entry > 0) DescribeHighlight(Utf8FromCp437(list.entries[static_cast<size_t>(entry - 1)].shown));
 }
 
 // The result a key gives, or -1 when the key leaves the list open.
@@ -105,6 +108,7 @@ int ShowChoiceList(std::string_view text) {
     ChoiceListView list = BuildChoiceList(text);
     const ScreenBackup backup = BackupScreenRect(PanelFootprint(list.box));
     DrawList(list);
+    DescribeChoiceList(text);
 
     ModalPointer pointer = ModalPointerAtOpen();
     int result = -1;

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Fonts.h"
+#include "platform/widgets/Description.h"
 #include "platform/widgets/ModalDrawing.h"
 #include "platform/widgets/ModalInput.h"
 #include "platform/widgets/ModalLayout.h"
@@ -72,6 +74,14 @@ int TitleAt(int x, int y) {
     return 0;
 }
 
+// The items as they read, without the separator lines.
+std::vector<std::string> MenuItemTexts(const MenuDefinition& def) {
+    std::vector<std::string> texts;
+    for (size_t i = 0; i < def.items.size(); ++i)
+        if (!def.separator[i]) texts.push_back(Utf8FromCp437(def.items[i].shown));
+    return texts;
+}
+
 // The open drop-down box of one menu.
 struct DropDown {
     int menu = 0;
@@ -120,6 +130,7 @@ void Highlight(DropDown& drop, int item) {
     if (drop.highlighted > 0) DrawItem(drop, drop.highlighted, false);
     drop.highlighted = item;
     if (item > 0) DrawItem(drop, item, true);
+    if (item > 0) DescribeHighlight(Utf8FromCp437(MenuOf(drop).items[static_cast<size_t>(item - 1)].shown));
 }
 
 // The next item that the arrow keys stop at, from `from` in steps of
@@ -161,6 +172,7 @@ void OpenDropDown(DropDown& drop, int menu, bool mouseMode) {
     drop.backup = BackupScreenRect(PanelFootprint(drop.box));
     ModalPanel(drop.box, drop.colours);
     for (int i = 1; i <= ItemCount(drop); ++i) DrawItem(drop, i, false);
+    DescribeMenu(Utf8FromCp437(MenuOf(drop).title.shown), MenuItemTexts(MenuOf(drop)));
     if (!mouseMode) Highlight(drop, NextSelectable(drop, 0, 1));
 }
 

@@ -137,39 +137,128 @@ TEST_F(MeasuredDataCsvTest, CouplingIsNamed) {
 TEST_F(MeasuredDataCsvTest, RunawayValuesAndLeftOutRowsStayReadable) {
     gMeasured.sweepRows.push_back({0.1, INFINITY, std::nan(""), 1.5, -2, 0.12, PhaseDiagram});
     gMeasured.sweepRowsLeftOut = 7;
-    gMeasured.resonancePoints.push_back({0.16, 99.5, INFINITY});
+    gMeasured.resonancePoints.push_back({0.16, 99.5, INFINITY, MeasuredAt::DuringSweep, 25.5, 1.275});
     gMeasured.resonancePointsLeftOut = 2;
     const GermanCsv csv = Sheet();
     EXPECT_TRUE(csv.byteOrderMark);
     EXPECT_TRUE(csv.allLinesEndInCrLf);
     const std::string sweep = "Durchlauf, ein Zeichenschritt je Zeile";
-    EXPECT_EQ(RowAfter(csv, sweep, 0).at(1), "1 Zeilen");
+    EXPECT_EQ(RowAfter(csv, sweep, 0).at(1), "1 Zeile");
     EXPECT_EQ(RowAfter(csv, sweep, 2),
               (std::vector<std::string>{"0,1", "", "", "1,5", "-2", "0,12", "Phasendiagramm"}));
     EXPECT_EQ(RowAfter(csv, sweep, 3),
               (std::vector<std::string>{"Nicht aufgezeichnet", "7 weitere Zeilen"}));
     const std::string curve = "Resonanzkurve, gemessene Punkte";
-    EXPECT_EQ(RowAfter(csv, curve, 2), (std::vector<std::string>{"0,16", "99,5", ""}));
+    EXPECT_EQ(RowAfter(csv, curve, 2), (std::vector<std::string>{"0,16", "99,5", "",
+                                                                 "während des Durchlaufs", "25,5",
+                                                                 "1,275"}));
     EXPECT_EQ(RowAfter(csv, curve, 3),
               (std::vector<std::string>{"Nicht aufgezeichnet", "2 weitere Punkte"}));
 }
 
+// The number format follows the language unless it is chosen; the words
+// always follow the language.
 TEST_F(MeasuredDataCsvTest, TheFormatFollowsTheChoiceOrTheLanguage) {
-    gMeasured.resonancePoints.push_back({0.014000000000000002, 1.25, 2});
+    gMeasured.resonancePoints.push_back({0.014000000000000002, 1.25, 2, MeasuredAt::SweepEnd, 135, 6.75});
     EXPECT_EQ(CurrentCsvFormat(), CsvFormat::German);
     SetLanguage(Language::English);
     EXPECT_EQ(CurrentCsvFormat(), CsvFormat::International);
     const std::string english = MeasuredDataCsv();
-    EXPECT_NE(english.find("\r\n0.014,1.25,2\r\n"), std::string::npos);
-    EXPECT_NE(english.find("\r\n\"Resonanzkurve, gemessene Punkte\",1 Punkte\r\n"),
+    EXPECT_NE(english.find("\r\n0.014,1.25,2,at the sweep's end,135,6.75\r\n"), std::string::npos);
+    EXPECT_NE(english.find("\r\n\"Resonance curve, measured points\",1 point\r\n"),
               std::string::npos);
     SetCsvFormat(CsvFormat::German);
-    EXPECT_NE(MeasuredDataCsv().find("\r\n0,014;1,25;2\r\n"), std::string::npos);
+    EXPECT_NE(MeasuredDataCsv().find("\r\n0,014;1,25;2;at the sweep's end;135;6,75\r\n"),
+              std::string::npos);
     SetLanguage(Language::German);
     SetCsvFormat(CsvFormat::International);
-    EXPECT_EQ(MeasuredDataCsv().substr(0, 3), "\xEF\xBB\xBF");
-    EXPECT_EQ(MeasuredDataCsv(), english);
+    const std::string german = MeasuredDataCsv();
+    EXPECT_EQ(german.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_NE(german.find("\r\n0.014,1.25,2,am Ende des Durchlaufs,135,6.75\r\n"),
+              std::string::npos);
+    EXPECT_NE(german.find("\r\n\"Resonanzkurve, gemessene Punkte\",1 Punkt\r\n"),
+              std::string::npos);
     SetCsvFormat(std::nullopt);
+}
+
+// A count of one is singular, every other count plural, in both languages.
+TEST_F(MeasuredDataCsvTest, CountsAgreeWithTheirNumber) {
+    const struct {
+        Language language;
+        size_t n;
+        const char* rows;
+        const char* points;
+        const char* moreRows;
+        const char* morePoints;
+    } kCases[] = {
+        {Language::German, 0, "0 Zeilen", "0 Punkte", "", ""},
+        {Language::German, 1, "1 Zeile", "1 Punkt", "1 weitere Zeile", "1 weiterer Punkt"},
+        {Language::German, 2, "2 Zeilen", "2 Punkte", "2 weitere Zeilen", "2 weitere Punkte"},
+        {Language::English, 1, "1 row", "1 point", "1 more row", "1 more point"},
+        {Language::English, 2, "2 rows", "2 points", "2 more rows", "2 more points"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(::testing::Message() << (c.language == Language::German ? "de " : "en ") << c.n);
+        SetLanguage(c.language);
+        SetCsvFormat(CsvFormat::German);
+        ResetMeasuredData();
+        for (size_t i = 0; i < c.n; ++i) {
+            gMeasured.sweepRows.push_back({});
+            gMeasured.resonancePoints.push_back({});
+        }
+        gMeasured.sweepRowsLeftOut = c.n;
+        gMeasured.resonancePointsLeftOut = c.n;
+        const GermanCsv csv = Sheet();
+        const bool german = c.language == Language::German;
+        EXPECT_EQ(RowAfter(csv, german ? "Durchlauf, ein Zeichenschritt je Zeile"
+                                       : "Sweep, one plot step per row", 0).at(1), c.rows);
+        EXPECT_EQ(RowAfter(csv, german ? "Resonanzkurve, gemessene Punkte"
+                                       : "Resonance curve, measured points", 0).at(1), c.points);
+        if (c.n == 0) continue;
+        const std::string notRecorded = german ? "Nicht aufgezeichnet" : "Not recorded";
+        std::vector<std::string> leftOut;
+        for (const auto& row : csv.rows)
+            if (!row.empty() && row[0] == notRecorded) leftOut.push_back(row.at(1));
+        EXPECT_EQ(leftOut, (std::vector<std::string>{c.moreRows, c.morePoints}));
+    }
+    SetLanguage(Language::German);
+    SetCsvFormat(std::nullopt);
+}
+
+// With English screens no German word is left in the file: no label of the
+// German file that differs from its English one, and the graph kinds and the
+// coupling as the English screens name them.
+TEST_F(MeasuredDataCsvTest, EnglishFileIsEnglishThroughout) {
+    gMeasured.sweepRows.push_back({0.1, 1, 2, 3, 4, 0.12, PhaseDiagram});
+    gMeasured.sweepRows.push_back({0.2, 1, 2, 3, 4, 0.12, ResonanceCurve});
+    gMeasured.resonancePoints.push_back({0.16, 99.5, 98, MeasuredAt::DuringSweep, 25.5, 1.275});
+    gMeasured.resonancePoints.push_back({0.162, 99.5, 98, MeasuredAt::SweepEnd, 135, 6.75});
+    gMeasured.sweepRowsLeftOut = 3;
+    gMeasured.resonancePointsLeftOut = 3;
+    gParams.coupling = CouplingKind::Acceleration;
+    const std::string german = MeasuredDataCsv();
+    SetLanguage(Language::English);
+    const std::string english = MeasuredDataCsv();
+    SetLanguage(Language::German);
+
+    std::vector<std::string> germanWords = {"Messdaten", "Wert", "Einheit", "Grafik", "Zeile",
+                                            "Punkt", "Phasendiagramm", "Resonanzkurve",
+                                            "Beschleunigungskopplung", "Durchlauf", "gemessen",
+                                            "theoretisch", "Abklingzeit", "aufgezeichnet"};
+    for (const std::string& word : germanWords) {
+        EXPECT_NE(german.find(word), std::string::npos) << word << " is no longer a test";
+        EXPECT_EQ(english.find(word), std::string::npos) << word;
+    }
+    for (const char* label : {"Resonanz: measured data", "Parameter,Value,Unit",
+                              "Natural frequency f0,", "Spring constant D,", "Damping k,",
+                              "Coupling,Acceleration coupling,", "Time step dt,",
+                              "\"Sweep, one plot step per row\",2 rows",
+                              "t (s),x (m),v (m/s),F (N),P (W),f err (Hz),Graph\r\n",
+                              ",Phase diagram\r\n", ",Resonance curve\r\n",
+                              "Not recorded,3 more rows", "Not recorded,3 more points",
+                              ",during the sweep,", ",at the sweep's end,",
+                              "decay times 2m/k"})
+        EXPECT_NE(english.find(label), std::string::npos) << label;
 }
 
 }  // namespace

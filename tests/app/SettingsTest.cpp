@@ -3,6 +3,7 @@
 // taken reported with its name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "app/LessonStart.h"
+#include "app/MenuCommands.h"
 #include "app/Settings.h"
 #include "display/Display.h"
 #include "entry/StartupEntry.h"
@@ -201,6 +203,57 @@ TEST(Settings, TheCommandLineKeepsOperandsHelpAndMissingValues) {
     EXPECT_EQ(SettingProblemLine(unknown.problems[1]), "--fast: unbekannte Einstellung.");
 }
 
+// What a word after --name is: its value only when the setting can take it,
+// and after -- an operand whatever it looks like.
+TEST(Settings, TheWordAfterAnOptionIsItsValueOnlyWhenItCanBe) {
+    const struct {
+        Words words;
+        Words operands;
+        std::vector<std::string> problems;  // the lines reported, in order
+        std::optional<double> D, m;
+        std::optional<int> screen;
+    } kCases[] = {
+        {{"--D", "--m=2"}, {}, {"--D: Der Wert fehlt. Es gilt der Startwert des Programms."},
+         std::nullopt, 2, std::nullopt},
+        {{"--D", "-3", "--m", "-1"}, {}, {}, -3, -1, std::nullopt},
+        {{"--screen", "lesson.replay"}, {"lesson.replay"},
+         {"--screen: Der Wert fehlt. Es gilt der Startwert des Programms."}, std::nullopt,
+         std::nullopt, std::nullopt},
+        {{"--screen", "cga-320", "lesson.replay"}, {"lesson.replay"}, {}, std::nullopt,
+         std::nullopt, 6},
+        {{"--D", "lesson.replay"}, {"lesson.replay"},
+         {"--D: Der Wert fehlt. Es gilt der Startwert des Programms."}, std::nullopt,
+         std::nullopt, std::nullopt},
+        {{"--D=2", "--", "--m=3", "--help", "-"}, {"--m=3", "--help", "-"}, {}, 2, std::nullopt,
+         std::nullopt},
+        {{"--D", "--"}, {}, {"--D: Der Wert fehlt. Es gilt der Startwert des Programms."},
+         std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : kCases) {
+        const SettingsReading r = ReadCommandLine(c.words);
+        std::string words;
+        for (const std::string& w : c.words) words += w + " ";
+        EXPECT_EQ(r.operands, c.operands) << words;
+        std::vector<std::string> lines;
+        for (const SettingProblem& p : r.problems) lines.push_back(SettingProblemLine(p));
+        EXPECT_EQ(lines, c.problems) << words;
+        EXPECT_EQ(r.settings.D, c.D) << words;
+        EXPECT_EQ(r.settings.m, c.m) << words;
+        EXPECT_EQ(r.settings.screen, c.screen) << words;
+        EXPECT_FALSE(r.help) << words;
+    }
+}
+
+// Control bytes of a value reach the terminal as \xNN, as a script's do.
+TEST(Settings, AReportedValueShowsItsControlBytes) {
+    const SettingsReading r = ReadCommandLine({"--D=1\x1b[2J\r\a", "--lang\x1b"});
+    ASSERT_EQ(r.problems.size(), 2u);
+    EXPECT_EQ(SettingProblemLine(r.problems[0]),
+              "--lang\\x1b: unbekannte Einstellung.");
+    EXPECT_EQ(SettingProblemLine(r.problems[1]),
+              "--D=1\\x1b[2J\\x0d\\x07: Das ist keine Zahl. Es gilt der Startwert des Programms.");
+}
+
 TEST(Settings, TheScreenPicksTheCardItNeedsOrIsDroppedWhenTheCardLacksIt) {
     SettingsReading hercules = ReadSettingPairs({{"screen", "hercules"}});
     EXPECT_EQ(LessonAdapter(hercules, AdapterClass::EgaOrVga), AdapterClass::Hercules);
@@ -267,6 +320,49 @@ TEST(Settings, TheHelpListsEverySettingWithItsValues) {
         EXPECT_LE(end - start, 80u) << help.substr(start, end - start);
         start = end + 1;
     }
+}
+
+// The help is English: it names a menu as the English screens do, with the
+// German screens' name beside it, each as that language's menu bar has it.
+TEST(Settings, TheHelpNamesTheMenusOfBothLanguages) {
+    std::string help;
+    for (const char c : SettingsHelp("usage: resonanz [SETTING...]")) {
+        if ((c == ' ' || c == '\n') && !help.empty() && help.back() == ' ') continue;
+        help += c == '\n' ? ' ' : c;
+    }
+    // A menu's items as shown: without the hot-key mark and the indent.
+    auto shown = [](Language language) {
+        std::vector<std::string> items;
+        for (std::string item : ReadMenuSet(false, language)) {
+            std::erase(item, '_');
+            const size_t first = item.find_first_not_of(' ');
+            const size_t last = item.find_last_not_of(" \xE2\x94\x82");  // and the title's bar
+            if (first != std::string::npos) items.push_back(item.substr(first, last - first + 1));
+        }
+        return items;
+    };
+    const std::vector<std::string> english = shown(Language::English);
+    const std::vector<std::string> german = shown(Language::German);
+    auto has = [](const std::vector<std::string>& items, const std::string& name) {
+        return std::find(items.begin(), items.end(), name) != items.end();
+    };
+    const struct {
+        const char* en[2];
+        const char* de[2];
+    } kPaths[] = {
+        {{"DATA", "Coupling"}, {"DATEN", "Kopplungsart"}},
+        {{"GRAPH", nullptr}, {"GRAFIK", nullptr}},
+    };
+    for (const auto& path : kPaths) {
+        std::string en = path.en[0], de = path.de[0];
+        for (const char* name : path.en) EXPECT_TRUE(name == nullptr || has(english, name)) << name;
+        for (const char* name : path.de) EXPECT_TRUE(name == nullptr || has(german, name)) << name;
+        if (path.en[1] != nullptr) en += std::string(" > ") + path.en[1];
+        if (path.de[1] != nullptr) de += std::string(" > ") + path.de[1];
+        EXPECT_NE(help.find(en + " (" + de + ")"), std::string::npos) << en;
+    }
+    for (const char* germanOnly : {"as DATEN", "the GRAFIK", "as GRAFIK"})
+        EXPECT_EQ(help.find(germanOnly), std::string::npos) << germanOnly;
 }
 
 // The manual pages and the README describe the settings the table holds.

@@ -18,15 +18,18 @@ namespace {
 
 const std::vector<std::string> kSweepHeader{"t (s)",  "x (m)",      "v (m/s)", "F (N)",
                                             "P (W)",  "f err (Hz)", "Grafik"};
-const std::vector<std::string> kResonanceHeader{"f err (Hz)", "Amplitude gemessen (m)",
-                                                "Amplitude theoretisch (m)"};
+const std::vector<std::string> kResonanceHeader{
+    "f err (Hz)", "Amplitude gemessen (m)", "Amplitude theoretisch (m)", "Gemessen",
+    "Lauf bei f err (s)", "Lauf bei f err (Abklingzeiten 2m/k)"};
 
 struct Export {
     GermanCsv csv;
     std::map<std::string, std::vector<std::string>> parameters;  // name -> value, unit
     std::vector<std::vector<double>> sweep;       // t, x, v, F, P, f err
     std::vector<std::string> sweepKinds;
-    std::vector<std::vector<double>> resonance;   // f err, measured, theoretical
+    // f err, measured, theoretical, run time (s), run time in decay times
+    std::vector<std::vector<double>> resonance;
+    std::vector<std::string> resonanceWhen;       // how each point was measured
 };
 
 double Number(const std::string& field) {
@@ -67,7 +70,7 @@ void ReadExport(const std::string& file, Export& e) {
         e.sweepKinds.push_back(row.back());
     }
     EXPECT_EQ(csv.rows[static_cast<size_t>(sweepTitle)].at(1),
-              std::to_string(e.sweep.size()) + " Zeilen");
+              std::to_string(e.sweep.size()) + (e.sweep.size() == 1 ? " Zeile" : " Zeilen"));
 
     const int resonanceTitle = csv.FindRow("Resonanzkurve, gemessene Punkte");
     ASSERT_GE(resonanceTitle, 0);
@@ -76,7 +79,9 @@ void ReadExport(const std::string& file, Export& e) {
         const auto& row = csv.rows[i];
         if (row.empty()) break;
         ASSERT_EQ(row.size(), kResonanceHeader.size()) << "resonance row " << i;
-        e.resonance.push_back({Number(row[0]), Number(row[1]), Number(row[2])});
+        e.resonance.push_back(
+            {Number(row[0]), Number(row[1]), Number(row[2]), Number(row[4]), Number(row[5])});
+        e.resonanceWhen.push_back(row[3]);
     }
 }
 
@@ -224,6 +229,19 @@ TEST(DataExportReplay, ResonancePointsAsPlottedBesideTheirTheory) {
     for (const auto& point : e.resonance) {
         EXPECT_NEAR(point[1] / point[2], 1.0, 0.03) << "at " << point[0] << " Hz";
     }
+    // Each point says so: measured at a sweep's end, and from the second on
+    // after 2448 + 250 steps of 0.05 s at its frequency, 6.745 decay times
+    // 2m/k = 20 s. The first one's motion started when f err was typed.
+    for (size_t i = 0; i < e.resonance.size(); ++i) {
+        EXPECT_EQ(e.resonanceWhen[i], "am Ende des Durchlaufs") << "point " << i;
+        EXPECT_NEAR(e.resonance[i][4], e.resonance[i][3] * 0.1 / 2, 1e-12) << "point " << i;
+        if (i == 0) {
+            EXPECT_GT(e.resonance[i][3], 250 * 0.05);
+            EXPECT_LT(e.resonance[i][3], 2698 * 0.05);
+        } else {
+            EXPECT_NEAR(e.resonance[i][3], 2698 * 0.05, 1e-9) << "point " << i;
+        }
+    }
     // The scheme's own settled amplitude, for x(n) = X sin(w n dt): with
     // q = w dt, (C/m) / |D/m - 4 sin^2(q/2)/dt^2 + (k/m)(1 - e^(-2iq))/(2 dt)|.
     // Against it only the rest of the transient (0.12 %) and the sampling of
@@ -243,6 +261,45 @@ TEST(DataExportReplay, ResonancePointsAsPlottedBesideTheirTheory) {
     ASSERT_FALSE(e.sweep.empty());
     EXPECT_NEAR(e.sweep.back()[5], 0.162, 1e-12);
     EXPECT_EQ(e.sweepKinds.back(), "Resonanzkurve");
+}
+
+// Points taken with m during a sweep of x-F-v-t: one just after the
+// frequency was raised, when the free oscillation of the old frequency is
+// still strong and the amplitude reads far off the theory, and one in the
+// next sweep, which runs from rest at the next frequency. Each says when it
+// was measured and how long the motion had run at its frequency: the plot
+// steps of 0.1 s since the change or the restart and the 250 settling steps.
+TEST(DataExportReplay, PointsDuringASweepSayHowLongTheMotionHadRun) {
+    std::string script = StartWithDefaults(kVgaColourStart);
+    script += "polls 100\n";
+    for (int i = 0; i < 62; ++i) script += "key Up\npolls 1\n";  // 0.12 Hz to 0.182 Hz
+    script += "polls 9\nkey m\nidle\nkey Space\npolls 300\nkey m\nidle\n";
+    script += "data data_during.csv\n";
+    const ReplayResult r = RunReplay("data_during", script);
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    Export e;
+    ReadExport("data_during.csv", e);
+    ASSERT_EQ(e.resonance.size(), 2u);
+    EXPECT_NEAR(e.resonance[0][0], 0.182, 1e-12);
+    EXPECT_NEAR(e.resonance[1][0], 0.184, 1e-12);
+    const struct {
+        double runAfterSettling;  // s
+    } kRuns[] = {{25 + 1.0}, {25 + 30.0}};
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(e.resonanceWhen[i], "während des Durchlaufs");
+        // Within a plot step or two of the key's arrival.
+        EXPECT_NEAR(e.resonance[i][3], kRuns[i].runAfterSettling, 0.25);
+        EXPECT_NEAR(e.resonance[i][4], e.resonance[i][3] * 0.1 / 2, 1e-12);
+    }
+    // 1.3 decay times after the change (and after passing the resonance on
+    // the way up) the amplitude reads far above the settled one, 2.7 decay
+    // times after a restart much closer; the points on the screen are left as
+    // they are measured.
+    const double first = e.resonance[0][1] / e.resonance[0][2] - 1;
+    const double second = e.resonance[1][1] / e.resonance[1][2] - 1;
+    EXPECT_GT(first, 0.3);
+    EXPECT_LT(std::fabs(second), first / 2);
 }
 
 TEST(DataExportReplay, DataTakesOneFileName) {

@@ -13,6 +13,7 @@
 #include "support/PngRead.h"
 #include "support/ReplayRun.h"
 #include "support/ReplayScripts.h"
+#include "support/ScreenText.h"
 
 namespace {
 
@@ -163,5 +164,72 @@ INSTANTIATE_TEST_SUITE_P(
         // The four-colour screen: colour 2 is paper; 2 columns a plot step.
         HardcopyCase{"cga320_24x120", kCga320Start, 12, 2, 2, 3, '2', 10, 33, 120, 20, 30, 150, 100, 120}),
     [](const ::testing::TestParamInfo<HardcopyCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The hardcopy by touch alone, in both languages: the hint says to tap, the
+// first tap shows its corner at once, a second tap on the same spot is
+// refused with a box that says why, and two taps apart print the region.
+struct TouchCase {
+    const char* name;
+    std::vector<std::string> settings;
+    const char* hint;      // a line of the hint box
+    const char* tooSmall;  // the first line of the refusal
+};
+
+void PrintTo(const TouchCase& c, std::ostream* os) { *os << c.name; }
+
+class HardcopyByTouch : public ::testing::TestWithParam<TouchCase> {};
+
+TEST_P(HardcopyByTouch, HintMarkRefusalAndPrintout) {
+    const TouchCase& c = GetParam();
+    const std::string base = std::string("touch_") + c.name;
+    // A finger answers the first sweep's prompt; the menus by keys.
+    std::string script = StartWithDefaults(kVgaColourStart) + "idle\ntap 320 300\npolls 5\n";
+    script += "key F1\nidle\nkey Right\nidle\nkey Right\nidle\nkey Right\nidle\nkey h\nidle\n";
+    script += "key 8\nidle\nkey Down\nkey Down\nidle\nkey Enter\nidle\n";
+    script += "snapshot " + base + "_hint.png\nkey Enter\nidle\n";
+    script += "tap 100 150\nidle\nsnapshot " + base + "_corner.png\n";
+    script += "tap 100 150\nidle\nsnapshot " + base + "_small.png\nkey Enter\nidle\n";
+    script += "tap 100 150\nidle\ntap 300 250\nidle\nprinter " + base + ".prn\n";
+    const ReplayResult r = RunReplay(base, script, c.settings);
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+
+    IndexedPng hint, corner, small;
+    ASSERT_TRUE(ReadIndexedPng(OutputPath(base + "_hint.png"), hint));
+    ASSERT_TRUE(ReadIndexedPng(OutputPath(base + "_corner.png"), corner));
+    ASSERT_TRUE(ReadIndexedPng(OutputPath(base + "_small.png"), small));
+    EXPECT_TRUE(ShowsTextSomewhere(hint, 16, c.hint, 0, 15));
+    // The corner mark: in the band's colour, right and down from the tap.
+    for (int i = 0; i <= 7; ++i) {
+        EXPECT_EQ(corner.At(100 + i, 150), 7) << i;
+        EXPECT_EQ(corner.At(100, 150 + i), 7) << i;
+    }
+    EXPECT_TRUE(ShowsTextSomewhere(small, 16, c.tooSmall, 0, 15));
+    EXPECT_NE(small.At(107, 150), 7) << "the mark stays behind the refusal";
+    EXPECT_GT(ReadBytes(OutputPath(base + ".prn")).size(), 1000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothLanguages, HardcopyByTouch,
+    ::testing::Values(TouchCase{"de", {}, "Linke obere Ecke antippen,", "Der Ausschnitt ist zu klein"},
+                      TouchCase{"en", {"--lang=en"}, "Tap the top left corner,",
+                                "The region is too small"}),
+    [](const ::testing::TestParamInfo<TouchCase>& info) { return std::string(info.param.name); });
+
+// With the mouse the hint names the mouse button, as before.
+TEST(HardcopyByMouse, TheHintNamesTheMouseButton) {
+    const std::string script = StartWithDefaults(kVgaColourStart) + "idle\nclick 320 300\npolls 5\n" +
+                               "key F1\nidle\nkey Right\nidle\nkey Right\nidle\nkey Right\nidle\n"
+                               "key h\nidle\nkey 8\nidle\nkey Down\nkey Down\nidle\nkey Enter\nidle\n"
+                               "snapshot mouse_hint.png\n";
+    const ReplayResult r = RunReplay("mouse_hint", script);
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    IndexedPng hint;
+    ASSERT_TRUE(ReadIndexedPng(OutputPath("mouse_hint.png"), hint));
+    EXPECT_TRUE(ShowsTextSomewhere(hint, 16, "Mit Maustaste linke obere Ecke", 0, 15));
+}
 
 }  // namespace

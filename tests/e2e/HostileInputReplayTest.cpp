@@ -16,7 +16,8 @@ namespace {
 
 // How the number reader takes an answer, which is what decides a refusal.
 enum class Reading {
-    Zero,      // no number at its start, or zero
+    NoNumber,  // no number at its start: refused whatever the field
+    Zero,
     Negative,
     Positive,  // finite and above zero, however large
     Infinite,  // beyond the range of a double
@@ -37,15 +38,15 @@ const std::vector<Answer>& HostileAnswers() {
         {"largest", "1e308", Reading::Positive, true},
         {"overflow", "1e999", Reading::Infinite},
         {"minus_overflow", "-1e999", Reading::Infinite},
-        {"nan", "nan", Reading::Zero},
-        {"inf", "inf", Reading::Zero},
+        {"nan", "nan", Reading::NoNumber},
+        {"inf", "inf", Reading::NoNumber},
         {"digits", std::string(255, '9'), Reading::Positive, true},
-        {"letters", std::string(255, 'x'), Reading::Zero},
-        {"hex_prefix", "&H", Reading::Zero},
+        {"letters", std::string(255, 'x'), Reading::NoNumber},
+        {"hex_prefix", "&H", Reading::NoNumber},
         {"hex_max", "$FFFFFFFFFFFFFFFF", Reading::Positive, true},
         {"bare_exponent", "1e", Reading::Positive},
-        {"double_minus", "--5", Reading::Zero},
-        {"comma", ",", Reading::Zero},
+        {"double_minus", "--5", Reading::NoNumber},
+        {"comma", ",", Reading::NoNumber},
         {"commas", "1,2,3", Reading::Positive},
     };
     return answers;
@@ -58,6 +59,7 @@ enum class Rule { AnyFinite, Mass, SpringConstant, TimeStep };
 // First line of the refusal box, or nullptr when the answer is taken.
 const char* RefusalFirstLine(Rule rule, Reading reading) {
     if (reading == Reading::Infinite) return "Die Zahl ist zu groß.";
+    if (reading == Reading::NoNumber) return "Das ist keine Zahl.";
     switch (rule) {
     case Rule::AnyFinite: return nullptr;
     case Rule::SpringConstant:

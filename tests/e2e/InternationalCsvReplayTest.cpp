@@ -83,7 +83,11 @@ TEST_F(InternationalCsv, EveryNumberIsANumberAndTheSameAsInTheGermanFile) {
         ASSERT_EQ(intl.rows[i].size(), german.rows[i].size()) << "row " << i;
         for (size_t f = 0; f < intl.rows[i].size(); ++f) {
             const std::string& field = intl.rows[i][f];
-            if (field == "x-F-v-t" || field == "Resonanzkurve") continue;
+            // The words (graph kinds, how a point was measured) are the same.
+            if (!GermanNumber(german.rows[i][f])) {
+                EXPECT_EQ(field, german.rows[i][f]) << "row " << i << " field " << f;
+                continue;
+            }
             const std::optional<double> value = EnglishNumber(field);
             ASSERT_TRUE(value.has_value()) << "row " << i << " field " << f << ": " << field;
             EXPECT_EQ(value, GermanNumber(german.rows[i][f])) << "row " << i << " field " << f;
@@ -103,13 +107,22 @@ TEST_F(InternationalCsv, EveryNumberIsANumberAndTheSameAsInTheGermanFile) {
     EXPECT_EQ(intl.rows[static_cast<size_t>(intl.FindRow("Eigenfrequenz f0"))][1],
               "0.1592356687898089");  // every digit the double needs
 
-    // With English screens the same file, byte for byte.
-    std::ifstream a(OutputPath(Named("international.csv")), std::ios::binary);
-    std::ifstream b(OutputPath(Named("english.csv")), std::ios::binary);
-    std::stringstream ta, tb;
-    ta << a.rdbuf();
-    tb << b.rdbuf();
-    EXPECT_EQ(ta.str(), tb.str());
+    // With English screens the same numbers in the same places, under
+    // English words.
+    GermanCsv english;
+    ASSERT_TRUE(ReadEnglishCsv(OutputPath(Named("english.csv")), english));
+    ASSERT_EQ(english.rows.size(), intl.rows.size());
+    EXPECT_GE(english.FindRow("Sweep, one plot step per row"), 0);
+    EXPECT_EQ(english.FindRow("Durchlauf, ein Zeichenschritt je Zeile"), -1);
+    for (size_t i = 0; i < intl.rows.size(); ++i) {
+        ASSERT_EQ(english.rows[i].size(), intl.rows[i].size()) << "row " << i;
+        for (size_t f = 0; f < intl.rows[i].size(); ++f) {
+            const std::optional<double> value = EnglishNumber(intl.rows[i][f]);
+            if (value) {
+                EXPECT_EQ(EnglishNumber(english.rows[i][f]), value) << "row " << i;
+            }
+        }
+    }
 }
 
 TEST_F(InternationalCsv, FrequenciesStandOnTheGridAndAreFoundByLookingThemUp) {

@@ -87,6 +87,33 @@ TEST(LessonSettingsReplay, TheStartScreenShowsTheGivenValuesAsDefaults) {
     EXPECT_TRUE(ShowsTextSomewhere(png, 16, "= 0.225 Hz", 15, 3));  // sqrt(2) / 6.28
 }
 
+// A long start value behind the longest prompt: the box grows to hold it,
+// with its right edge beyond the default's last cell, instead of the default
+// running over the edge onto the screen behind.
+TEST(LessonSettingsReplay, ALongDefaultStandsInsideTheStartScreensBox) {
+    const ReplayResult given = RunReplay(
+        "lesson_long_default", Enters(1) + "idle\nsnapshot lesson_long_default.png\n",
+        {"--screen=vga-colour", "--D=123456.789", "--x0=-1.0E+200"});
+    ASSERT_EQ(given.exitCode, 0) << given.stderrText;
+    IndexedPng png;
+    ASSERT_TRUE(ReadIndexedPng(OutputPath("lesson_long_default.png"), png));
+    // (The line input's cursor stands on the first blank behind the prompt.)
+    EXPECT_TRUE(ShowsTextSomewhere(png, 16, "Rückstellkonstante D < N/m > ", 15, 3));
+    const std::string field = "123456.789";
+    const TextPlace place = FindText(png, 16, field, 15, 3);
+    ASSERT_TRUE(place.found);
+    // Along a row below the prompts: the box's paper from the default's last
+    // cell on, then its white edge, then the screen behind it.
+    const int fieldEnd = place.x + 8 * static_cast<int>(field.size());
+    const int y = 300;
+    int x = fieldEnd;
+    while (x < png.width && png.At(x, y) == 3) ++x;
+    ASSERT_LT(x, png.width);
+    EXPECT_GT(x, fieldEnd) << "no paper behind the default";
+    EXPECT_EQ(png.At(x, y), 15) << "the box's edge at " << x;
+    EXPECT_NE(png.At(x + 1, y), 3);
+}
+
 TEST(LessonSettingsReplay, ARefusedSettingIsReportedAndTheDefaultUsed) {
     const std::string defaults = StartWithDefaults(kVgaColourStart);
     const ReplayResult plain =

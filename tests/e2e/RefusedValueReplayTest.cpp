@@ -153,6 +153,24 @@ INSTANTIATE_TEST_SUITE_P(ValuesTheModelCannotUse, RefusedInDialog,
                                                        "0.1",
                                                        "Ein Zeitschritt dt <= 0",
                                                        "Zeitschritt dt = 0.1  s "},
+                                           // Text with no number at its start is no value,
+                                           // not a silent 0 (D = 0 would give f0 = 0 Hz).
+                                           RefusalCase{"spring_no_number",
+                                                       kData,
+                                                       "f",
+                                                       "Rückstellkonstante D < N/m > ",
+                                                       {"abc", "x3"},
+                                                       "1",
+                                                       "Das ist keine Zahl.",
+                                                       "Rückstellkonstante D = 1 N/m "},
+                                           RefusalCase{"amplitude_no_number",
+                                                       kData,
+                                                       "a",
+                                                       "Erregeramplitude A  < cm >",
+                                                       {"nan"},
+                                                       "10",
+                                                       "Das ist keine Zahl.",
+                                                       "Erregeramplitude A  = 10 cm  "},
                                            // Steps that would make one sweep last for ages.
                                            RefusalCase{"time_step_too_small",
                                                        kService,
@@ -183,6 +201,23 @@ TEST(RefusedValueReplay, DenormalMassOnTheStartupScreen) {
     EXPECT_TRUE(
         ShowsTextSomewhere(done, vga::kCharHeight, "0.159 Hz", vga::kEntryInk, vga::kEntryPaper));
     EXPECT_TRUE(CurveDrawnFromTheLeftEdge(Snapshot("startup_tiny_sweep.png")));
+}
+
+// Text with no number at its start typed for D on the start-up screen: the
+// box, then D is asked for again; with its default the eigenfrequency is
+// 0.159 Hz, not the 0 Hz of a D read as 0.
+TEST(RefusedValueReplay, NoNumberOnTheStartupScreen) {
+    std::string script = std::string(kVgaColourStart) + "idle\nkey Enter\n";  // title screen
+    script += "idle\ntype abc\nidle\nkey Enter\nidle\nsnapshot startup_nonumber_box.png\n";
+    script += "key Enter\nidle\nkey Enter\n";                                 // D again: 1
+    for (int i = 0; i < 7; ++i) script += "idle\nkey Enter\n";  // m, f_err, A, k, v0, x0, dt
+    script += "idle\nsnapshot startup_nonumber_done.png\n";
+    const ReplayResult r = RunReplay("startup_no_number", script);
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    EXPECT_TRUE(ShowsTextSomewhere(Snapshot("startup_nonumber_box.png"), vga::kCharHeight,
+                                   "Das ist keine Zahl.", vga::kBoxInk, vga::kBoxPaper));
+    EXPECT_TRUE(ShowsTextSomewhere(Snapshot("startup_nonumber_done.png"), vga::kCharHeight,
+                                   "0.159 Hz", vga::kEntryInk, vga::kEntryPaper));
 }
 
 TEST(RefusedValueReplay, MassZeroOnTheStartupScreen) {

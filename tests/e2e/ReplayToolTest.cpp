@@ -14,6 +14,7 @@
 #include "support/PngRead.h"
 #include "support/ReplayRun.h"
 #include "support/ReplayScripts.h"
+#include "support/ScreenText.h"
 
 namespace {
 
@@ -124,6 +125,24 @@ TEST(ReplayTool, UnreachableRunCommandExitsWithThree) {
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_NE(run.stderrText.find("tool-bound.replay:2:"), std::string::npos) << run.stderrText;
     EXPECT_FALSE(std::filesystem::exists(OutputPath("tool-never.png")));
+}
+
+// A click that answers a prompt is followed by `idle` as a key is: the
+// title screen's click leads to the line input of D, which reads no buttons
+// and so never reads the click's release; it waits all the same.
+TEST(ReplayTool, IdleAfterAClickThatAnswersAPrompt) {
+    const std::string title = std::string(kVgaColourStart) + "idle\n";
+    const ReplayResult run =
+        RunReplay("tool-click-idle", title + "click 300 300\nidle\nsnapshot tool-click-d.png\n"
+                                     "type 2\nkey Enter\nidle\nsnapshot tool-click-m.png\n");
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    IndexedPng d, m;
+    ASSERT_TRUE(ReadIndexedPng(OutputPath("tool-click-d.png"), d));
+    ASSERT_TRUE(ReadIndexedPng(OutputPath("tool-click-m.png"), m));
+    EXPECT_TRUE(ShowsTextSomewhere(d, 16, "Rückstellkonstante D < N/m > ", 15, 3));
+    EXPECT_FALSE(FindText(d, 16, "Masse              m <  kg > ", 15, 3).found);
+    EXPECT_TRUE(ShowsTextSomewhere(m, 16, "Rückstellkonstante D < N/m > 2", 15, 3));
+    EXPECT_TRUE(ShowsTextSomewhere(m, 16, "Masse              m <  kg > ", 15, 3));
 }
 
 // With the middle button held every prompt ends at once and nothing pauses,

@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/GermanCsv.h"
@@ -117,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArrivalCase{"before_first_sweep_down", Polls(2), KeyStep("-"), kIntoNextSweep, 0.119,
                     "0 Punkte", kRight},
         ArrivalCase{"before_first_sweep_measure", Polls(2), KeyStep("m"), kIntoNextSweep, 0.122,
-                    "1 Punkte", kBoth},
+                    "1 Punkt", kBoth},
         // Two presses: two plot steps.
         ArrivalCase{"before_first_sweep_twice", Polls(2), "key Up\nkey +\n", kIntoNextSweep, 0.122,
                     "0 Punkte", ""},
@@ -131,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "0 Punkte", ""},
         // Measuring ends the next sweep at its prompt.
         ArrivalCase{"last_step_measure", Polls(kLastStepPoll), "key m\n",
-                    "idle\nkey Space\n" + kIntoNextSweep, 0.122, "1 Punkte", ""},
+                    "idle\nkey Space\n" + kIntoNextSweep, 0.122, "1 Punkt", ""},
         // The poll after the prompt, and the main loop's after that.
         ArrivalCase{"after_prompt", kAnsweredPrompt + Polls(1), "key Up\n", kOnInNextSweep, 0.121,
                     "0 Punkte", ""},
@@ -142,6 +143,49 @@ INSTANTIATE_TEST_SUITE_P(
         ArrivalCase{"last_step_and_after_prompt", Polls(kLastStepPoll),
                     "key Up\nidle\nkey Space\nkey Up\n", kOnInNextSweep, 0.122, "0 Punkte", ""}),
     [](const ::testing::TestParamInfo<ArrivalCase>& info) { return std::string(info.param.name); });
+
+// A burst of presses that arrives with one of the last plot steps' polls:
+// each press has a plot step of its own, those the sweep has no step left
+// for in the next sweep. None of them is the answer to " Weiter ?", which
+// waits for the Space after them.
+struct BurstCase {
+    const char* key;
+    int sign;          // +1: raises f err, -1: lowers it
+    int presses;
+    int pollsLeft;     // the sweep's polls from the burst's on, its own included
+};
+
+void PrintTo(const BurstCase& c, std::ostream* os) {
+    *os << c.presses << " x " << c.key << " with " << c.pollsLeft << " polls left";
+}
+
+class SweepKeyBurst : public ::testing::TestWithParam<BurstCase> {};
+
+TEST_P(SweepKeyBurst, EveryPressCountsAcrossTheSweepsEnd) {
+    const BurstCase& c = GetParam();
+    std::string burst;
+    for (int i = 0; i < c.presses; ++i) burst += "key " + std::string(c.key) + "\n";
+    const std::string name = "burst_" + std::to_string(c.presses) + "_" +
+                             std::to_string(c.pollsLeft) + "_" +
+                             (std::string(c.key) == "+" ? "plus" : std::string(c.key) == "-" ? "minus" : c.key);
+    const ReplayResult r = RunReplay(name, kStart + Polls(kLastStepPoll - c.pollsLeft + 1) + burst +
+                                               kIntoNextSweep + "data " + name + ".csv\n");
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    const Measured m = ReadMeasured(name + ".csv");
+    ASSERT_TRUE(m.fErr.has_value());
+    EXPECT_NEAR(*m.fErr, 0.12 + c.sign * c.presses * 0.001, 1e-9);
+}
+
+std::vector<BurstCase> BurstCases() {
+    std::vector<BurstCase> cases;
+    const std::pair<const char*, int> keys[] = {{"Up", 1}, {"+", 1}, {"Down", -1}, {"-", -1}};
+    for (const auto& [key, sign] : keys)
+        for (int presses : {2, 4})
+            for (int pollsLeft : {1, 2, 3}) cases.push_back({key, sign, presses, pollsLeft});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(AtTheSweepsEnd, SweepKeyBurst, ::testing::ValuesIn(BurstCases()));
 
 // On the 320-pixel screen DATEN > Zeigen shows the data in a window of its
 // own with " Weiter ?", chosen here by keys during the sweep, which goes on

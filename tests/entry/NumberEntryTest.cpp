@@ -1,5 +1,7 @@
 #include "entry/NumberEntry.h"
 
+#include <cmath>
+
 #include "EntryFixture.h"
 #include "platform/headless/HeadlessDevice.h"
 
@@ -42,12 +44,21 @@ TEST_F(NumberEntryTest, TypedAnswers) {
         const char* typed;
         double value;
     } cases[] = {
-        {"2.5\r", 2.5}, {"1e-3\r", 0.001}, {" 7\r", 7},   {"3x\r", 3},   {"x3\r", 0},
+        {"2.5\r", 2.5}, {"1e-3\r", 0.001}, {" 7\r", 7},   {"3x\r", 3},   {"1e\r", 1},
         {"-4\r", -4},   {"0,5\r", 0.5},    {"$1F\r", 31}, {"&O10\r", 8}, {"%11\r", 3},
     };
     for (const auto& c : cases) {
         device.QueueText(c.typed);
         EXPECT_EQ(NumberEntry(1, 1, "v <m/s>", 99), c.value) << c.typed;
+    }
+}
+
+TEST_F(NumberEntryTest, ALineWithNoNumberAtItsStartIsNoValue) {
+    // Not 0: a value the checks refuse as no number, so that a slip of the
+    // finger never becomes D = 0 or a flat curve.
+    for (const char* typed : {"abc\r", "x3\r", "nan\r", "inf\r", "-\r", ".\r", "$\r", "&H\r", "  \r", "e5\r"}) {
+        device.QueueText(typed);
+        EXPECT_TRUE(std::isnan(NumberEntry(1, 1, "v <m/s>", 99))) << typed;
     }
 }
 

@@ -110,6 +110,21 @@ TEST_F(CheckedNumberEntryTest, ARefusedValueShowsTheBoxAndAsksAgain) {
     EXPECT_EQ(CheckedNumberEntry(1, 1, "m", 1, ValueRule::Mass, 1), 2);
 }
 
+TEST_F(CheckedNumberEntryTest, TextWithNoNumberIsRefusedUnderEveryRule) {
+    for (const ValueRule rule : {ValueRule::AnyFinite, ValueRule::Mass, ValueRule::SpringConstant,
+                                 ValueRule::TimeStep, ValueRule::ExciterFrequency}) {
+        device.QueueText("abc\r");
+        EXPECT_THROW(CheckedNumberEntry(1, 1, "x", 1, rule, 1), InputExhausted);
+        EXPECT_TRUE(device.WaitingModal()) << static_cast<int>(rule);
+        device.QueueText("abc\r");
+        device.QueueKey(kKeyEnter);
+        device.QueueText("x3\r");
+        device.QueueKey(kKeyEnter);
+        device.QueueText("0.5\r");
+        EXPECT_EQ(CheckedNumberEntry(1, 1, "x", 1, rule, 1), 0.5) << static_cast<int>(rule);
+    }
+}
+
 TEST_F(CheckedNumberEntryTest, EnterAfterARefusalGivesTheDefault) {
     device.QueueText("-5\r");
     device.QueueKey(kKeyEnter);

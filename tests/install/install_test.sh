@@ -119,6 +119,10 @@ else
     if [ $status -ne 0 ] || [ -n "$others" ]; then
         fail "appstreamcli finds fault with the metainfo: $report"
     fi
+    grep -qF '<p>The screens are German or English' "$metainfo" ||
+        fail "the metainfo does not say that the screens are German or English"
+    grep -qF '<p xml:lang="de">Die Bildschirme sind deutsch oder englisch' "$metainfo" ||
+        fail "the metainfo's German description does not say deutsch oder englisch"
     grep -qF '<launchable type="desktop-id">resonanz.desktop</launchable>' "$metainfo" ||
         fail "the metainfo does not launch resonanz.desktop"
     changelog_version=$(sed -n '1s/^resonanz (\([^)]*\)).*/\1/p' "$here/../../debian/changelog")
@@ -148,18 +152,21 @@ check_page() {
         echo "install test: neither groff nor man is installed, manual pages not rendered"
         return
     fi
-    # Formatting may insert overstrikes and hyphenation: compare plain words.
-    plain=$(printf '%s\n' "$text" | sed 's/.\x08//g')
+    # Formatting may insert overstrikes, line breaks, justifying blanks and
+    # hyphenation: compare plain words, one blank between them.
+    plain=$(printf '%s\n' "$text" | sed 's/.\x08//g' | tr '\n' ' ' | tr -s ' ' | sed 's/‐ //g')
     for word in "$@"; do
         printf '%s\n' "$plain" | grep -qF -- "$word" || fail "$name does not show \"$word\""
     done
 }
 [ -s "$man_en" ] && check_page "$man_en" RESONANZ RESONANZ_PRINTER "hardcopy-001.png" \
     "resonanz-replay" "docs/replay.md" "KEYS AND MOUSE" "Ctrl+S" "F12" "messdaten-001.csv" \
-    "bildschirm-001.png"
+    "bildschirm-001.png" "data-001.csv" "screen-001.png" "or English with --lang=en" \
+    "DATA (Show" "GRAPH (the five" "Phase diagram, Resonance curve" "FREQUENCY" \
+    '"Go on?"' "DATA → Coupling (DATEN → Kopplungsart)" "natural frequency" "start position"
 [ -s "$man_de" ] && check_page "$man_de" RESONANZ RESONANZ_PRINTER "hardcopy-001.png" \
     "resonanz-replay" "TASTEN UND MAUS" "Dämpfung" "Ctrl+S" "F12" "messdaten-001.csv" \
-    "bildschirm-001.png"
+    "bildschirm-001.png" "data-001.csv" "screen-001.png"
 
 # ---------------------------------------------------------------- installed programs run
 

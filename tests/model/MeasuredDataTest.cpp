@@ -70,7 +70,7 @@ TEST_F(MeasuredDataTest, RowsBeyondTheBoundAreCountedNotKept) {
     EXPECT_EQ(gMeasured.sweepRows.size(), 1u);
     EXPECT_EQ(gMeasured.sweepRowsLeftOut, 0u);
 
-    for (size_t i = 0; i < kMaxResonancePoints + 2; ++i) RecordResonancePoint(1);
+    for (size_t i = 0; i < kMaxResonancePoints + 2; ++i) RecordResonancePoint(1, MeasuredAt::SweepEnd, 0);
     EXPECT_EQ(gMeasured.resonancePoints.size(), kMaxResonancePoints);
     EXPECT_EQ(gMeasured.resonancePointsLeftOut, 2u);
     ClearResonancePoints();
@@ -95,17 +95,27 @@ TEST_F(MeasuredDataTest, LatestPointIsNewAfterEveryMeasurement) {
     EXPECT_NE(LatestResonancePoint(gMeasured), 0u);
 }
 
-TEST_F(MeasuredDataTest, ResonancePointCarriesItsTheory) {
+TEST_F(MeasuredDataTest, ResonancePointCarriesItsTheoryAndHowItWasMeasured) {
     gParams.coupling = CouplingKind::Current;
     gParams.I0 = 2;
     gParams.f_err = 0.15;
-    RecordResonancePoint(7.5);
+    gParams.m = 2;
+    gParams.k = 0.5;  // decay time 2m/k = 8 s
+    RecordResonancePoint(7.5, MeasuredAt::DuringSweep, 20);
     ASSERT_EQ(gMeasured.resonancePoints.size(), 1u);
     const ResonancePoint& p = gMeasured.resonancePoints[0];
     EXPECT_EQ(p.f_err, 0.15);
     EXPECT_EQ(p.measured, 7.5);
     EXPECT_EQ(p.theoretical, SteadyStateAmplitude(gParams, 0.15));
     EXPECT_GT(p.theoretical, 0);
+    EXPECT_EQ(p.when, MeasuredAt::DuringSweep);
+    EXPECT_EQ(p.runTime, 20);
+    EXPECT_EQ(p.decayTimes, 2.5);
+
+    // Without damping nothing decays: 0 decay times, not a division by 0.
+    gParams.k = 0;
+    RecordResonancePoint(7.5, MeasuredAt::SweepEnd, 20);
+    EXPECT_EQ(gMeasured.resonancePoints.back().decayTimes, 0);
 }
 
 }  // namespace

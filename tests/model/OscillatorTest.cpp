@@ -271,7 +271,36 @@ TEST_F(OscillatorTest, RunOfStepsEqualsSingleStepsBitForBit) {
         EXPECT_EQ(gMotion.ddx, single.ddx);
         EXPECT_EQ(gMotion.driveTerm, single.driveTerm);
         EXPECT_EQ(gMotion.driveCoeff, single.driveCoeff);
+        EXPECT_EQ(gMotion.runSteps, single.runSteps);
     }
+}
+
+// The time the motion has run at its frequency: from the restart, or from
+// the step after a change of omega, by single steps and by runs alike.
+TEST_F(OscillatorTest, RunTimeCountsFromTheLastRestartOrFrequencyChange) {
+    gParams.dt = 0.05;
+    ResetMotion();
+    EXPECT_EQ(gMotion.runSteps, 0);
+    for (int n = 0; n < 40; ++n) StepMotion();
+    EXPECT_EQ(RunTime(gMotion, gParams.dt), 2.0);
+    RunMotionSteps(60, [](double) {});
+    EXPECT_EQ(RunTime(gMotion, gParams.dt), 5.0);
+
+    // A frequency step, as the sweep's buttons make it: the run begins anew
+    // with the first step at the new omega, by either way of stepping.
+    gMotion.omega = kTwoPi * 0.121;
+    StepMotion();
+    EXPECT_EQ(gMotion.runSteps, 1);
+    gMotion.omega = kTwoPi * 0.122;
+    RunMotionSteps(10, [](double) {});
+    EXPECT_EQ(gMotion.runSteps, 10);
+
+    // Setting the same omega again is no change; a restart is.
+    gMotion.omega = kTwoPi * 0.122;
+    StepMotion();
+    EXPECT_EQ(gMotion.runSteps, 11);
+    ResetMotion();
+    EXPECT_EQ(gMotion.runSteps, 0);
 }
 
 }  // namespace

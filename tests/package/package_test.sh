@@ -138,6 +138,8 @@ for library in libc6 libsdl2-2.0-0 libpng16-16; do
     printf '%s\n' "$depends" | grep -q "$library" || fail "Depends lacks $library: $depends"
 done
 field Description | grep -q '^ Deutsch: ' || fail "the description has no German line"
+field Description | tr -d '\n' | grep -q 'German.*or English' ||
+    fail "the description does not say that the screens are German or English"
 
 # ---------------------------------------------------------------- contents
 

@@ -127,11 +127,15 @@ TEST_F(RegionSelect, EscCancelsAndLeavesTheScreenAsItWas) {
     }
 }
 
-TEST_F(RegionSelect, EndingLeftOfOrAboveTheAnchorGivesOnePixel) {
+// A region that would print a dot or a hairline (ended on the same spot,
+// left of or above the first corner, a few pixels away) is refused with a
+// box; the next two corners are taken, and only their frame stays.
+TEST_F(RegionSelect, ARegionTooSmallToPrintIsRefusedAndMarkedAnew) {
     struct Case {
         int x, y;
     };
-    for (Case end : {Case{80, 140}, Case{140, 80}, Case{80, 80}, Case{100, 140}}) {
+    for (Case end : {Case{100, 100}, Case{80, 140}, Case{140, 80}, Case{80, 80}, Case{106, 140},
+                     Case{200, 103}}) {
         SCOPED_TRACE(testing::Message() << end.x << "," << end.y);
         FillScreen(3);
         const std::vector<int> before = Pixels();
@@ -141,15 +145,76 @@ TEST_F(RegionSelect, EndingLeftOfOrAboveTheAnchorGivesOnePixel) {
         });
         device.ThenMouse(100, 100, kButtonLeft);
         device.ThenMouse(end.x, end.y, kButtonLeft | kButtonRight);
+        bool refused = false;
+        device.Then([&](StagedDevice& d) {
+            // The box stands on the screen, before anything else is marked.
+            refused = Changed(before, Pixels()).size() > 1000;
+            d.QueueButtons(0);
+            d.QueueKey(kKeyEnter);
+        });
+        device.ThenMouse(100, 100, kButtonLeft);
+        device.ThenMouse(200, 150, kButtonLeft | kButtonRight);
         Region r = SelectRegion();
+        EXPECT_EQ(device.StagesLeft(), 0u);
+        EXPECT_TRUE(refused);
+        EXPECT_FALSE(r.cancelled);
         EXPECT_EQ(r.x1, 100);
         EXPECT_EQ(r.y1, 100);
-        EXPECT_EQ(r.x2, 100);
-        EXPECT_EQ(r.y2, 100);
-        auto changed = Changed(before, Pixels());
-        ASSERT_EQ(changed.size(), 1u);
-        EXPECT_EQ(changed[0], std::make_pair(100, 100));
+        EXPECT_EQ(r.x2, 200);
+        EXPECT_EQ(r.y2, 150);
+        for (auto [x, y] : Changed(before, Pixels()))
+            EXPECT_TRUE(x == 100 || x == 200 || y == 100 || y == 150) << x << "," << y;
     }
+}
+
+// The smallest region taken: 8 by 8 pixels, corners included.
+TEST_F(RegionSelect, EightPixelsEachWayArePrinted) {
+    device.Then([](StagedDevice& d) { d.QueueKey(kKeyEnter); });
+    device.ThenMouse(100, 100, kButtonLeft);
+    device.ThenMouse(107, 107, kButtonLeft | kButtonRight);
+    Region r = SelectRegion();
+    EXPECT_EQ(device.StagesLeft(), 0u);
+    EXPECT_EQ(r.x2, 107);
+    EXPECT_EQ(r.y2, 107);
+}
+
+// Where no band can be shown (the pointer still on the first corner, as a
+// lifted finger leaves it, or above and left of it) a mark shows the corner
+// at once, while the program waits; it goes with the band and at the end.
+TEST_F(RegionSelect, TheFirstCornerIsMarkedAtOnce) {
+    DrawBackground();
+    const std::vector<int> before = Pixels();
+    auto marked = [this] {
+        for (int i = 0; i <= 7; ++i)
+            if (GetPixel(100 + i, 100) != 7 || GetPixel(100, 100 + i) != 7) return false;
+        return true;
+    };
+    std::vector<bool> seen;
+    device.Then([](StagedDevice& d) { d.QueueKey(kKeyEnter); });
+    device.ThenMouse(100, 100, kButtonLeft);                 // the first corner
+    device.Then([&](StagedDevice& d) {                       // still there, let go
+        seen.push_back(marked());
+        d.QueueButtons(0);
+    });
+    device.Then([&](StagedDevice& d) {
+        seen.push_back(marked());
+        d.QueueMove(60, 60);                                 // above and left
+    });
+    device.Then([&](StagedDevice& d) {
+        seen.push_back(marked());
+        d.QueueMove(160, 140);                               // a band instead
+    });
+    device.Then([&](StagedDevice& d) { d.QueueKey(kKeyEnter); }, true);
+    Region r = SelectRegion();
+    EXPECT_EQ(device.StagesLeft(), 0u);
+    EXPECT_EQ(seen, (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(r.x2, 160);
+    EXPECT_EQ(r.y2, 140);
+    // Only the final frame stays: no trace of the mark.
+    EXPECT_EQ(GetPixel(100, 100), 7);
+    EXPECT_EQ(GetPixel(103, 103), before[103 * 640 + 103]);
+    for (auto [x, y] : Changed(before, Pixels()))
+        EXPECT_TRUE(x == 100 || x == 160 || y == 100 || y == 140) << x << "," << y;
 }
 
 TEST_F(RegionSelect, CoordinatesAreThoseOfTheWindowBelowTheMenuBar) {

@@ -3,7 +3,9 @@
 # window manager openbox and with none: Alt+Enter gives the window the whole
 # display, its picture is the largest 4:3 rectangle (1024x768) and equals the
 # scaler's reference of the framebuffer the window saves with F12, whose
-# notice then stands over the picture (no title shows in full screen); a second
+# notice then stands over the picture (no title shows in full screen), in its
+# top row, the menu bar's (32 of the 768 rows), away from the prompt and the
+# readouts, with the file's name and not its path; a second
 # Alt+Enter brings back the same window with the same picture, and a third
 # makes it full screen again.
 #
@@ -73,8 +75,17 @@ for manager in openbox none; do
     [ "$(cat "$d/check-exit.txt")" = 0 ] ||
         fail "$manager: the full-screen picture is not the scaler's: $(cat "$d/check.txt")"
     echo "$manager: $(cat "$d/check.txt")"
-    cmp -s "$d/full.ppm" "$d/full-notice.ppm" &&
+    if cmp -s "$d/full.ppm" "$d/full-notice.ppm"; then
         fail "$manager: no notice over the full-screen picture after F12"
+    else
+        # What the notice changed: WIDTHxHEIGHT+X+Y of the changed pixels.
+        changed=$(convert "$d/full.ppm" "$d/full-notice.ppm" -compose difference -composite \
+            -threshold 0 -trim -format '%wx%h%O' info: 2>/dev/null)
+        bottom=$(echo "$changed" | sed -n 's/^[0-9]*x\([0-9]*\)+[0-9]*+\([0-9]*\)$/\1 \2/p' |
+            { read -r h y && echo $((h + y)); })
+        [ -n "$bottom" ] && [ "$bottom" -le 32 ] ||
+            fail "$manager: the notice changed $changed, not only the picture's top row"
+    fi
     [ "$(cat "$d/geometry-back.txt")" = "$(cat "$d/geometry-window.txt")" ] ||
         fail "$manager: a second Alt+Enter gave $(cat "$d/geometry-back.txt"), not the window's $(cat "$d/geometry-window.txt")"
     cmp -s "$d/window-before.ppm" "$d/window-after.ppm" ||

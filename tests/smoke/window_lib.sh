@@ -89,10 +89,10 @@ find_window() {
 
 # Inside the display: PROGRAM started as a desktop starts it (no printer
 # file named), its window found and given a second to draw; without a window
-# the test ends: start_in_display PROGRAM
+# the test ends: start_in_display PROGRAM [ARGUMENT...]
 start_in_display() {
     unset RESONANZ_PRINTER
-    "$1" &
+    "$@" &
     pid=$!
     if ! find_window; then
         echo "$test_name: no window titled Resonanz appeared within 20 s" >&2
@@ -138,10 +138,11 @@ first_sweep_replay() {
     printf 'idle\nkey Space\nidle\nkey Space\nidle\n'
 }
 
-# SIGTERM to the program, as a desktop sends it at log-out, and its exit code
-# in $code; after 10 s it is killed (a program that ignores SIGTERM fails).
+# SIGTERM to the program, as a desktop sends it at log-out (or the signal
+# named: end_program INT), and its exit code in $code; after 10 s it is
+# killed (a program that ignores the signal fails).
 end_program() {
-    kill -TERM "$pid"
+    kill -"${1:-TERM}" "$pid"
     ( sleep 10; kill -KILL "$pid" ) >/dev/null 2>&1 &
     _watchdog=$!
     wait "$pid"
@@ -150,11 +151,12 @@ end_program() {
     return 0
 }
 
-# SIGTERM must end the program with exit code 0, or the test ends.
+# SIGTERM (or the signal named) must end the program with exit code 0, or
+# the test ends: end_cleanly [SIGNAL]
 end_cleanly() {
-    end_program
+    end_program "${1:-TERM}"
     if [ "$code" -ne 0 ]; then
-        echo "$test_name: after SIGTERM the program ended with exit code $code, not 0" >&2
+        echo "$test_name: after SIG${1:-TERM} the program ended with exit code $code, not 0" >&2
         exit 1
     fi
 }

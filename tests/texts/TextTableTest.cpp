@@ -99,20 +99,36 @@ TEST(TextTables, EnglishLinesNoWiderThanGerman) {
     // has 19 columns of its panel, the author lines 29 cells of their box,
     // the graph kinds stand in the window title; the subscript lines count
     // up to their symbol (checked below); the reports of a lesson's settings
-    // go to stderr and are wrapped to their box by the settings' own code.
+    // go to stderr and are wrapped to their box by the settings' own code;
+    // the data file's texts stand in a spreadsheet's cells; the description's
+    // lines are never drawn.
     const std::set<TextId> kRoomToSpare = {
         TextId::RunDisplacementCaption, TextId::AuthorStreet,     TextId::KindPhaseDiagram,
         TextId::KindResonanceCurve,     TextId::ExciterSubscript, TextId::EigenSubscript,
         TextId::SettingUnknown,         TextId::SettingMissing,   TextId::SettingNotANumber,
         TextId::SettingAllowed,         TextId::SettingNotOnThisCard,
-        TextId::SettingDefaultUsed,     TextId::SettingLabel};
+        TextId::SettingDefaultUsed,     TextId::SettingLabel,
+        TextId::DescribeList,           TextId::DescribeHighlight, TextId::DescribeMenu,
+        TextId::DescribeAlert,          TextId::DescribePrompt,    TextId::DescribeTyped,
+        TextId::DescribeDefaultTaken,   TextId::DescribeSweep,     TextId::DescribeResonancePoint};
     for (int i = 0; i < kTextCount; ++i) {
         const auto id = static_cast<TextId>(i);
         if (id == TextId::TextBlock || kRoomToSpare.count(id)) continue;
+        if (id >= TextId::DataFileTitle && id <= TextId::ScreenFileStem) continue;
         EXPECT_LE(WidestSegment(TextIn(Language::English, id)),
                   WidestSegment(TextIn(Language::German, id)))
             << "id " << i << ": \"" << TextIn(Language::English, id) << "\"";
     }
+}
+
+// English sets "?" and "!" close to their word ("Go on?"), where German
+// keeps its blank before them (" Weiter ?").
+TEST(TextTables, EnglishPunctuationStandsCloseToItsWord) {
+    for (const TextEntry& entry : TextTable(Language::English)) {
+        EXPECT_EQ(entry.text.find(" ?"), std::string_view::npos) << entry.text;
+        EXPECT_EQ(entry.text.find(" !"), std::string_view::npos) << entry.text;
+    }
+    EXPECT_NE(TextIn(Language::German, TextId::ContinuePrompt).find(" ?"), std::string_view::npos);
 }
 
 // A subscript line counts its blanks up to the column after its symbol: the

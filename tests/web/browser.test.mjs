@@ -51,6 +51,9 @@ async function compareSession(scriptName, adapter, options = {}) {
   let dataFiles = 0;
   let screenFiles = 0;
   const numbered = (stem, n, extension) => path.join(downloads, `${stem}-${String(n).padStart(3, '0')}.${extension}`);
+  // The files are named in the language of the screens.
+  const stems = options.lang === 'en' ? { data: 'data', screen: 'screen' }
+                                      : { data: 'messdaten', screen: 'bildschirm' };
   await replayInPage(gated, parseScript(text), async (kind, name) => {
     if (kind === 'snapshot') {
       await gated.painted();
@@ -59,7 +62,7 @@ async function compareSession(scriptName, adapter, options = {}) {
       if (options.screenKey) {
         // F12 offers the same picture as a download.
         await page.keyboard.press('F12');
-        const download = numbered('bildschirm', ++screenFiles, 'png');
+        const download = numbered(stems.screen, ++screenFiles, 'png');
         await waitForFile(download);
         const saved = await pictureDifference(page, download, path.join(expected, name));
         assert.equal(saved, null, `${scriptName}: ${path.basename(download)} against ${name}`);
@@ -79,7 +82,7 @@ async function compareSession(scriptName, adapter, options = {}) {
         await page.keyboard.press('s');
         await page.keyboard.up('Control');
       }
-      const download = numbered('messdaten', dataFiles, 'csv');
+      const download = numbered(stems.data, dataFiles, 'csv');
       await waitForFile(download);
       const difference = csvDifference(fs.readFileSync(download), fs.readFileSync(path.join(expected, name)));
       assert.equal(difference, null, `${scriptName}: ${path.basename(download)} against ${name}`);
@@ -107,15 +110,26 @@ test('a VGA session in the browser shows what the replay tool shows; its hardcop
                               'hardcopy.png', 'after-hardcopy.csv']);
 });
 
+test('a hardcopy by touch alone: the hint says tap, the first corner is marked at once, ' +
+     'a second tap on the same spot is refused, and two taps apart print', async () => {
+  const { compared } = await compareSession('touch-hardcopy.replay', 'ega-vga', {
+    viewport: { width: 1000, height: 640, hasTouch: true },
+  });
+  assert.deepEqual(compared, ['touch-hint.png', 'touch-corner.png', 'touch-too-small.png',
+                              'touch-printed.png', 'touch-hardcopy.png']);
+});
+
 test('a 320x200 CGA session in the browser shows what the replay tool shows', async () => {
   const { compared } = await compareSession('cga320-session.replay', 'cga');
-  assert.deepEqual(compared, ['first-sweep.png', 'info.png']);
+  assert.deepEqual(compared, ['first-sweep.png', 'first-sweep.csv', 'info.png']);
 });
 
 test('with lang=en the page and the program speak English, as the replay tool does with ' +
      '--lang=en; without it, German', async () => {
-  const { compared } = await compareSession('cga320-session.replay', 'cga', { lang: 'en' });
-  assert.deepEqual(compared, ['first-sweep.png', 'info.png']);
+  // The data file and the screen picture in English, under English names.
+  const { compared } = await compareSession('cga320-session.replay', 'cga',
+                                            { lang: 'en', screenKey: true });
+  assert.deepEqual(compared, ['first-sweep.png', 'first-sweep.csv', 'info.png']);
 
   const pageTexts = async params => {
     const page = await openPage(browser, html, { params: `gate=1&pace=off&${params}` });
@@ -133,12 +147,14 @@ test('with lang=en the page and the program speak English, as the replay tool do
   assert.equal(english.lang, 'en');
   assert.match(english.help, /^Resonanz runs entirely in this page/);
   assert.deepEqual(english.buttons.map(b => b[0]),
-                   ['f err ↑', 'f err ↓', 'Measure', 'Data', 'Screen', 'Full screen']);
+                   ['f err ↑', 'f err ↓', 'Measure', 'Data', 'Screen', 'Full screen', 'Description',
+                    'Sound']);
   const german = await pageTexts('adapter=ega-vga');
   assert.equal(german.lang, 'de');
   assert.match(german.help, /^Resonanz läuft ganz in dieser Seite/);
   assert.deepEqual(german.buttons.map(b => b[0]),
-                   ['f err ↑', 'f err ↓', 'Messpunkt', 'Messdaten', 'Bildschirm', 'Vollbild']);
+                   ['f err ↑', 'f err ↓', 'Messpunkt', 'Messdaten', 'Bildschirm', 'Vollbild',
+                    'Beschreibung', 'Ton']);
   for (const [label, title] of [...english.buttons, ...german.buttons])
     assert.ok(title.length > 0, `the button ${label} has a tooltip`);
 });

@@ -150,7 +150,8 @@ export class GatedPage {
 }
 
 // Carries out a script in the page; `onFile(kind, name)` is called for the
-// commands that write files in the replay tool (snapshot, printout, data). Input
+// commands that write files in the replay tool (snapshot, printout, data,
+// describe). Input
 // left at the end is taken as the replay tool takes it, unless `finalIdle`
 // is false (the caller goes on with run commands of its own).
 export async function replayInPage(gated, commands, onFile, { finalIdle = true } = {}) {
@@ -196,6 +197,15 @@ export async function replayInPage(gated, commands, onFile, { finalIdle = true }
         inputSinceRun = false;
         break;
       }
+      case 'tap': {
+        // A finger: the page's touch events, which the program is told are one.
+        const p = await gated.pagePoint(Number(a[0]), Number(a[1]));
+        await page.touchscreen.tap(p.x, p.y);
+        await gated.run('reads');
+        await gated.run('reads');
+        inputSinceRun = false;
+        break;
+      }
       case 'idle':
         await gated.run('idle');
         inputSinceRun = false;
@@ -208,6 +218,7 @@ export async function replayInPage(gated, commands, onFile, { finalIdle = true }
       case 'snapshot':
       case 'printout':
       case 'data':
+      case 'describe':
         await onFile(command.name, a[0], command.line);
         break;
       default:
@@ -282,17 +293,32 @@ export async function waitForFile(file, timeout = 10000) {
 // the same fields, the texts alike and the numbers within 1e-12 of each
 // other. The browser's C library computes the sine of some arguments one
 // bit away from the native one; the curves are the same to the pixel, but
-// a number written with all its digits can differ in the last of them.
+// a number written with all its digits can differ in the last of them. The
+// German and the international number format are both read.
 export function csvDifference(actualBytes, expectedBytes) {
   if (actualBytes.subarray(0, 3).toString('hex') !== expectedBytes.subarray(0, 3).toString('hex'))
     return 'the files do not begin alike (byte order mark)';
   const actual = actualBytes.toString('utf8').split('\r\n');
   const expected = expectedBytes.toString('utf8').split('\r\n');
   if (actual.length !== expected.length) return `${actual.length} lines, expected ${expected.length}`;
-  const number = /^-?[0-9]+(,[0-9]+)?(E[-+]?[0-9]+)?$/;
+  // The German format: ';' and a decimal comma; the international one: ','
+  // and a decimal point, with a field that holds a ',' in double quotes.
+  const german = expected.some(line => line.startsWith('Parameter;'));
+  const separator = german ? ';' : ',';
+  const number = german ? /^-?[0-9]+(,[0-9]+)?(E[-+]?[0-9]+)?$/ : /^-?[0-9]+(\.[0-9]+)?(E[-+]?[0-9]+)?$/;
+  const split = line => {
+    const fields = [];
+    let field = '', quoted = false;
+    for (const c of line) {
+      if (c === '"') quoted = !quoted;
+      else if (c === separator && !quoted) { fields.push(field); field = ''; }
+      else field += c;
+    }
+    return [...fields, field];
+  };
   for (let i = 0; i < expected.length; ++i) {
-    const a = actual[i].split(';');
-    const e = expected[i].split(';');
+    const a = split(actual[i]);
+    const e = split(expected[i]);
     if (a.length !== e.length) return `line ${i + 1}: ${a.length} fields, expected ${e.length}`;
     for (let f = 0; f < e.length; ++f) {
       if (a[f] === e[f]) continue;

@@ -220,12 +220,14 @@ const kInputs = {
       await run(['polls', 1]);
     },
     // The point ends the sweep at its prompt, which the mouse's buttons,
-    // still held, answer at once; here a key answers it.
+    // still held, answer at once; here a key answers it. The buttons are
+    // held for two plot steps of the next sweep more, which the data file
+    // counts in the next point's run: here they run too.
     async measure(s, { page, run }) {
       await page.keyboard.press('m');
       await run(['idle']);
       await page.keyboard.press('Space');
-      await run(['polls', 20]);
+      await run(['polls', 22]);
     },
     async save(s, { page }) {
       await page.keyboard.down('Control');

@@ -252,12 +252,13 @@ for (const kind of ['chromium', 'firefox']) {
         // Tab from the picture: the buttons beside or below it, top to bottom, then the lesson's.
         await page.focus('#screen');
         const order = [];
-        for (let i = 0; i < 8; ++i) {
+        for (let i = 0; i < 10; ++i) {
           await page.keyboard.press('Tab');
           order.push(await page.evaluate(() => document.activeElement.id || document.activeElement.textContent));
         }
         assert.deepEqual(order, ['ferr-up', 'ferr-down', 'messpunkt', 'save-data', 'save-screen',
-                                 'fullscreen', 'lesson-link', 'lesson-lang']);
+                                 'fullscreen', 'describe-toggle', 'sound-toggle', 'lesson-link',
+                                 'lesson-lang']);
         assert.deepEqual(page.errors, []);
         await page.close();
       });

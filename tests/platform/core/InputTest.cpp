@@ -63,7 +63,8 @@ TEST_F(InputTest, AClickMetByAKeyPollIsKeptForTheNextMouseRead) {
     EXPECT_EQ(ReadMouseScreen().buttons, kButtonLeft);
     EXPECT_EQ(ReadMouseScreen().buttons, 0);
     EXPECT_EQ(PollKey(), "z");
-    EXPECT_FALSE(InputPending());
+    EXPECT_FALSE(KeysPending());
+    EXPECT_FALSE(ButtonChangeUnread());
 }
 
 TEST_F(InputTest, ThePointerStaysOnTheScreen) {
@@ -181,9 +182,10 @@ TEST_F(InputTest, ResetForgetsQueuedKeysAndButtons) {
     device.QueueKey("b");
     ReadMouseScreen();
     PollKey();  // drains "b" behind the press; "a" comes out first
-    ASSERT_TRUE(InputPending());
+    ASSERT_TRUE(KeysPending());
     ResetInput();
-    EXPECT_FALSE(InputPending());
+    EXPECT_FALSE(KeysPending());
+    EXPECT_FALSE(ButtonChangeUnread());
     EXPECT_EQ(ReadMouseScreen().buttons, 0);
 }
 

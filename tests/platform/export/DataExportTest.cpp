@@ -10,12 +10,14 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/export/DataExport.h"
 #include "platform/printerport/NumberedFiles.h"
 #include "platform/Platform.h"
 #include "platform/picture/PngWriter.h"
 #include "support/HeadlessPlatform.h"
+#include "texts/Language.h"
 
 namespace {
 
@@ -112,6 +114,59 @@ TEST_F(DataExport, SavesTheTextTheProgramHandedDown) {
     chmod((dir / "gone").c_str(), 0700);
 }
 
+// The printer's directory removed while the program runs: the keys fail and
+// say so, they do not save into the current directory instead.
+TEST_F(DataExport, ARemovedDirectoryIsAFailureNotTheCurrentDirectory) {
+    const fs::path printer = dir / "printer";
+    fs::create_directory(printer);
+    fs::create_directory(dir / "cwd");
+    setenv("RESONANZ_PRINTER", printer.c_str(), 1);
+    EXPECT_EQ(OutputDirectory(), printer.string()) << "judged at start-up";
+    SetMeasuredDataSource([] { return std::string("t;x\r\n"); });
+    fs::remove(printer);
+
+    const fs::path before = fs::current_path();
+    fs::current_path(dir / "cwd");
+    testing::internal::CaptureStderr();
+    const std::string data = SaveMeasuredData();
+    const std::string screen = SaveScreenPicture();
+    const std::string notices = testing::internal::GetCapturedStderr();
+    fs::current_path(before);
+
+    EXPECT_EQ(data, "");
+    EXPECT_EQ(screen, "");
+    EXPECT_TRUE(fs::is_empty(dir / "cwd"));
+    EXPECT_FALSE(fs::exists(printer));
+    EXPECT_EQ(notices, "Messdaten nicht gespeichert: " + printer.string() + " nimmt keine Datei an\n"
+                       "Bildschirm nicht gespeichert: " + printer.string() + " nimmt keine Datei an\n");
+}
+
+// The title and stderr name the file by its path; the full-screen notice,
+// where room is short, by its name.
+TEST_F(DataExport, TheBriefNoticeNamesTheFileNotItsPath) {
+    struct Recorder : HeadlessDevice {
+        void Notify(const std::string& text, const std::string& brief) override {
+            texts.push_back(text);
+            briefs.push_back(brief);
+        }
+        std::vector<std::string> texts, briefs;
+    } recorder;
+    StopPlatform();
+    StartPlatform(recorder);
+    SetVideoMode(kModeVga);
+    setenv("RESONANZ_PRINTER", dir.c_str(), 1);
+    SetMeasuredDataSource([] { return std::string("t;x\r\n"); });
+    testing::internal::CaptureStderr();
+    const std::string saved = SaveMeasuredData();
+    const std::string shown = testing::internal::GetCapturedStderr();
+    StopPlatform();
+    StartPlatform(device);
+    ASSERT_EQ(saved, (dir / "messdaten-001.csv").string());
+    EXPECT_EQ(shown, "Messdaten gespeichert: " + saved + "\n");
+    EXPECT_EQ(recorder.texts, std::vector<std::string>{"Messdaten gespeichert: " + saved});
+    EXPECT_EQ(recorder.briefs, std::vector<std::string>{"Messdaten gespeichert: messdaten-001.csv"});
+}
+
 TEST_F(DataExport, ScreenPictureIsTheSnapshot) {
     setenv("RESONANZ_PRINTER", dir.c_str(), 1);
     SetColours(14, 1);
@@ -123,6 +178,20 @@ TEST_F(DataExport, ScreenPictureIsTheSnapshot) {
     ASSERT_TRUE(WriteScreenPng((dir / "snapshot.png").string(), *device.AttachedScreen()));
     EXPECT_EQ(ReadAll(saved), ReadAll(dir / "snapshot.png"));
     EXPECT_GT(ReadAll(saved).size(), 100u);
+}
+
+// The files are named in the language of the screens; each language counts
+// its own names from 001.
+TEST_F(DataExport, FileNamesFollowTheLanguage) {
+    setenv("RESONANZ_PRINTER", dir.c_str(), 1);
+    SetMeasuredDataSource([] { return std::string("t,x\r\n"); });
+    EXPECT_EQ(SaveMeasuredData(), (dir / "messdaten-001.csv").string());
+    SetLanguage(Language::English);
+    EXPECT_EQ(SaveMeasuredData(), (dir / "data-001.csv").string());
+    EXPECT_EQ(SaveScreenPicture(), (dir / "screen-001.png").string());
+    EXPECT_EQ(SaveScreenPicture(), (dir / "screen-002.png").string());
+    SetLanguage(Language::German);
+    EXPECT_EQ(SaveScreenPicture(), (dir / "bildschirm-001.png").string());
 }
 
 }  // namespace

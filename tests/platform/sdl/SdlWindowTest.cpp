@@ -212,16 +212,18 @@ TEST_F(SdlWindowTest, NothingIsPresentedWhileNothingChanges) {
 }
 
 // Full screen hides the title, so the notice of a saved file stands over the
-// picture's lower edge there, drawn after the picture and never into the
-// framebuffer; in a window the picture stays exactly the framebuffer.
+// picture there, in the screen's top row at the picture's text size, with the
+// file's name; it is drawn after the picture and never into the framebuffer.
+// In a window the picture stays exactly the framebuffer.
 TEST_F(SdlWindowTest, InFullScreenTheNoticeStandsOverThePictureAndNotInTheFramebuffer) {
     SetVideoMode(kModeVga);
     SetColours(14, 1);
     SetFillPattern(1);
-    FillBox(0, 300, 639, 479);  // under the notice
+    FillBox(0, 0, 639, 479);  // under the notice
     device->Present();
-    const std::string text = "Bildschirm gespeichert: bildschirm-001.png";
-    device->Notify(text);
+    const std::string text = "Bildschirm gespeichert: /tmp/lesson/bildschirm-001.png";
+    const std::string brief = "Bildschirm gespeichert: bildschirm-001.png";
+    device->Notify(text, brief);
     device->Present();
     ExpectWindowShowsScreen("a notice in the window");
 
@@ -230,34 +232,34 @@ TEST_F(SdlWindowTest, InFullScreenTheNoticeStandsOverThePictureAndNotInTheFrameb
     if ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) == 0)
         GTEST_SKIP() << "no full screen on the dummy video driver";
     const std::vector<uint8_t> framebuffer = PlatformScreen().pixels;
-    device->Notify(text);
+    device->Notify(text, brief);
     device->Present();
     int outputWidth = 0, outputHeight = 0;
     SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
-    const NoticePlace place = PlaceNotice(int(text.size()), outputWidth, outputHeight);
-    const NoticeImage image = MakeNoticeImage(text, place.scale);
-    ASSERT_GT(image.width, 0);
-    ASSERT_LE(place.x + image.width, outputWidth);
+    const PicturePlace picture = PlacePicture(outputWidth, outputHeight, 640, 480, PictureScaling::Sharp);
+    const NoticePlace place = PlaceNotice(int(brief.size()), picture, 640, 480, 16);
+    ASSERT_GT(place.width, 0);
+    EXPECT_EQ(place.y, picture.y) << "the notice stands in the top row";
     std::vector<uint32_t> shown(size_t(outputWidth) * size_t(outputHeight));
     ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, shown.data(),
                                    outputWidth * 4), 0) << SDL_GetError();
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x)
-            ASSERT_EQ(shown[size_t(place.y + y) * size_t(outputWidth) + size_t(place.x + x)] & 0xFFFFFF,
-                      image.pixels[size_t(y) * size_t(image.width) + size_t(x)] & 0xFFFFFF)
-                << "notice pixel " << x << "," << y;
-    const SDL_Rect box{place.x, place.y, image.width, image.height};
+    auto at = [&](int x, int y) { return shown[size_t(y) * size_t(outputWidth) + size_t(x)] & 0xFFFFFF; };
+    // Its frame at its corners, its paper just inside.
+    EXPECT_EQ(at(place.x, place.y), 0x909090u);
+    EXPECT_EQ(at(place.x + place.width - 1, place.y + place.height - 1), 0x909090u);
+    const double fontPixel = double(place.width) / double(brief.size() * 8 + 4);
+    EXPECT_EQ(at(place.x + int(1.5 * fontPixel), place.y + place.height / 2), 0x202020u);
+    const SDL_Rect box{place.x, place.y, place.width, place.height};
     ExpectWindowShowsScreen("a notice in full screen", box);
     EXPECT_TRUE(PlatformScreen().pixels == framebuffer) << "the notice reached the framebuffer";
 
     // Drawing under the notice leaves it standing.
     SetColours(2, 0);
-    DrawLine(0, 470, 639, 470);
+    DrawLine(0, 10, 639, 10);
     device->Present();
     ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, shown.data(),
                                    outputWidth * 4), 0) << SDL_GetError();
-    EXPECT_EQ(shown[size_t(place.y + image.height / 2) * size_t(outputWidth) + size_t(place.x + 1)] & 0xFFFFFF,
-              image.pixels[size_t(image.height / 2) * size_t(image.width) + 1] & 0xFFFFFF);
+    EXPECT_EQ(at(place.x, place.y + place.height / 2), 0x909090u);
     ExpectWindowShowsScreen("a line under the notice", box);
 
     // Back in the window the picture is the framebuffer again.
