@@ -83,14 +83,14 @@ TEST_F(MeasuredDataTest, RowsBeyondTheBoundAreCountedNotKept) {
 // point that was saved, not even on a new curve with as many points.
 TEST_F(MeasuredDataTest, LatestPointIsNewAfterEveryMeasurement) {
     EXPECT_EQ(LatestResonancePoint(gMeasured), 0u) << "no point yet";
-    RecordResonancePoint(1);
-    RecordResonancePoint(2);
+    RecordResonancePoint(1, MeasuredAt::SweepEnd, 0);
+    RecordResonancePoint(2, MeasuredAt::SweepEnd, 0);
     const size_t saved = LatestResonancePoint(gMeasured);
     EXPECT_NE(saved, 0u);
     ClearResonancePoints();
     EXPECT_EQ(LatestResonancePoint(gMeasured), 0u) << "a new curve has no point";
-    RecordResonancePoint(1);
-    RecordResonancePoint(2);
+    RecordResonancePoint(1, MeasuredAt::SweepEnd, 0);
+    RecordResonancePoint(2, MeasuredAt::SweepEnd, 0);
     EXPECT_NE(LatestResonancePoint(gMeasured), saved) << "two new points, as many as were saved";
     EXPECT_NE(LatestResonancePoint(gMeasured), 0u);
 }
