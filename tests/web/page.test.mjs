@@ -90,8 +90,7 @@ for (const kind of ['chromium', 'firefox']) {
         await gated.started();
       }
       // Read, the notice can go, with the keys back on the picture.
-      const close = await centreOf(page, '#settings-notice-close');
-      await page.mouse.click(close.x, close.y);
+      await page.click('#settings-notice-close');
       assert.deepEqual(await page.evaluate(() => [document.getElementById('settings-notice').hidden,
                                                   document.activeElement.id]), [true, 'screen']);
       await page.close();
