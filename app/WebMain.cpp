@@ -33,7 +33,7 @@ constexpr const char* kFailed =
 
 // Parameters of the page that are no lesson settings.
 bool PageOnly(const std::string& name) {
-    return name == "gate" || name == "pace" || name == "scale";
+    return name == "gate" || name == "pace" || name == "scale" || name == "picture";
 }
 
 // The lesson's settings from the page's address; returns the adapter.

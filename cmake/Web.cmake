@@ -43,6 +43,7 @@ set(web_shell ${CMAKE_BINARY_DIR}/shell.html)
 set(web_page_parts
   PAGE_CSS=${CMAKE_SOURCE_DIR}/web/page.css
   TEXTS_JS=${CMAKE_SOURCE_DIR}/web/texts.js
+  PICTURE_JS=${CMAKE_SOURCE_DIR}/web/picture.js
   PAGE_JS=${CMAKE_SOURCE_DIR}/web/page.js
   LESSON_JS=${CMAKE_SOURCE_DIR}/web/lesson.js
   ACCESS_JS=${CMAKE_SOURCE_DIR}/web/access.js)

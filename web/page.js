@@ -8,21 +8,28 @@
   const box = document.getElementById('box');
   const stage = document.getElementById('stage');
   const end = document.getElementById('end');
-  const context = canvas.getContext('2d', { alpha: false });
+  // A change of the way the picture is drawn takes a whole new picture,
+  // maybe of another size.
+  const picture = window.resonanzPicture(canvas, () => layout());
 
   // ---- The canvas's size. The program draws the picture at the canvas's
   // own pixels, the largest 4:3 rectangle of the box in device pixels, so
   // the browser never scales it: `area` tells the program the box's size in
   // device pixels, the canvas takes the size of the picture it is handed,
-  // and its CSS size is that in CSS pixels.
+  // and its CSS size is that in CSS pixels. On the 2D canvas a display of
+  // two or more device pixels per CSS pixel takes whole multiples of the
+  // canvas's pixels instead (`area.ratio` is then the canvas's pixels per
+  // CSS pixel; see picture.js).
   const area = { width: 0, height: 0, ratio: 1 };
   function fitCanvas() {
-    canvas.style.width = canvas.width / area.ratio + 'px';
-    canvas.style.height = canvas.height / area.ratio + 'px';
+    for (const c of picture.canvases()) {
+      c.style.width = canvas.width / area.ratio + 'px';
+      c.style.height = canvas.height / area.ratio + 'px';
+    }
   }
   function layout() {
     const r = box.getBoundingClientRect();
-    area.ratio = window.devicePixelRatio || 1;
+    area.ratio = picture.pixelRatio(window.devicePixelRatio || 1);
     area.width = Math.max(1, Math.floor(r.width * area.ratio + 1e-6));
     area.height = Math.max(1, Math.floor(r.height * area.ratio + 1e-6));
     fitCanvas();
@@ -165,13 +172,17 @@
   keypad.addEventListener('contextmenu', event => event.preventDefault());
 
   // The picture: the program hands over its latest frame, scaled to the
-  // canvas, and the part of it that changed; that part is painted in the
-  // next animation frame, at most once per frame.
+  // canvas or for the page to scale (web/picture.js), and the part of it
+  // that changed; that part is painted in the next animation frame, at most
+  // once per frame.
   const page = {
     framesShown: 0,
     framesPainted: 0,
     firstPaint: null,
+    paintMilliseconds: 0,
     pending: null,
+    // The screen's rows changed since they last went to the page's scaler.
+    screenRows: null,
     lastError: null,
     showPicture(pointer, width, height, x, y, w, h) {
       page.framesShown += 1;
@@ -194,26 +205,45 @@
       page.scheduled = false;
       const p = page.pending;
       if (!p) return;
+      const began = performance.now();
       page.pending = null;
       let { x, y, w, h } = p;
       if (canvas.width !== p.width || canvas.height !== p.height) {
-        canvas.width = p.width;
-        canvas.height = p.height;
+        picture.resize(p.width, p.height);
         fitCanvas();
         x = 0; y = 0; w = p.width; h = p.height;
       }
-      const pixels = new Uint8ClampedArray(Module.HEAPU8.buffer, p.pointer, p.width * p.height * 4);
-      context.putImageData(new ImageData(pixels, p.width, p.height), 0, 0, x, y, w, h);
+      const rows = page.screenRows;
+      page.screenRows = null;
+      if (p.pointer !== 0)
+        picture.put(p.pointer, p.width, p.height, x, y, w, h);
+      else if (page.screen && rows)
+        picture.drawScaled(page.screen, rows.first, rows.last - rows.first + 1, x, y, w, h);
+      else if (page.screen)
+        picture.drawScaled(page.screen, 0, 0, x, y, w, h);
       page.framesPainted = p.frame;
+      page.paintMilliseconds += performance.now() - began;
       if (page.firstPaint === null) page.firstPaint = performance.now();
     },
+    // Whether the program hands over the screen alone (picture.js).
+    scalesPicture: () => picture.scales(),
+    pictureKind: () => picture.kind(),
     // The screen before scaling (one RGBA pixel per screen pixel), as the
-    // program handed it over last; for tests.
+    // program handed it over last, and the rows of it that changed.
     area,
     screen: null,
-    showScreen(pointer, width, height) {
+    showScreen(pointer, width, height, firstRow, rows) {
+      const before = page.screen, changed = page.screenRows;
       page.screen = { pointer, width, height };
+      let first = firstRow, last = firstRow + rows - 1;
+      if (changed && before && before.width === width && before.height === height) {
+        first = Math.min(first, changed.first);
+        last = Math.max(last, changed.last);
+      }
+      page.screenRows = { first, last };
     },
+    // What the canvas shows; for tests.
+    canvasImage: () => picture.image(),
     screenImage() {
       const s = page.screen;
       if (!s) return null;
@@ -305,9 +335,20 @@
     finished: -1,
     runAt: 0,
     heldAt: 0,
-    // `satisfiedAt`: when the run command was satisfied, before the picture
-    // was handed over.
-    held(finished, satisfiedAt) { gate.heldAt = satisfiedAt; gate.finished = finished; },
+    // `satisfiedAt`: when the run command was satisfied, before the last
+    // picture was handed over; `heldAt`: after it; `presentMilliseconds`:
+    // the program's time spent handing pictures over, so far.
+    satisfiedAt: 0,
+    presentMilliseconds: 0,
+    // `paintedBefore`: the page's time spent painting until then.
+    paintedBefore: 0,
+    held(finished, satisfiedAt, presentedAt, presentMilliseconds) {
+      gate.paintedBefore = page.paintMilliseconds;
+      gate.satisfiedAt = satisfiedAt;
+      gate.heldAt = presentedAt;
+      gate.presentMilliseconds = presentMilliseconds;
+      gate.finished = finished;
+    },
     run(kind, count) { gate.runAt = performance.now(); Module._resonanz_gate_run(kind, count); },
   };
 

@@ -40,8 +40,13 @@ EM_JS(void, resonanz_show_picture, (const uint8_t* rgba, int width, int height, 
     Module.resonanzPage.showPicture(rgba, width, height, x, y, w, h);
 });
 
-EM_JS(void, resonanz_show_screen, (const uint8_t* rgba, int width, int height), {
-    Module.resonanzPage.showScreen(rgba, width, height);
+EM_JS(void, resonanz_show_screen, (const uint8_t* rgba, int width, int height, int firstRow,
+                                   int rows), {
+    Module.resonanzPage.showScreen(rgba, width, height, firstRow, rows);
+});
+
+EM_JS(int, resonanz_page_scales, (), {
+    return Module.resonanzPage.scalesPicture() ? 1 : 0;
 });
 
 EM_JS(void, resonanz_canvas_area, (int* out), {
@@ -126,8 +131,12 @@ void WebShowPicture(const uint8_t* rgba, int width, int height, const WebRect& c
                           static_cast<int>(changed.height));
 }
 
-void WebShowScreen(const uint8_t* rgba, int width, int height) {
-    resonanz_show_screen(rgba, width, height);
+void WebShowScreen(const uint8_t* rgba, int width, int height, int firstRow, int rows) {
+    resonanz_show_screen(rgba, width, height, firstRow, rows);
+}
+
+bool WebPageScales() {
+    return resonanz_page_scales() != 0;
 }
 
 void WebCanvasArea(int& width, int& height) {

@@ -2,7 +2,7 @@
 // the browser its turn, the picture, title and cursor, PNG encoding by the
 // browser, downloads, and the message that ends the program on the page.
 //
-// The page's script (web/shell.html) keeps the other end: it paints the
+// The page's script (web/page.js, web/picture.js) keeps the other end: it paints the
 // latest picture in an animation frame and wakes a wait when input arrives.
 #pragma once
 
@@ -23,15 +23,21 @@ struct WebRect {
     double x = 0, y = 0, width = 0, height = 0;
 };
 
-// Hands the scaled picture of RGBA bytes to the page, of which `changed`
-// (canvas pixels) differs from the picture handed before; the page makes it
-// the canvas's pixels in its next animation frame. The bytes must stay in
-// place until the next call.
+// Hands the picture to the page at the canvas's size, `width` by `height`,
+// of which `changed` (canvas pixels) differs from the picture handed before;
+// the page makes it the canvas's pixels in its next animation frame. `rgba`
+// is the picture scaled here, or null where the page scales the screen
+// itself (WebPageScales). The bytes must stay in place until the next call.
 void WebShowPicture(const uint8_t* rgba, int width, int height, const WebRect& changed);
 // Hands the screen itself (RGBA bytes, one per screen pixel, before any
-// scaling) to the page, for its tests to read; the bytes stay in place until
-// the next call.
-void WebShowScreen(const uint8_t* rgba, int width, int height);
+// scaling) to the page, of which the `rows` rows from `firstRow` changed
+// since the screen handed before; the bytes stay in place until the next
+// call.
+void WebShowScreen(const uint8_t* rgba, int width, int height, int firstRow, int rows);
+// Whether the page scales the screen to the canvas itself (its graphics
+// draw with the scaler's rule); when this changes, the next picture must
+// be handed over whole.
+bool WebPageScales();
 // The size in device pixels of the area the canvas is shown in (its parent
 // element); 0 by 0 until the page has laid itself out.
 void WebCanvasArea(int& width, int& height);

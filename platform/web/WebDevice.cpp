@@ -255,7 +255,7 @@ void WebDevice::PresentWhenDue() {
                       screen_->drawCounter == shownDrawCounter_ && areaWidth == shownAreaWidth_ &&
                       areaHeight == shownAreaHeight_ &&
                       screen_->width == shownWidth_ && screen_->height == shownHeight_ &&
-                      CanvasColours() == shownColours_;
+                      CanvasColours() == shownColours_ && WebPageScales() == shownPageScales_;
     if (same) return;
     Present();
 }
@@ -287,7 +287,13 @@ void WebDevice::ShowCursorState() {
 }
 
 void WebDevice::Present() {
-    lastPresent_ = WebNow();
+    const double began = WebNow();
+    lastPresent_ = began;
+    PresentNow();
+    presentMilliseconds_ += WebNow() - began;
+}
+
+void WebDevice::PresentNow() {
     ShowCursorState();
     if (screen_ == nullptr || screen_->width <= 0 || screen_->height <= 0) return;
     const int width = screen_->width, height = screen_->height;
@@ -302,15 +308,22 @@ void WebDevice::Present() {
     PicturePlace place{0, 0, width, height};
     if (areaWidth > 0 && areaHeight > 0)
         place = PlacePicture(areaWidth, areaHeight, width, height, scaling_);
+    // Where the page's graphics scale the screen themselves, only the screen
+    // goes over; otherwise the picture is scaled here at the canvas's size.
+    const bool pageScales = WebPageScales();
     const bool rescaled = scale_.width != place.width || scale_.height != place.height ||
                           scale_.screenWidth != width || scale_.screenHeight != height;
     const bool everything = mustPresent_ || width != shownWidth_ || height != shownHeight_ ||
-                            lookup != shownColours_ || picture_.size() != count || rescaled;
+                            lookup != shownColours_ || picture_.size() != count || rescaled ||
+                            pageScales != shownPageScales_;
     mustPresent_ = false;
     shownAreaWidth_ = areaWidth;
     shownAreaHeight_ = areaHeight;
-    if (rescaled) {
-        scale_ = MakePictureScale(width, height, place.width, place.height);
+    shownPageScales_ = pageScales;
+    if (rescaled) scale_ = MakePictureScale(width, height, place.width, place.height);
+    if (pageScales) {
+        scaled_ = {};
+    } else if (scaled_.size() != static_cast<size_t>(place.width) * static_cast<size_t>(place.height)) {
         scaled_.assign(static_cast<size_t>(place.width) * static_cast<size_t>(place.height), 0);
     }
     DirtyRect changed;   // screen pixels
@@ -320,7 +333,7 @@ void WebDevice::Present() {
         changed = DirtyRect{0, 0, width - 1, height - 1};
         for (size_t i = 0; i < count; ++i) picture_[i] = lookup[screen_->pixels[i]];
         repaint = DirtyRect{0, 0, place.width - 1, place.height - 1};
-        ScalePicture(scale_, screen_->pixels.data(), lookup, repaint, scaled_.data());
+        if (!pageScales) ScalePicture(scale_, screen_->pixels.data(), lookup, repaint, scaled_.data());
     } else {
         for (int r = 0; r < drawn.count; ++r) {
             const DirtyRect rect = CutDirtyRect(drawn.rects[static_cast<size_t>(r)], width, height);
@@ -334,7 +347,7 @@ void WebDevice::Present() {
             }
             const DirtyRect part = ScaledRect(scale_, rect);
             if (part.Empty()) continue;
-            ScalePicture(scale_, screen_->pixels.data(), lookup, part, scaled_.data());
+            if (!pageScales) ScalePicture(scale_, screen_->pixels.data(), lookup, part, scaled_.data());
             repaint = repaint.Empty() ? part : Bounds(repaint, part);
         }
     }
@@ -343,9 +356,11 @@ void WebDevice::Present() {
     shownHeight_ = height;
     shownColours_ = lookup;
     if (changed.Empty()) return;
-    WebShowScreen(reinterpret_cast<const uint8_t*>(picture_.data()), width, height);
+    WebShowScreen(reinterpret_cast<const uint8_t*>(picture_.data()), width, height, changed.y1,
+                  changed.y2 - changed.y1 + 1);
     if (repaint.Empty()) return;
-    WebShowPicture(reinterpret_cast<const uint8_t*>(scaled_.data()), place.width, place.height,
+    WebShowPicture(pageScales ? nullptr : reinterpret_cast<const uint8_t*>(scaled_.data()),
+                   place.width, place.height,
                    WebRect{static_cast<double>(repaint.x1), static_cast<double>(repaint.y1),
                            static_cast<double>(repaint.x2 - repaint.x1 + 1),
                            static_cast<double>(repaint.y2 - repaint.y1 + 1)});

@@ -24,9 +24,11 @@
 //   polls, pauses last n/18.2 s, waits give the browser the time until the
 //   next event or a short while; a long stretch without any wait yields to
 //   the browser briefly, so the page never freezes;
-// - the picture: converted and scaled at most about 60 times a second, only
-//   when and only where it changed, painted by the page in its next
-//   animation frame; the screen before scaling is handed over beside it;
+// - the picture: converted at most about 60 times a second, only when and
+//   only where it changed, and painted by the page in its next animation
+//   frame; the page's graphics (WebGL 2) scale the changed rows of the
+//   screen with the scaler's rule themselves, and where they cannot (no
+//   WebGL 2, the context lost) the scaler here draws the canvas's pixels;
 // - the window title's texts (status line, notices) as the page title;
 // - the description of the screen as lines of the page's live region
 //   #description, which screen readers read and the page can show beside
@@ -79,6 +81,8 @@ public:
     // Converts the screen for the page now, whether due or not; the next
     // frame is due a frame's time later.
     void Present();
+    // The page's clock's milliseconds spent in Present so far.
+    double PresentMilliseconds() const { return presentMilliseconds_; }
 
     // Called from the browser's event handlers.
     void QueueKey(std::string key, bool shift = false, bool repeat = false);
@@ -111,6 +115,7 @@ private:
     void QueueButtons(bool touch = false);
     // Presents the screen if a frame is due and the screen changed.
     void PresentWhenDue();
+    void PresentNow();
     // The page's pointer shown or hidden as the program wants it.
     void ShowCursorState();
     std::array<uint32_t, 256> CanvasColours() const;
@@ -123,10 +128,13 @@ private:
     bool paced_;
     const Screen* screen_ = nullptr;
     std::vector<uint32_t> picture_;  // RGBA bytes, one per screen pixel
-    // The picture at the canvas's size, and how it is scaled.
+    // The picture at the canvas's size, and how it is scaled; scaled here
+    // only while the page cannot scale the screen itself.
     PictureScaling scaling_ = PictureScaling::Sharp;
     PictureScale scale_;
     std::vector<uint32_t> scaled_;
+    bool shownPageScales_ = false;
+    double presentMilliseconds_ = 0;
     int shownAreaWidth_ = -1, shownAreaHeight_ = -1;
 
     EventQueue queue_;

@@ -31,8 +31,9 @@ struct GateState {
 GateState gGate;
 
 // clang-format off
-EM_JS(void, resonanz_gate_held, (int finished, double satisfiedAt), {
-    Module.resonanzGate.held(finished, satisfiedAt);
+EM_JS(void, resonanz_gate_held, (int finished, double satisfiedAt, double presentedAt,
+                                 double presentMilliseconds), {
+    Module.resonanzGate.held(finished, satisfiedAt, presentedAt, presentMilliseconds);
 });
 // clang-format on
 
@@ -84,10 +85,11 @@ void GateCheck(WebDevice& device) {
             gGate.running = false;
             ++gGate.finished;
         }
-        // Held: the driver sees the screen as it stands now.
+        // Held: the driver sees the screen as it stands now. The run's time
+        // ends once its last picture is handed over, as a user would see it.
         const double satisfiedAt = WebNow();
         device.Present();
-        resonanz_gate_held(gGate.finished, satisfiedAt);
+        resonanz_gate_held(gGate.finished, satisfiedAt, WebNow(), device.PresentMilliseconds());
         // Held is the browser's turn too: the run that follows starts a
         // fresh stretch.
         while (!gGate.pending) device.Sleep(kHeldWaitMilliseconds);

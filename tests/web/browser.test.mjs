@@ -330,7 +330,7 @@ test('in full screen the notice of a saved file shows over the picture, not in t
     shown: getComputedStyle(e).display !== 'none', text: e.textContent,
   }));
   const canvasPixels = () => page.$eval('#screen', c =>
-    Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data).join());
+    Array.from(Module.resonanzPage.canvasImage().data).join());
   await page.keyboard.press('F12');
   await waitForFile(path.join(downloads, 'bildschirm-001.png'));
   assert.equal((await notice()).shown, false, 'in the page the title carries the notice');

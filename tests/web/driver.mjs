@@ -33,9 +33,11 @@ export async function launchBrowser(kind = 'chromium') {
   });
 }
 
-// Opens the page from disk; `downloads` names a folder for its downloads.
-export async function openPage(browser, htmlPath, { params = '', viewport, downloads } = {}) {
+// Opens the page from disk; `downloads` names a folder for its downloads,
+// `beforeLoad` a function run in the page before its own scripts.
+export async function openPage(browser, htmlPath, { params = '', viewport, downloads, beforeLoad } = {}) {
   const page = await browser.newPage();
+  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
   await page.setViewport(viewport || { width: 1000, height: 640 });
   const errors = [];
   page.on('pageerror', error => errors.push(error.message));

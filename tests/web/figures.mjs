@@ -3,7 +3,10 @@
 //   - the size of resonanz.html;
 //   - the time from opening the file to the first frame on the canvas;
 //   - a full-width sweep with the pace off, against the native replay tool
-//     measured alternately with it in the same rounds;
+//     measured alternately with it in the same rounds, with the time the
+//     page spends presenting the picture (the program handing it over, the
+//     page painting it, the last frame of the sweep included) and without,
+//     at one and two device pixels per CSS pixel;
 //   - the CPU the page takes during a sweep at the window's pace and while
 //     it waits at " Weiter ?".
 //
@@ -72,37 +75,79 @@ function nativeRun(sweeps) {
 }
 const nativeSweep = () => (nativeRun(kNativeSweeps + 1) - nativeRun(1)) / kNativeSweeps;
 
+// A timed run with presenting: from naming the run to the last picture
+// handed over, and the page's painting of that last picture; without: up to
+// the run's end, less the time spent handing pictures over and painting
+// them on the way.
+async function timedSweep(page, gated) {
+  const before = await page.evaluate(() => ({
+    present: Module.resonanzGate.presentMilliseconds, paint: Module.resonanzPage.paintMilliseconds,
+  }));
+  await gated.run('idle');
+  await gated.painted();
+  const t = await page.evaluate(() => {
+    const g = Module.resonanzGate;
+    return { runAt: g.runAt, satisfiedAt: g.satisfiedAt, heldAt: g.heldAt, present: g.presentMilliseconds,
+             paintedBefore: g.paintedBefore, paint: Module.resonanzPage.paintMilliseconds };
+  });
+  await page.keyboard.press('Space');
+  const lastPaint = t.paint - t.paintedBefore;
+  // The last Present stands between satisfiedAt and heldAt.
+  const presentOnTheWay = t.present - before.present - (t.heldAt - t.satisfiedAt);
+  return {
+    with: t.heldAt - t.runAt + lastPaint,
+    without: t.satisfiedAt - t.runAt - presentOnTheWay - (t.paintedBefore - before.paint),
+    handing: t.present - before.present,
+    painting: t.paint - before.paint,
+  };
+}
+// At one and two device pixels per CSS pixel as the page draws by itself,
+// and at two with WebGL 2 asked for (in software where no graphics driver
+// is at hand).
+const kWays = [
+  { name: '1x', deviceScaleFactor: 1, params: '' },
+  { name: '2x', deviceScaleFactor: 2, params: '' },
+  { name: '2x, ?picture=webgl2', deviceScaleFactor: 2, params: '&picture=webgl2' },
+];
 const rounds = [];
 for (let r = 0; r < kRounds; ++r) {
-  const nativeBefore = nativeSweep();
-  const { page, gated } = await gatedStartup(browser, html, { params: 'gate=1&pace=off' });
-  const timedRun = async () => {
-    await gated.run('idle');
-    const ran = await page.evaluate(() => Module.resonanzGate.heldAt - Module.resonanzGate.runAt);
-    await page.keyboard.press('Space');
-    return ran;
-  };
-  const timedRuns = async count => {
-    let ran = 0;
-    for (let i = 0; i < count; ++i) ran += await timedRun();
-    return ran / count;
-  };
-  const first = await timedRun();
-  const early = await timedRuns(kSweeps);
-  const nativeBetween = nativeSweep();
-  const settled = await timedRuns(kSettledSweeps);
-  await page.close();
-  const nativeAfter = nativeSweep();
-  rounds.push({
-    first, early, settled, native: [nativeBefore, nativeBetween, nativeAfter],
-    earlyRatio: early / ((nativeBefore + nativeBetween) / 2),
-    settledRatio: settled / ((nativeBetween + nativeAfter) / 2),
-  });
+  const round = { native: [], byRatio: {} };
+  round.native.push(nativeSweep());
+  for (const way of kWays) {
+    const { page, gated } = await gatedStartup(browser, html, {
+      params: 'gate=1&pace=off' + way.params,
+      viewport: { width: 1000, height: 640, deviceScaleFactor: way.deviceScaleFactor },
+    });
+    const timedSweeps = async count => {
+      const sum = { with: 0, without: 0, handing: 0, painting: 0 };
+      for (let i = 0; i < count; ++i) {
+        const t = await timedSweep(page, gated);
+        for (const key of Object.keys(sum)) sum[key] += t[key];
+      }
+      return Object.fromEntries(Object.entries(sum).map(([key, value]) => [key, value / count]));
+    };
+    const first = (await timedSweep(page, gated)).with;
+    const early = await timedSweeps(kSweeps);
+    const nativeBetween = nativeSweep();
+    const settled = await timedSweeps(kSettledSweeps);
+    const canvas = await page.evaluate(() => {
+      const c = document.getElementById('screen');
+      return `${c.width}x${c.height} ${Module.resonanzPage.pictureKind()}`;
+    });
+    await page.close();
+    const nativeAfter = nativeSweep();
+    const nativeBefore = round.native[round.native.length - 1];
+    round.native.push(nativeBetween, nativeAfter);
+    const earlyNative = (nativeBefore + nativeBetween) / 2, settledNative = (nativeBetween + nativeAfter) / 2;
+    round.byRatio[way.name] = {
+      first, early, settled, canvas,
+      earlyRatio: early.with / earlyNative, earlyRatioWithout: early.without / earlyNative,
+      settledRatio: settled.with / settledNative, settledRatioWithout: settled.without / settledNative,
+    };
+  }
+  rounds.push(round);
 }
-figures.browserSweepMs = median(rounds.map(r => r.early));
 figures.nativeSweepMs = median(rounds.flatMap(r => r.native));
-figures.sweepRatio = median(rounds.map(r => r.earlyRatio));
-figures.settledRatio = median(rounds.map(r => r.settledRatio));
 const range = (values, digits = 2) =>
   `${Math.min(...values).toFixed(digits)}-${Math.max(...values).toFixed(digits)}`;
 
@@ -139,14 +184,23 @@ console.log(`machine:                       ${cpuModel}, ${os.cpus().length} cor
 const mb = figures.sizeBytes / 1e6;
 console.log(`resonanz.html:                 ${figures.sizeBytes} bytes (${mb.toFixed(2)} MB; goal <= 1.5 MB)`);
 console.log(`first frame after opening:     ${figures.firstFrameMs.toFixed(0)} ms (median of ${kRepeats}; goal <= 1000 ms)`);
-console.log(`full-width sweep, pace off:    ${figures.browserSweepMs.toFixed(2)} ms in the browser ` +
-            `(means of the ${kSweeps} after a page's first, ${kRounds} pages: ` +
-            `${range(rounds.map(r => r.early))} ms), ${figures.nativeSweepMs.toFixed(2)} ms native replay ` +
-            `(${range(rounds.flatMap(r => r.native))} ms); paired per round ` +
-            `${figures.sweepRatio.toFixed(2)}x (${range(rounds.map(r => r.earlyRatio))}x); goal <= 3x`);
-console.log(`the next ${kSettledSweeps} sweeps:           ${range(rounds.map(r => r.settled))} ms; ` +
-            `paired per round ${figures.settledRatio.toFixed(2)}x (${range(rounds.map(r => r.settledRatio))}x)`);
-console.log(`the page's first sweep:        ${range(rounds.map(r => r.first))} ms (${kRounds} pages)`);
+console.log(`native replay, one sweep:      ${figures.nativeSweepMs.toFixed(2)} ms ` +
+            `(${range(rounds.flatMap(r => r.native))} ms)`);
+for (const { name: ratio } of kWays) {
+  const of = key => rounds.map(r => r.byRatio[ratio][key]);
+  const ms = (list, part) => `${median(list.map(v => v[part])).toFixed(2)} ms (${range(list.map(v => v[part]))})`;
+  const x = list => `${median(list).toFixed(2)}x (${range(list)}x)`;
+  console.log(`full-width sweep, pace off, ${ratio} (canvas ${rounds[0].byRatio[ratio].canvas}):`);
+  console.log(`  the ${kSweeps} after a page's first:  with presenting ${ms(of('early'), 'with')}, ` +
+              `paired ${x(of('earlyRatio'))}; without ${ms(of('early'), 'without')}, ` +
+              `paired ${x(of('earlyRatioWithout'))}; goal with presenting <= 2.5x`);
+  console.log(`    presenting: the program handing pictures over ${ms(of('early'), 'handing')}, ` +
+              `the page painting them ${ms(of('early'), 'painting')}`);
+  console.log(`  the next ${kSettledSweeps}:             with presenting ${ms(of('settled'), 'with')}, ` +
+              `paired ${x(of('settledRatio'))}; without ${ms(of('settled'), 'without')}, ` +
+              `paired ${x(of('settledRatioWithout'))}`);
+  console.log(`  the page's first sweep:      ${range(of('first'))} ms (${kRounds} pages)`);
+}
 console.log(`CPU during a paced sweep:      ${(figures.cpuDuringSweep * 100).toFixed(1)} % of a core (whole browser)`);
 console.log(`CPU waiting at " Weiter ?":    ${(figures.cpuAtPrompt * 100).toFixed(1)} % of a core ` +
             `(whole browser; an empty page: ${(figures.cpuBlankPage * 100).toFixed(1)} %)`);

@@ -41,8 +41,8 @@ export async function cpuShare(browser, seconds) {
 
 // The page opened with the test driver's gate (`params`, e.g. 'gate=1'),
 // driven through the VGA session's start-up to the first sweep's start.
-export async function gatedStartup(browser, html, { params, viewport } = {}) {
-  const page = await openPage(browser, html, { params, viewport });
+export async function gatedStartup(browser, html, { params, viewport, beforeLoad } = {}) {
+  const page = await openPage(browser, html, { params, viewport, beforeLoad });
   const gated = new GatedPage(page);
   await gated.started();
   await replayInPage(gated, vgaSessionStartup(), async () => {}, { finalIdle: false });
