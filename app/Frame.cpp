@@ -3,7 +3,7 @@
 #include "app/Frame.h"
 
 #include <algorithm>
-#include <iostream>
+#include <cstdio>
 
 #include "app/LessonStart.h"
 #include "app/MeasuredDataCsv.h"
@@ -12,17 +12,16 @@
 #include "display/Display.h"
 #include "entry/StartupEntry.h"
 #include "graphs/GraphFrame.h"
+#include "graphs/LessonModel.h"
 #include "graphs/PlotLayout.h"
 #include "model/GraphKind.h"
-#include "model/Oscillator.h"
 #include "model/MeasuredData.h"
+#include "model/Oscillator.h"
 #include "platform/Platform.h"
 #include "printer/Hardcopy.h"
 #include "sweep/Resonance.h"
 #include "sweep/Sweep.h"
 #include "texts/Texts.h"
-
-int StartVideoMode = 0;
 
 namespace {
 
@@ -45,31 +44,31 @@ struct PlatformSession {
 void SetStartValues() {
     ClearWindow(0);
     CompleteDisplayProfile();
-    EntryWindowWidth = ScaleX(158);
-    InfoWindowWidth = std::max(kMinimumInfoWidth, EntryWindowWidth);
+    gDisplay.EntryWindowWidth = ScaleX(158);
+    gDisplay.InfoWindowWidth = std::max(kMinimumInfoWidth, gDisplay.EntryWindowWidth);
     InitPlotLayout();
-    gParams.dt_base = kBaseTimeStepAt320 / static_cast<int>(gDisplay.WidthRatio);
-    gParams.timeFactor = 1.0;
-    gParams.dt = gParams.dt_base * gParams.timeFactor;
-    gSweep.sweepEndColumn = static_cast<int16_t>(ScaleX(kRefRightEdge));
-    gGraphKind = DisplacementForceVelocity;
-    gParams.coupling = CouplingKind::Suspension;
+    gModel.params.dt_base = kBaseTimeStepAt320 / static_cast<int>(gDisplay.WidthRatio);
+    gModel.params.timeFactor = 1.0;
+    gModel.params.dt = gModel.params.dt_base * gModel.params.timeFactor;
+    gModel.sweep.sweepEndColumn = static_cast<int16_t>(ScaleX(kRefRightEdge));
+    gModel.graphKind = GraphKind::DisplacementForceVelocity;
+    gModel.params.coupling = CouplingKind::Suspension;
 }
 
-void StartUp() {
+void StartUp(Lesson& lesson) {
     SetVideoMode(kModeVga);
     ClearWindow(0);
-    gMenuTexts.reserve(kMenuTextRoom);
-    gInfoText.reserve(kInfoTextRoom);
-    AllocateHardcopyBuffers();
+    lesson.menuTexts.reserve(kMenuTextRoom);
+    lesson.infoText.reserve(kInfoTextRoom);
+    AllocateHardcopyBuffers(lesson.printer);
     VideoRegisters query;
     query.ah = 0x0F;
     BiosVideoCall(query);
-    StartVideoMode = query.al & 0x7F;
+    lesson.startVideoMode = query.al & 0x7F;
 }
 
 // Everything after the display choice up to the first sweep.
-void ShowFirstScreens() {
+void ShowFirstScreens(Lesson& lesson) {
     // Light blue and pink for colours 3 and 5, whatever the display.
     SetDacRegister(5, 63, 10, 52);
     SetDacRegister(3, 5, 40, 53);
@@ -78,56 +77,60 @@ void ShowFirstScreens() {
     SelectCgaPalette(2);
     ShowTitleScreen();
     SelectCgaPalette(1);
-    BuildMenuBar();
-    ShowLessonProblems();
-    StartupEntryScreen();
-    ReadInfoText();
+    BuildMenuBar(lesson);
+    ShowLessonProblems(lesson);
+    StartupEntryScreen(lesson.start);
+    ReadInfoText(lesson.infoText);
     ClearDrawingArea();
     DrawGraphFrame();
-    ShowInfoWindow();
-    gResonance.previousResonanceColumn = 0;
-    StartLesson();
+    ShowInfoWindow(lesson.infoText, lesson.sweep);
+    lesson.sweep.resonance.previousResonanceColumn = 0;
+    StartLesson(lesson);
 }
 
-void MainLoop() {
+void MainLoop(SweepControl& c) {
     do {
-        HoldSweepKey(MenuBarPoll());
-        RunSweep();
-    } while (QuitMarker != "*");
+        HoldSweepKey(c, MenuBarPoll());
+        RunSweep(c);
+    } while (!c.quitChosen);
 }
 
-void ShutDown() {
+void ReportNoAdapter() {
+    std::fputs(TextString(TextId::NoAdapter).c_str(), stderr);
+    std::fputc('\n', stderr);
+}
+
+void ShutDown(const Lesson& lesson) {
     MenuBarRemove();
     for (int window = 4; window >= 0; --window) CloseWindow(window);
     ClearWindow(0);
     ShowMouseCursor();
-    SetVideoMode(StartVideoMode);
+    SetVideoMode(lesson.startVideoMode);
 }
 
 }  // namespace
 
-int RunResonanz(Device& device) {
+int RunResonanz(Lesson& lesson, Device& device) {
     PlatformSession session(device);
-    QuitMarker.clear();
-    ResetOscillatorRecords();
-    ResetMeasuredData();
+    ResetOscillatorRecords(gModel);
+    gModel.measured = MeasuredData{};
     SetMeasuredDataSource(MeasuredDataCsv);
-    SetLatestPointSource([] { return LatestResonancePoint(gMeasured); });
+    SetLatestPointSource([] { return LatestResonancePoint(gModel.measured); });
     if (GetAdapterClass() == AdapterClass::MonochromeText) {
-        std::cerr << Text(TextId::NoAdapter) << '\n';
+        ReportNoAdapter();
         return 1;
     }
     try {
-        StartUp();
-        if (!SetupDisplay()) {
-            std::cerr << Text(TextId::NoAdapter) << '\n';
+        StartUp(lesson);
+        if (!SetupDisplay(lesson.screen)) {
+            ReportNoAdapter();
             return 1;
         }
-        ShowFirstScreens();
-        MainLoop();
+        ShowFirstScreens(lesson);
+        MainLoop(lesson.sweep);
     } catch (const QuitRequested&) {
         // The window was closed: the same orderly end as Quit.
     }
-    ShutDown();
+    ShutDown(lesson);
     return 0;
 }

@@ -2,8 +2,8 @@
 #pragma once
 
 class Device;
+struct Lesson;
 
-extern int StartVideoMode;
-
-// Runs the whole program on a device; returns the exit code.
-int RunResonanz(Device& device);
+// Runs the whole program on a device with the lesson its main has taken the
+// settings into; returns the exit code.
+int RunResonanz(Lesson& lesson, Device& device);

@@ -11,6 +11,7 @@
 #include "display/Popup.h"
 #include "entry/ParameterDialogs.h"
 #include "entry/StartupEntry.h"
+#include "graphs/LessonModel.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
 #include "numbers/ShortestDouble.h"
@@ -22,38 +23,19 @@ namespace {
 // The GRAFIK menu's number on the bar.
 constexpr int kGraphMenu = 3;
 
-struct PendingLesson {
-    std::optional<CouplingKind> coupling;
-    std::optional<double> amplitude;  // of that coupling, when given
-    std::optional<GraphKind> graph;
-    bool skipStartup = false;
-    std::vector<SettingProblem> boxes;
-    // Until the start-up is through, the current lesson is the one the
-    // start values and the settings describe.
-    bool started = false;
-};
-PendingLesson gLesson;
-
-std::optional<double> AmplitudeSetting(const LessonSettings& s, CouplingKind coupling) {
+// The amplitude a coupling is given with, as its dialog after DATEN >
+// Kopplungsart asks for it.
+Parameter AmplitudeOf(CouplingKind coupling) {
     switch (coupling) {
-        case CouplingKind::Force: return s.F0;
-        case CouplingKind::Suspension: return s.A;
-        case CouplingKind::Acceleration: return s.a0;
-        case CouplingKind::Current: return s.I0;
-    }
-    return std::nullopt;
-}
-
-// Where a coupling's amplitude is kept, and the dialog that asks for it.
-double& AmplitudeField(CouplingKind coupling, Parameter& dialog) {
-    switch (coupling) {
-        case CouplingKind::Force: dialog = Parameter::F0; return gParams.F0;
-        case CouplingKind::Acceleration: dialog = Parameter::a0; return gParams.a0;
-        case CouplingKind::Current: dialog = Parameter::I0; return gParams.I0;
+        case CouplingKind::Force:
+            return Parameter::F0;
+        case CouplingKind::Acceleration:
+            return Parameter::a0;
+        case CouplingKind::Current:
+            return Parameter::I0;
         case CouplingKind::Suspension: break;
     }
-    dialog = Parameter::A;
-    return gParams.A;
+    return Parameter::A;
 }
 
 const char* ChoiceText(const char* name, int code) {
@@ -63,12 +45,15 @@ const char* ChoiceText(const char* name, int code) {
 }
 
 ScreenChoice ShownScreen() {
-    const bool mono = gDisplay.colourMode == Mono;
+    const bool mono = gDisplay.colourMode == ColourMode::Mono;
     switch (gDisplay.displayKind) {
-        case Vga: return mono ? ScreenChoice::VgaMono : ScreenChoice::VgaColour;
-        case Ega: return mono ? ScreenChoice::EgaMono : ScreenChoice::EgaColour;
-        case FourColour: return ScreenChoice::Cga320;
-        case TwoColour:
+        case DisplayKind::Vga:
+            return mono ? ScreenChoice::VgaMono : ScreenChoice::VgaColour;
+        case DisplayKind::Ega:
+            return mono ? ScreenChoice::EgaMono : ScreenChoice::EgaColour;
+        case DisplayKind::FourColour:
+            return ScreenChoice::Cga320;
+        case DisplayKind::TwoColour:
             return gDisplay.adapterClass == AdapterClass::Hercules ? ScreenChoice::Hercules
                                                                    : ScreenChoice::Cga640;
         default: return ScreenChoice::Ask;
@@ -95,69 +80,57 @@ std::string AddressText(const std::string& text) {
 
 }  // namespace
 
-void TakeLessonSettings(const SettingsReading& reading, bool problemsInBox) {
-    ClearLessonSettings();
+void TakeLessonSettings(Lesson& lesson, const SettingsReading& reading, bool problemsInBox) {
+    ClearLessonSettings(lesson);
     const LessonSettings& s = reading.settings;
     if (s.lang) SetLanguage(static_cast<Language>(*s.lang));
     if (s.csv) SetCsvFormat(static_cast<CsvFormat>(*s.csv));
-    if (s.screen) gScreenChoice = static_cast<ScreenChoice>(*s.screen);
-    SetSoundOn(s.sound == 1);
+    if (s.screen) lesson.screen = static_cast<ScreenChoice>(*s.screen);
+    SetSoundOn(lesson.sweep.sound, s.sound == 1);
 
-    StartValues& start = gStartValues;
-    start.D = s.D.value_or(start.D);
-    start.m = s.m.value_or(start.m);
-    start.f_err = s.f.value_or(start.f_err);
-    start.A = s.A.value_or(start.A);
-    start.k = s.k.value_or(start.k);
-    start.v0 = s.v0.value_or(start.v0);
-    start.x0 = s.x0.value_or(start.x0);
-    start.F0 = s.F0.value_or(start.F0);
-    start.a0 = s.a0.value_or(start.a0);
-    start.I0 = s.I0.value_or(start.I0);
-    start.dt = s.dt;
+    StartValues& start = lesson.start;
+    start.given = s.numbers;
     start.skipScreen = s.startup == 1;
-    gLesson.skipStartup = start.skipScreen;
+    lesson.pending.skipStartup = start.skipScreen;
 
     if (s.coupling) {
-        gLesson.coupling = static_cast<CouplingKind>(*s.coupling);
-        gLesson.amplitude = AmplitudeSetting(s, *gLesson.coupling);
+        lesson.pending.coupling = static_cast<CouplingKind>(*s.coupling);
+        lesson.pending.amplitude = NumberSetting(s, AmplitudeOf(*lesson.pending.coupling));
     }
-    if (s.graph) gLesson.graph = static_cast<GraphKind>(*s.graph);
-    if (problemsInBox) gLesson.boxes = reading.problems;
+    if (s.graph) lesson.pending.graph = static_cast<GraphKind>(*s.graph);
+    if (problemsInBox) lesson.pending.boxes = reading.problems;
 }
 
-void ClearLessonSettings() {
-    gLesson = PendingLesson{};
+void ClearLessonSettings(Lesson& lesson) {
+    lesson = Lesson{};
     SetLanguage(Language::German);
     SetCsvFormat(std::nullopt);
-    gScreenChoice = ScreenChoice::Ask;
-    gStartValues = StartValues{};
-    SetSoundOn(false);
 }
 
-void ShowLessonProblems() {
-    for (const SettingProblem& problem : gLesson.boxes)
+void ShowLessonProblems(const Lesson& lesson) {
+    for (const SettingProblem& problem : lesson.pending.boxes)
         AlertBox(1, SettingProblemBox(problem), 1, "OK");
 }
 
-void StartLesson() {
-    gLesson.started = true;
+void StartLesson(Lesson& lesson) {
+    lesson.pending.started = true;
     // The coupling as DATEN > Kopplungsart sets it, with the amplitude given
     // or the one its dialog offers (Enter at the dialog). Suspension was
     // asked for on the start-up screen already.
-    if (gLesson.coupling && *gLesson.coupling != CouplingKind::Suspension) {
-        Parameter dialog = Parameter::A;
-        double& amplitude = AmplitudeField(*gLesson.coupling, dialog);
-        gParams.coupling = *gLesson.coupling;
-        amplitude = gLesson.amplitude.value_or(DialogDefault(dialog));
-        ResetMotion();
+    if (lesson.pending.coupling && *lesson.pending.coupling != CouplingKind::Suspension) {
+        const Parameter amplitude = AmplitudeOf(*lesson.pending.coupling);
+        gModel.params.coupling = *lesson.pending.coupling;
+        gModel.params.*RowOf(amplitude).field =
+            lesson.pending.amplitude.value_or(DialogDefault(amplitude));
+        ResetMotion(gModel.params, gModel.motion);
     }
     // The start's own graph kind needs no command (which would also set the
     // time step given for it anew).
-    if (gLesson.graph && *gLesson.graph != gGraphKind) OnMenuCommand(kGraphMenu, *gLesson.graph);
+    if (lesson.pending.graph && *lesson.pending.graph != gModel.graphKind)
+        OnMenuCommand(lesson, kGraphMenu, static_cast<int>(*lesson.pending.graph));
 }
 
-std::string CurrentSettingsQuery() {
+std::string CurrentSettingsQuery(const Lesson& lesson) {
     std::string query;
     auto add = [&](const char* name, const std::string& value) {
         if (!query.empty()) query += '&';
@@ -169,43 +142,36 @@ std::string CurrentSettingsQuery() {
         gDisplay.adapterClass != AdapterClass::Hercules)
         add("adapter", ChoiceText("adapter", static_cast<int>(gDisplay.adapterClass)));
     // Before the display is set up, the one the settings name.
-    const ScreenChoice screen = gDisplay.ScreenWidth == 0 ? gScreenChoice : ShownScreen();
+    const ScreenChoice screen = gDisplay.ScreenWidth == 0 ? lesson.screen : ShownScreen();
     if (screen != ScreenChoice::Ask) add("screen", ChoiceText("screen", static_cast<int>(screen)));
     add("lang", ChoiceText("lang", static_cast<int>(CurrentLanguage())));
     const CsvFormat languageFormat =
         CurrentLanguage() == Language::German ? CsvFormat::German : CsvFormat::International;
     if (CurrentCsvFormat() != languageFormat)
         add("csv", ChoiceText("csv", static_cast<int>(CurrentCsvFormat())));
-    OscillatorParams p = gParams;
-    GraphKind graph = gGraphKind;
-    if (!gLesson.started) {
-        const StartValues& start = gStartValues;
-        p.D = start.D;
-        p.m = start.m;
-        p.k = start.k;
-        p.f_err = start.f_err;
-        p.A = start.A;
-        p.F0 = start.F0;
-        p.a0 = start.a0;
-        p.I0 = start.I0;
-        p.x0 = start.x0;
-        p.v0 = start.v0;
-        p.dt_base = start.dt.value_or(p.dt_base);
-        p.coupling = gLesson.coupling.value_or(CouplingKind::Suspension);
-        graph = gLesson.graph.value_or(DisplacementForceVelocity);
+    OscillatorParams p = gModel.params;
+    GraphKind graph = gModel.graphKind;
+    if (!lesson.pending.started) {
+        for (const ParameterRow& row : ParameterTable()) {
+            const std::optional<double>& given = lesson.start.given[ParameterIndex(row.which)];
+            if (given || row.which != Parameter::dt)
+                p.*row.field = given.value_or(StartValue(row.which));
+        }
+        p.coupling = lesson.pending.coupling.value_or(CouplingKind::Suspension);
+        graph = lesson.pending.graph.value_or(GraphKind::DisplacementForceVelocity);
     }
-    const std::pair<const char*, double> numbers[] = {
-        {"D", p.D},   {"m", p.m},   {"k", p.k},   {"f", p.f_err}, {"A", p.A},  {"F0", p.F0},
-        {"a0", p.a0}, {"I0", p.I0}, {"x0", p.x0}, {"v0", p.v0},   {"dt", p.dt_base},
-    };
-    for (const auto& [name, value] : numbers) {
+    for (const ParameterRow& row : ParameterTable()) {
         // The time step the display offers is no setting of the lesson.
-        if (!gLesson.started && name[0] == 'd' && !gStartValues.dt) continue;
-        add(name, ShortestDoubleText(name[0] == 'f' ? FrequencyOnGrid(value) : value));
+        if (!lesson.pending.started && row.which == Parameter::dt &&
+            !lesson.start.given[ParameterIndex(Parameter::dt)])
+            continue;
+        const double value = p.*row.field;
+        add(row.settingName,
+            ShortestDoubleText(row.which == Parameter::f_err ? FrequencyOnGrid(value) : value));
     }
     add("coupling", ChoiceText("coupling", static_cast<int>(p.coupling)));
-    add("graph", ChoiceText("graph", graph));
-    if (gLesson.skipStartup) add("startup", "skip");
-    if (SoundOn()) add("sound", "on");
+    add("graph", ChoiceText("graph", static_cast<int>(graph)));
+    if (lesson.pending.skipStartup) add("startup", "skip");
+    if (lesson.sweep.sound.on) add("sound", "on");
     return query;
 }

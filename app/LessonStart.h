@@ -2,26 +2,61 @@
 // when refused, and carried out where the start-up reaches them.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Settings.h"
+#include "display/Display.h"
+#include "entry/StartupEntry.h"
+#include "model/GraphKind.h"
+#include "model/Oscillator.h"
+#include "printer/PrinterLine.h"
+#include "sweep/SweepControl.h"
+
+// What the settings leave for after the start-up screen.
+struct PendingLesson {
+    std::optional<CouplingKind> coupling;
+    std::optional<double> amplitude;  // of that coupling, when given
+    std::optional<GraphKind> graph;
+    bool skipStartup = false;
+    std::vector<SettingProblem> boxes;
+    // Until the start-up is through, the current lesson is the one the
+    // start values and the settings describe.
+    bool started = false;
+};
+
+// One lesson as its settings describe it: created by each program's main,
+// filled from the settings and handed to RunResonanz.
+struct Lesson {
+    ScreenChoice screen = ScreenChoice::Ask;  // the display, when a setting names it
+    StartValues start;                        // what the start-up entry screen offers
+    PendingLesson pending;
+    SweepControl sweep;  // the sweep's own records, from one command to the next
+    PrinterRecords printer;  // the hardcopy's density and buffers
+    // The run's own texts: the menu bar's list (the bar points into it) and
+    // the information window's lines; and the video mode to go back to.
+    std::vector<std::string> menuTexts;
+    std::vector<std::string> infoText;
+    int startVideoMode = 0;
+};
 
 // Takes the settings for the next run: the language, the data file's format,
 // the display, the start values, and the coupling and graph kind that follow
 // the start-up screen. With `problemsInBox` the problems of the reading are
 // also shown, one alert box each, before the start-up screen (the window and
 // the replay tool; the page shows them beside the picture).
-void TakeLessonSettings(const SettingsReading& reading, bool problemsInBox);
-// Back to no settings at all.
-void ClearLessonSettings();
+void TakeLessonSettings(Lesson& lesson, const SettingsReading& reading, bool problemsInBox);
+// Back to no settings at all (and the German screens).
+void ClearLessonSettings(Lesson& lesson);
 
 // Called by the start-up: the alert boxes, right before the start-up screen.
-void ShowLessonProblems();
+void ShowLessonProblems(const Lesson& lesson);
 // Called by the start-up after the first screens: the coupling, then the
 // graph kind, as the DATEN and GRAFIK menus would set them at the first poll.
-void StartLesson();
+void StartLesson(Lesson& lesson);
 
 // The current parameters, display, language and graph kind as the page's
 // address writes them ("screen=vga-colour&lang=de&D=1&..."), for a link that
 // starts the same lesson.
-std::string CurrentSettingsQuery();
+std::string CurrentSettingsQuery(const Lesson& lesson);

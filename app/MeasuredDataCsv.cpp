@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "graphs/LessonModel.h"
 #include "model/GraphKind.h"
 #include "model/MeasuredData.h"
 #include "model/Oscillator.h"
@@ -99,9 +100,9 @@ std::string Count(std::size_t n, TextId words) {
 }
 
 void WriteParameters(CsvText& csv) {
-    const OscillatorParams& p = gParams;
+    const OscillatorParams& p = gModel.params;
     csv.Columns(TextId::DataFileParameterColumns);
-    csv.Line(Text(TextId::DataFileEigenfrequency), gEigenfrequency, "Hz");
+    csv.Line(Text(TextId::DataFileEigenfrequency), gModel.eigenfrequency, "Hz");
     csv.Line(Text(TextId::DataFileSpringConstant), p.D, "N/m");
     csv.Line(Text(TextId::DataFileMass), p.m, "kg");
     csv.Line(Text(TextId::DataFileDamping), p.k, "kg/s");
@@ -114,7 +115,7 @@ void WriteParameters(CsvText& csv) {
 }
 
 void WriteSweep(CsvText& csv) {
-    const MeasuredData& d = gMeasured;
+    const MeasuredData& d = gModel.measured;
     csv.Line(Text(TextId::DataFileSweepTitle), Count(d.sweepRows.size(), TextId::DataFileRows));
     csv.Columns(TextId::DataFileSweepColumns);
     for (const SweepRow& r : d.sweepRows)
@@ -130,7 +131,7 @@ std::string_view MeasuredAtText(MeasuredAt when) {
 }
 
 void WriteResonanceCurve(CsvText& csv) {
-    const MeasuredData& d = gMeasured;
+    const MeasuredData& d = gModel.measured;
     csv.Line(Text(TextId::DataFileResonanceTitle),
              Count(d.resonancePoints.size(), TextId::DataFilePoints));
     csv.Columns(TextId::DataFileResonanceColumns);

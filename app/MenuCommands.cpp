@@ -2,11 +2,12 @@
 // of a chosen (menu, item) pair to its command.
 #include "app/MenuCommands.h"
 
-#include "app/Frame.h"
+#include "app/TextBlock.h"
 #include "app/TitleScreen.h"
 #include "display/Display.h"
 #include "entry/ParameterDialogs.h"
 #include "entry/StartupEntry.h"
+#include "graphs/LessonModel.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
 #include "platform/Platform.h"
@@ -15,8 +16,6 @@
 #include "sweep/Resonance.h"
 #include "sweep/Sweep.h"
 #include "texts/Texts.h"
-
-std::vector<std::string> gMenuTexts;
 
 namespace {
 
@@ -32,44 +31,6 @@ constexpr int kDataMenu = 2;
 constexpr int kGraphMenu = 3;
 constexpr int kServiceMenu = 4;
 
-// The exciter frequency a resonance curve starts from.
-constexpr double kResonanceStartFrequency = 0.01;
-
-// Reads one item from `line` at `pos`; leaves `pos` on the separating comma
-// or at the line end.
-std::string ReadItem(std::string_view line, size_t& pos) {
-    if (pos < line.size() && line[pos] == '"') {
-        for (size_t j = pos + 1; j < line.size(); ++j) {
-            if (line[j] == '"' && (j + 1 == line.size() || line[j + 1] == ',')) {
-                std::string item(line.substr(pos + 1, j - pos - 1));
-                pos = j + 1;
-                return item;
-            }
-        }
-        std::string item(line.substr(pos + 1));
-        pos = line.size();
-        return item;
-    }
-    const size_t comma = line.find(',', pos);
-    const size_t end = comma == std::string_view::npos ? line.size() : comma;
-    std::string item(line.substr(pos, end - pos));
-    pos = end;
-    return item;
-}
-
-void AppendLineItems(std::string_view line, std::vector<std::string>& items) {
-    size_t pos = 0;
-    for (;;) {
-        items.push_back(ReadItem(line, pos));
-        if (pos >= line.size()) return;
-        ++pos;  // the comma
-        if (pos == line.size()) {
-            items.emplace_back();
-            return;
-        }
-    }
-}
-
 void ParameterCommand(int item) {
     static constexpr Parameter kByItem[] = {Parameter::D,  Parameter::m,  Parameter::k,
                                             Parameter::f_err, Parameter::A, Parameter::F0,
@@ -77,17 +38,18 @@ void ParameterCommand(int item) {
     ParameterDialog(kByItem[item - 4]);
 }
 
-void DeskCommand(int item) {
+void DeskCommand(Lesson& lesson, int item) {
+    SweepControl& c = lesson.sweep;
     switch (item) {
     case 1:
-        QuitMarker.assign(1, '*');  // the main loop and the sweep end on "*"
+        c.quitChosen = true;  // the main loop and the sweep end
         break;
     case 3:
-        gResonance.previousResonanceColumn = 0;
+        c.resonance.previousResonanceColumn = 0;
         ResetSweep();
         break;
     case 4:
-        ShowInfoWindow();
+        ShowInfoWindow(lesson.infoText, c);
         break;
     case 5:
         ShowAuthorBox();
@@ -106,26 +68,27 @@ void DataCommand(int item) {
         ParameterCommand(item);
 }
 
-void GraphCommand(int item) {
+void GraphCommand(SweepControl& c, int item) {
     if (item < 1 || item > 5) return;
     // The after-steps compare with the kind in force before the command.
-    const GraphKind before = gGraphKind;
-    if (item == ResonanceCurve) {
-        gParams.f_err = kResonanceStartFrequency;
-        StartResonanceCurve();
+    const GraphKind before = gModel.graphKind;
+    // The items stand in the order of the kinds, from 1.
+    const GraphKind kind = static_cast<GraphKind>(item);
+    if (kind == GraphKind::ResonanceCurve) {
+        StartResonanceCurve(c.resonance);
     } else {
-        SelectGraphKind(static_cast<GraphKind>(item));
+        SelectGraphKind(kind);
     }
     GrafikAfterSteps(before);
 }
 
-void ServiceCommand(int item) {
+void ServiceCommand(Lesson& lesson, int item) {
     switch (item) {
     case 1:
         ChooseTimeWindow();
         break;
     case 2:
-        ChooseAxisRow();
+        ChooseAxisRow(lesson.sweep);
         break;
     case 3:
         RestoreNormalView();
@@ -134,7 +97,7 @@ void ServiceCommand(int item) {
         ClearScreen();
         break;
     case 5:
-        Hardcopy();
+        Hardcopy(lesson.printer);
         break;
     case 6:
         ParameterDialog(Parameter::dt);
@@ -145,20 +108,6 @@ void ServiceCommand(int item) {
 }
 
 }  // namespace
-
-std::vector<std::string> ReadTextBlockItems(std::string_view block) {
-    std::vector<std::string> items;
-    size_t start = 0;
-    while (start < block.size()) {
-        size_t end = block.find('\n', start);
-        if (end == std::string_view::npos) end = block.size();
-        std::string_view line = block.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        AppendLineItems(line, items);
-        start = end + 1;
-    }
-    return items;
-}
 
 std::vector<std::string> ReadMenuSet(bool shortSet, Language language) {
     const std::vector<std::string> items = ReadTextBlockItems(TextIn(language, TextId::TextBlock));
@@ -178,33 +127,33 @@ std::vector<std::string> ReadMenuSet(bool shortSet, Language language) {
     return list;
 }
 
-void BuildMenuBar() {
+void BuildMenuBar(Lesson& lesson) {
     // assign keeps the room reserved at start.
     const std::vector<std::string> set = ReadMenuSet(gDisplay.ScreenWidth <= kShortTitlesWidth);
-    gMenuTexts.assign(set.begin(), set.end());
-    MenuBarBuild(gMenuTexts);
+    lesson.menuTexts.assign(set.begin(), set.end());
+    MenuBarBuild(lesson.menuTexts);
     const ColourPair desktop = DesktopColours();
     SetDesktopColours(desktop.foreground, desktop.background);
-    MenuBarSetHandler(OnMenuCommand);
+    MenuBarSetHandler([&lesson](int title, int item) { OnMenuCommand(lesson, title, item); });
     SelectWindow(0);
     ClearWindow(0);
 }
 
 // Items not handled here (separators, the FREQUENZ menu, which only describes
 // the mouse buttons) do nothing.
-void OnMenuCommand(int title, int item) {
+void OnMenuCommand(Lesson& lesson, int title, int item) {
     switch (title) {
     case kDeskMenu:
-        DeskCommand(item);
+        DeskCommand(lesson, item);
         break;
     case kDataMenu:
         DataCommand(item);
         break;
     case kGraphMenu:
-        GraphCommand(item);
+        GraphCommand(lesson.sweep, item);
         break;
     case kServiceMenu:
-        ServiceCommand(item);
+        ServiceCommand(lesson, item);
         break;
     default:
         break;

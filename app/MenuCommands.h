@@ -5,17 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "app/LessonStart.h"
 #include "texts/Language.h"
 
-// Splits the block into items (commas separate; quoted items; a comma at the
-// end of a line yields an empty item).
-std::vector<std::string> ReadTextBlockItems(std::string_view block);
 // The menu list of the long (short = false) or short set: "*" dropped,
 // "ende" turned into an empty text; from the text block of `language`.
 std::vector<std::string> ReadMenuSet(bool shortSet, Language language = CurrentLanguage());
 
-// The bar's text list as last built (room for 81 entries is reserved at start).
-extern std::vector<std::string> gMenuTexts;
-
-void BuildMenuBar();
-void OnMenuCommand(int title, int item);
+// Builds the bar and hands down the handler, bound to the lesson the
+// commands work on.
+void BuildMenuBar(Lesson& lesson);
+void OnMenuCommand(Lesson& lesson, int title, int item);

@@ -11,6 +11,7 @@
 #include "entry/NumberEntry.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
+#include "numbers/ShortestDouble.h"
 #include "texts/Language.h"
 #include "texts/Texts.h"
 
@@ -48,11 +49,11 @@ constexpr std::array kCouplings{
     SettingChoice{"current", Code(CouplingKind::Current)},
 };
 constexpr std::array kGraphs{
-    SettingChoice{"power", PowerForceVelocity},
-    SettingChoice{"displacement", DisplacementForceVelocity},
-    SettingChoice{"power-displacement", PowerAndDisplacement},
-    SettingChoice{"phase", PhaseDiagram},
-    SettingChoice{"resonance", ResonanceCurve},
+    SettingChoice{"power", Code(GraphKind::PowerForceVelocity)},
+    SettingChoice{"displacement", Code(GraphKind::DisplacementForceVelocity)},
+    SettingChoice{"power-displacement", Code(GraphKind::PowerAndDisplacement)},
+    SettingChoice{"phase", Code(GraphKind::PhaseDiagram)},
+    SettingChoice{"resonance", Code(GraphKind::ResonanceCurve)},
 };
 constexpr std::array kStartup{
     SettingChoice{"show", 0},
@@ -71,19 +72,18 @@ constexpr std::array kDescribeTargets{
 constexpr Setting Choice(const char* name, std::span<const SettingChoice> choices,
                          std::optional<int> LessonSettings::*field, const char* defaultText,
                          const char* sets) {
-    return {name, SettingKind::Choice, choices, field, nullptr, ValueRule::AnyFinite, defaultText,
-            sets};
+    return {name, SettingKind::Choice, choices, field, nullptr, defaultText, sets};
 }
 
-constexpr Setting Number(const char* name, std::optional<double> LessonSettings::*field,
-                         ValueRule rule, const char* defaultText, const char* sets) {
-    return {name, SettingKind::Number, {}, nullptr, field, rule, defaultText, sets};
+// A parameter's setting: its name, checks and help are the parameter table's.
+constexpr Setting Number(Parameter which) {
+    const ParameterRow& row = RowOf(which);
+    return {row.settingName, SettingKind::Number, {}, nullptr, &row, "", ""};
 }
 
 using L = LessonSettings;
-constexpr auto kAnyFinite = ValueRule::AnyFinite;
 
-const std::array kSettings{
+constexpr std::array kSettings{
     Choice("screen", kScreens, &L::screen, "the lists at the start ask",
            "the display; the two lists at the start are not shown"),
     Choice("adapter", kAdapters, &L::adapter, "ega-vga (hercules for --screen=hercules)",
@@ -93,21 +93,17 @@ const std::array kSettings{
     Choice("csv", kCsvFormats, &L::csv, "the language's: de for de, international for en",
            "the number format of the data file: de is ';' and decimal comma, international "
            "is ',' and decimal point"),
-    Number("D", &L::D, ValueRule::SpringConstant, "1", "spring constant D (N/m)"),
-    Number("m", &L::m, ValueRule::Mass, "1", "mass m (kg)"),
-    Number("k", &L::k, kAnyFinite, "0.1", "damping k (kg/s)"),
-    Number("f", &L::f, kAnyFinite, "0.12", "exciter frequency f err (Hz)"),
-    Number("A", &L::A, kAnyFinite, "10", "exciter amplitude A (cm), suspension and acceleration"),
-    Number("F0", &L::F0, kAnyFinite, "0; 10 when --coupling=force is given",
-           "force amplitude F0 (N), force coupling"),
-    Number("a0", &L::a0, kAnyFinite, "0", "acceleration amplitude a0 (cm/s²), shown only"),
-    Number("I0", &L::I0, kAnyFinite, "0; 10 when --coupling=current is given",
-           "current amplitude I0 (A), current coupling"),
-    Number("x0", &L::x0, kAnyFinite, "0", "start position x0 (m)"),
-    Number("v0", &L::v0, kAnyFinite, "0", "start velocity v0 (m/s)"),
-    Number("dt", &L::dt, ValueRule::TimeStep, "0.1, on the 320-pixel screen 0.2",
-           "time step dt (s); a graph kind other than displacement sets its own, as the GRAPH "
-           "(GRAFIK) menu does"),
+    Number(Parameter::D),
+    Number(Parameter::m),
+    Number(Parameter::k),
+    Number(Parameter::f_err),
+    Number(Parameter::A),
+    Number(Parameter::F0),
+    Number(Parameter::a0),
+    Number(Parameter::I0),
+    Number(Parameter::x0),
+    Number(Parameter::v0),
+    Number(Parameter::dt),
     Choice("coupling", kCouplings, &L::coupling, "suspension",
            "the coupling, as DATA > Coupling (DATEN > Kopplungsart) chooses it after the "
            "start-up screen"),
@@ -153,8 +149,7 @@ std::vector<std::string> ProblemSentences(const SettingProblem& problem) {
                     defaultUsed};
         case Kind::NotOnThisCard: return {TextString(TextId::SettingNotOnThisCard), defaultUsed};
         case Kind::Refused: {
-            std::string refusal =
-                RefusalMessage(problem.setting->rule, problem.value, problem.otherValue);
+            std::string refusal = TextString(problem.refusal);
             for (char& c : refusal)
                 if (c == '|') c = ' ';
             return {refusal, defaultUsed};
@@ -200,12 +195,22 @@ struct Given {
     bool missing = false;
 };
 
-// Turns the gathered values into settings; numbers are checked as typed
-// ones are: D against the m given with it (or the start mass), m against
-// the D that is taken, dt against the time factor 1 of the start.
+// The coupling a start value drives: F0 and I0 only drive their own.
+CouplingKind CouplingOf(Parameter which) {
+    if (which == Parameter::F0) return CouplingKind::Force;
+    if (which == Parameter::I0) return CouplingKind::Current;
+    return CouplingKind::Suspension;
+}
+
+// Turns the gathered values into settings. Every number goes through the
+// checks the same value typed at its prompt would, in the order and against
+// the values the start-up screen asks it with: D against the m given with
+// it (when that mass is one the model can work with at all), m against the
+// D taken, then f err, A, k, v0, x0 and dt, each against what is taken
+// before it; F0 and I0 with the coupling they drive.
 void TakeValues(const std::map<std::string, Given, std::less<>>& given, SettingsReading& reading) {
     using Kind = SettingProblem::Kind;
-    std::map<const Setting*, double> numbers;
+    std::map<Parameter, std::pair<double, std::string>> numbers;
     for (const Setting& setting : kSettings) {
         const auto found = given.find(setting.name);
         if (found == given.end()) continue;
@@ -230,35 +235,42 @@ void TakeValues(const std::map<std::string, Given, std::less<>>& given, Settings
             reading.problems.push_back({Kind::NotANumber, g.written, &setting});
             continue;
         }
-        numbers[&setting] = *value;
+        numbers[setting.parameter->which] = {*value, g.written};
     }
 
-    const OscillatorParams start;
-    auto given_number = [&](std::optional<double> LessonSettings::*field) -> const Setting* {
-        for (const auto& [setting, value] : numbers)
-            if (setting->number == field) return setting;
-        return nullptr;
-    };
-    auto check = [&](const Setting* setting, double other) {
-        if (setting == nullptr) return;
-        const double value = numbers[setting];
-        const auto& g = given.find(setting->name)->second;
-        if (RefusalMessage(setting->rule, value, other).empty()) {
-            reading.settings.*setting->number = value;
-        } else {
-            reading.problems.push_back({Kind::Refused, g.written, setting, value, other});
+    OscillatorParams base;
+    auto check = [&](Parameter which, const OscillatorParams& against) {
+        const auto found = numbers.find(which);
+        if (found == numbers.end()) return;
+        const auto& [value, written] = found->second;
+        if (const auto refusal = ParameterRefusal(which, against, value)) {
+            reading.problems.push_back(
+                {Kind::Refused, written, FindSetting(RowOf(which).settingName), *refusal});
+            return;
         }
+        NumberSetting(reading.settings, which) = value;
+        if (which != Parameter::dt) base.*RowOf(which).field = value;
     };
-    const Setting* mass = given_number(&L::m);
-    const Setting* spring = given_number(&L::D);
-    double massForD = start.m;
-    if (mass != nullptr && RefusalMessage(ValueRule::Mass, numbers[mass], 0).empty())
-        massForD = numbers[mass];
-    check(spring, massForD);
-    check(mass, reading.settings.D.value_or(start.D));
-    check(given_number(&L::dt), start.timeFactor);
-    for (const auto& [setting, value] : numbers) {
-        if (setting->rule == ValueRule::AnyFinite) check(setting, 0);
+    // The mass D is checked against: the one given, unless it is 0, no
+    // number, or one the model cannot work with even beside the D given.
+    const auto mass = numbers.find(Parameter::m);
+    if (mass != numbers.end()) {
+        const double m = mass->second.first;
+        OscillatorParams withD = base;
+        if (const auto spring = numbers.find(Parameter::D); spring != numbers.end())
+            withD.D = spring->second.first;
+        if (!RuleRefusal(ValueRule::Mass, m, 0) && !ModelRefusal(withD, &OscillatorParams::m, m))
+            base.m = m;
+    }
+    check(Parameter::D, base);
+    base.m = OscillatorParams{}.m;
+    for (const Parameter which : {Parameter::m, Parameter::f_err, Parameter::A, Parameter::k,
+                                  Parameter::v0, Parameter::x0, Parameter::dt})
+        check(which, base);
+    for (const Parameter which : {Parameter::F0, Parameter::a0, Parameter::I0}) {
+        OscillatorParams driven = base;
+        driven.coupling = CouplingOf(which);
+        check(which, driven);
     }
 }
 
@@ -305,7 +317,8 @@ SettingsReading ReadCommandLine(const std::vector<std::string>& words) {
     for (size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
         if (word == "--") {  // what follows are operands, even "--help"
-            reading.operands.insert(reading.operands.end(), words.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+            reading.operands.insert(reading.operands.end(),
+                                    words.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                                     words.end());
             break;
         }
@@ -375,16 +388,21 @@ std::string SettingProblemBox(const SettingProblem& problem) {
 }
 
 std::string SettingsHelp(const std::string& usage) {
-    std::string text = usage +
-                       "\n\nA lesson's settings: --name=value or --name value on the command lines,\n"
-                       "name=value in the page's address (resonanz.html?name=value&...).\n"
-                       "After --name the next word is its value only if it is one of its values;\n"
-                       "after -- every word is an operand.\n\n";
+    std::string text =
+        usage +
+        "\n\nA lesson's settings: --name=value or --name value on the command lines,\n"
+        "name=value in the page's address (resonanz.html?name=value&...).\n"
+        "After --name the next word is its value only if it is one of its values;\n"
+        "after -- every word is an operand.\n\n";
     for (const Setting& setting : kSettings) {
         std::string option = "  --" + std::string(setting.name) + "=";
         option += setting.kind == SettingKind::Choice ? AllowedValues(setting, "|") : "NUMBER";
         text += option + "\n";
-        const std::string about = std::string(setting.sets) + "; default: " + setting.defaultText;
+        std::string about = std::string(setting.sets) + "; default: " + setting.defaultText;
+        if (const ParameterRow* row = setting.parameter) {
+            about = std::string(row->settingAbout) + " (" + row->unit + ")" + row->settingNote +
+                    "; default: " + ShortestDoubleText(StartValue(row->which)) + row->defaultNote;
+        }
         for (const std::string& line : Wrap(about, kHelpLineWidth)) text += "      " + line + "\n";
     }
     text +=

@@ -5,13 +5,14 @@
 // --help lists them from the same table.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "entry/ValueChecks.h"
+#include "entry/ParameterTable.h"
 #include "platform/Platform.h"
 
 // What a lesson's settings hold; an empty field was not given. A choice holds
@@ -19,8 +20,16 @@
 struct LessonSettings {
     std::optional<int> adapter, screen, lang, csv, coupling, graph, startup;
     std::optional<int> sound, describe, speech;
-    std::optional<double> D, m, k, f, A, F0, a0, I0, x0, v0, dt;
+    // One per parameter, in the order of the parameter table.
+    std::array<std::optional<double>, kParameterCount> numbers;
 };
+
+inline std::optional<double>& NumberSetting(LessonSettings& s, Parameter which) {
+    return s.numbers[ParameterIndex(which)];
+}
+inline const std::optional<double>& NumberSetting(const LessonSettings& s, Parameter which) {
+    return s.numbers[ParameterIndex(which)];
+}
 
 enum class SettingKind { Choice, Number };
 
@@ -29,15 +38,16 @@ struct SettingChoice {
     int code;
 };
 
+// A choice, or one row of the parameter table (its name, checks and help
+// come from there).
 struct Setting {
-    const char* name;
-    SettingKind kind;
-    std::span<const SettingChoice> choices;    // Choice: the allowed values
-    std::optional<int> LessonSettings::*choice;  // Choice: where the code goes
-    std::optional<double> LessonSettings::*number;  // Number: where the value goes
-    ValueRule rule;                            // Number: the check of typed input
-    const char* defaultText;                   // the program's own default, for the help
-    const char* sets;                          // what it sets (help)
+    const char* name = nullptr;
+    SettingKind kind = SettingKind::Choice;
+    std::span<const SettingChoice> choices;                // Choice: the allowed values
+    std::optional<int> LessonSettings::*choice = nullptr;  // Choice: where the code goes
+    const ParameterRow* parameter = nullptr;               // Number: the parameter it sets
+    const char* defaultText = "";  // Choice: the program's own default, for the help
+    const char* sets = "";         // Choice: what it sets (help)
 };
 
 // Every setting, in the order --help lists them.
@@ -50,8 +60,7 @@ struct SettingProblem {
     Kind kind;
     std::string written;
     const Setting* setting = nullptr;  // null for an unknown name
-    double value = 0;                  // Refused: the value and what the rule compared it with
-    double otherValue = 0;
+    TextId refusal = TextId::TooLarge;  // Refused: why, as typing the value would say
 };
 
 struct SettingsReading {

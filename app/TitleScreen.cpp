@@ -5,16 +5,13 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/Frame.h"
-#include "app/MenuCommands.h"
+#include "app/TextBlock.h"
 #include "display/Display.h"
 #include "display/Popup.h"
 #include "graphs/GraphFrame.h"
 #include "platform/Platform.h"
 #include "sweep/Sweep.h"
 #include "texts/Texts.h"
-
-std::vector<std::string> gInfoText;
 
 namespace {
 
@@ -67,7 +64,7 @@ void DrawAuthorArea() {
 
 void ShowTitleScreen() {
     const bool wide = gDisplay.WidthRatio > 1;
-    if (wide && gDisplay.displayKind == TwoColour) {
+    if (wide && gDisplay.displayKind == DisplayKind::TwoColour) {
         // White on blue becomes white on white with two colours: the title
         // would not show at all. Black on white keeps the bright screen.
         SetDesktopColours(0, 1);
@@ -90,13 +87,13 @@ void ShowTitleScreen() {
                    TextString(TextId::TitleLine3)});
     ContinuePrompt(kTitlePromptRow);
     ClearWindow(0);
-    ApplyColourScheme(2);
+    ApplyColourScheme(ColourRole::Frame);
 }
 
 // The information part follows the two menu sets and ends with "*".
-void ReadInfoText() {
+void ReadInfoText(std::vector<std::string>& lines) {
     const std::vector<std::string> items = ReadTextBlockItems(Text(TextId::TextBlock));
-    gInfoText.clear();
+    lines.clear();
     int setsToSkip = 2;
     for (const std::string& item : items) {
         if (setsToSkip > 0) {
@@ -104,29 +101,29 @@ void ReadInfoText() {
             continue;
         }
         if (item == "*") break;
-        gInfoText.push_back(item);
+        lines.push_back(item);
     }
 }
 
-void ShowInfoWindow() {
-    OpenWindow(kInfoWindow, kInfoWindowX, sy(kInfoWindowTop), static_cast<int>(InfoWindowWidth),
-               sy(kInfoWindowHeight));
-    ApplyColourScheme(4);
-    if (gDisplay.displayKind == FourColour) {
+void ShowInfoWindow(const std::vector<std::string>& lines, SweepControl& c) {
+    OpenWindow(kInfoWindow, kInfoWindowX, sy(kInfoWindowTop),
+               static_cast<int>(gDisplay.InfoWindowWidth), sy(kInfoWindowHeight));
+    ApplyColourScheme(ColourRole::Desk);
+    if (gDisplay.displayKind == DisplayKind::FourColour) {
         SelectCgaPalette(2);
-        ApplyColourScheme(2);
+        ApplyColourScheme(ColourRole::Frame);
     }
     ClearWindow(kInfoWindow);
-    for (const std::string& line : gInfoText) {
+    for (const std::string& line : lines) {
         PrintText(line);
         PrintNewline();
     }
-    DescribeTexts(gInfoText);
+    DescribeTexts(lines);
     // The prompt row is clamped into the window: it lands on its last row.
     // The first sweep follows at once: a key that came with the menu poll
     // after the prompt is its first plot step's.
     HoldSweepKey(
-        ContinuePrompt(gDisplay.WidthRatio > 1 ? kInfoWidePromptRow : kInfoNarrowPromptRow));
+        c, ContinuePrompt(gDisplay.WidthRatio > 1 ? kInfoWidePromptRow : kInfoNarrowPromptRow));
     CloseWindow(kInfoWindow);
     SelectCgaPalette(1);
     DrawGraphFrame();

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
-extern std::vector<std::string> gInfoText;
+#include "sweep/SweepControl.h"
 
 void ShowTitleScreen();
-void ReadInfoText();
-void ShowInfoWindow();
+// The information window's lines from the text block, into `lines`.
+void ReadInfoText(std::vector<std::string>& lines);
+// The first sweep follows: a key at its prompt is held for it in `c`.
+void ShowInfoWindow(const std::vector<std::string>& lines, SweepControl& c);
 void ShowAuthorBox();

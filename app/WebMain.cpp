@@ -37,13 +37,13 @@ bool PageOnly(const std::string& name) {
 }
 
 // The lesson's settings from the page's address; returns the adapter.
-AdapterClass TakePageSettings() {
+AdapterClass TakePageSettings(Lesson& lesson) {
     std::vector<std::pair<std::string, std::string>> pairs;
     for (auto& pair : WebUrlParameters())
         if (!PageOnly(pair.first)) pairs.push_back(std::move(pair));
     SettingsReading reading = ReadSettingPairs(pairs);
     const AdapterClass adapter = LessonAdapter(reading, AdapterClass::EgaOrVga);
-    TakeLessonSettings(reading, false);
+    TakeLessonSettings(lesson, reading, false);
     std::vector<std::string> lines;
     for (SettingProblem problem : reading.problems) {
         problem.written = WebShownSettingText(problem.written);
@@ -53,6 +53,14 @@ AdapterClass TakePageSettings() {
     return adapter;
 }
 
+// The page's one lesson. The page's Link asks it for its settings and the
+// sound button switches its sound, while the program runs and after: it
+// lives as long as the page.
+Lesson& PageLesson() {
+    static Lesson lesson;
+    return lesson;
+}
+
 // The page's run. Everything that can throw stands in here, the reading of
 // the address too, so that main's handlers catch it.
 int RunPage() {
@@ -60,13 +68,14 @@ int RunPage() {
     const bool paced = WebUrlParameter("pace") != "off";
     // The page's event handlers keep pointing at the device after the
     // program has ended: it lives as long as the page.
-    static WebDevice device(TakePageSettings(), paced);
-    SetWebSettingsQuerySource(CurrentSettingsQuery);
+    Lesson& lesson = PageLesson();
+    static WebDevice device(TakePageSettings(lesson), paced);
+    SetWebSettingsQuerySource([] { return CurrentSettingsQuery(PageLesson()); });
     if (gate) EnableGate();
     InstallWebEvents(device);
     static WebPrinterPort printer;
     SetPrinterPort(&printer);
-    const int code = RunResonanz(device);
+    const int code = RunResonanz(lesson, device);
     SetPrinterPort(nullptr);
     WebShowEnd(kEnded, false);
     return code;
@@ -76,7 +85,9 @@ int RunPage() {
 
 // The page's sound button turns the sound on and off while the program runs
 // (exported by the link, cmake/Web.cmake).
-extern "C" void resonanz_set_sound(int on) { SetSoundOn(on != 0); }
+extern "C" void resonanz_set_sound(int on) {
+    SetSoundOn(PageLesson().sweep.sound, on != 0);
+}
 
 int main() {
     try {

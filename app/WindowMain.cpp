@@ -12,9 +12,9 @@
 #include "app/LessonStart.h"
 #include "app/Settings.h"
 #include "platform/core/PrinterPort.h"
+#include "platform/printerport/PrinterTargets.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/Speech.h"
-#include "platform/printerport/PrinterTargets.h"
 #include "texts/Language.h"
 
 int main(int argc, char** argv) {
@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
     for (const std::string& operand : reading.operands)
         reading.problems.push_back({SettingProblem::Kind::Unknown, operand});
     const AdapterClass adapter = LessonAdapter(reading, AdapterClass::EgaOrVga);
-    TakeLessonSettings(reading, true);
+    Lesson lesson;
+    TakeLessonSettings(lesson, reading, true);
     for (const SettingProblem& problem : reading.problems)
         std::cerr << "resonanz: " << SettingProblemLine(problem) << "\n";
 
@@ -41,12 +42,13 @@ int main(int argc, char** argv) {
     if (reading.settings.speech == 1) {
         std::string problem;
         speech = OpenSpeech(CurrentLanguage() == Language::English ? "en" : "de", problem);
-        if (!speech) std::cerr << "resonanz: no speech: " << problem << " The program runs on without it.\n";
+        if (!speech)
+            std::cerr << "resonanz: no speech: " << problem << " The program runs on without it.\n";
     }
     device->SetDescriptionOutputs(reading.settings.describe == 1, std::move(speech));
     std::unique_ptr<PrinterPort> printer = OpenConfiguredPrinterPort();
     SetPrinterPort(printer.get());
-    const int code = RunResonanz(*device);
+    const int code = RunResonanz(lesson, *device);
     SetPrinterPort(nullptr);
     return code;
 }

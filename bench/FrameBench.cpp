@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "graphs/GraphFrame.h"
+#include "graphs/LessonModel.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
 #include "platform/Platform.h"
@@ -12,8 +13,8 @@ static void BM_DrawGraphFrame(benchmark::State& state) {
     HeadlessDevice device;
     StartPlatform(device);
     UseTestScreen(kVgaColour);
-    gEigenfrequency = 1 / 6.28;
-    gGraphKind = static_cast<GraphKind>(state.range(0));
+    gModel.eigenfrequency = 1 / 6.28;
+    gModel.graphKind = static_cast<GraphKind>(state.range(0));
     for (auto _ : state) DrawGraphFrame();
     StopPlatform();
 }

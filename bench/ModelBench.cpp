@@ -8,9 +8,11 @@
 #include <cmath>
 
 #include "display/Display.h"
+#include "graphs/LessonModel.h"
 #include "graphs/PlotLayout.h"
 #include "graphs/PlotStep.h"
 #include "model/GraphKind.h"
+#include "model/MeasuredData.h"
 #include "model/Oscillator.h"
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessDevice.h"
@@ -21,15 +23,15 @@
 namespace {
 
 void StartMotion() {
-    ResetOscillatorRecords();
-    ResetMotion();
+    ResetOscillatorRecords(gModel);
+    ResetMotion(gModel.params, gModel.motion);
 }
 
 void BM_StepMotion(benchmark::State& state) {
     StartMotion();
     for (auto _ : state) {
-        StepMotion();
-        benchmark::DoNotOptimize(gMotion.x);
+        StepMotion(gModel.params, gModel.motion);
+        benchmark::DoNotOptimize(gModel.motion.x);
     }
 }
 BENCHMARK(BM_StepMotion);
@@ -37,9 +39,11 @@ BENCHMARK(BM_StepMotion);
 // The same arithmetic as one step with the suspension coupling, on locals.
 void BM_BareStepLoop(benchmark::State& state) {
     StartMotion();
-    double x = gMotion.x, dx = gMotion.dx, vdt = gMotion.vdt, t = gMotion.t;
-    const double omega = gMotion.omega, posCoeff = gMotion.posCoeff, dampCoeff = gMotion.dampCoeff;
-    const double suspensionCoeff = gMotion.suspensionCoeff, D = gParams.D, dt = gParams.dt;
+    double x = gModel.motion.x, dx = gModel.motion.dx, vdt = gModel.motion.vdt, t = gModel.motion.t;
+    const double omega = gModel.motion.omega, posCoeff = gModel.motion.posCoeff,
+                 dampCoeff = gModel.motion.dampCoeff;
+    const double suspensionCoeff = gModel.motion.suspensionCoeff, D = gModel.params.D,
+                 dt = gModel.params.dt;
     for (auto _ : state) {
         x = x + dx;
         const double drive = std::sin(omega * t) * (suspensionCoeff * D);
@@ -60,34 +64,35 @@ public:
         StartPlatform(device);
         UseTestScreen(kVgaColour);
         StartMotion();
-        gParams.dt_base = 0.1;
-        gParams.dt = 0.1;
-        gSweep = SweepState{};
-        gSweep.columnStep = 1;
+        gModel.params.dt_base = 0.1;
+        gModel.params.dt = 0.1;
+        gModel.sweep = SweepState{};
+        gModel.sweep.columnStep = 1;
         gPlot = PlotMemory{};
-        gResonance = ResonanceMemory{};
-        ResetMotion();
+        ResetMotion(gModel.params, gModel.motion);
     }
     ~HeadlessScreen() { StopPlatform(); }
     HeadlessDevice device;
+    SweepControl control;
 };
 
 void BM_MeasureResonancePoint(benchmark::State& state) {
     HeadlessScreen screen;
-    gGraphKind = ResonanceCurve;
+    gModel.graphKind = GraphKind::ResonanceCurve;
     gLayout.upperAxisRow = sy(170);
-    gParams.dt_base = 0.05;
-    gParams.dt = 0.05;
-    gSweep.columnStep = 0.5;
+    gModel.params.dt_base = 0.05;
+    gModel.params.dt = 0.05;
+    gModel.sweep.columnStep = 0.5;
     for (auto _ : state) {
         // Always the same point: 0.16 Hz, near the resonance, joined to its
         // neighbour at 0.158 Hz as in a running curve.
-        gParams.f_err = 0.16;
-        gResonance.previousResonanceColumn = gLayout.rightPanelLeft + 0.158 * gLayout.hzScale;
-        gResonance.previousResonanceRow = static_cast<int16_t>(sy(170) - sy(98));
-        ResetMotion();
-        MeasureResonancePoint();
-        benchmark::DoNotOptimize(gResonance.previousResonanceRow);
+        gModel.params.f_err = 0.16;
+        screen.control.resonance.previousResonanceColumn =
+            gLayout.rightPanelLeft + 0.158 * gLayout.hzScale;
+        screen.control.resonance.previousResonanceRow = static_cast<int16_t>(sy(170) - sy(98));
+        ResetMotion(gModel.params, gModel.motion);
+        MeasureResonancePoint(screen.control.resonance);
+        benchmark::DoNotOptimize(screen.control.resonance.previousResonanceRow);
     }
 }
 BENCHMARK(BM_MeasureResonancePoint)->Unit(benchmark::kMicrosecond);
@@ -97,22 +102,22 @@ BENCHMARK(BM_MeasureResonancePoint)->Unit(benchmark::kMicrosecond);
 // them, without the mouse, the menu polls and the end-of-sweep prompt.
 void BM_FullWidthSweepPlotSteps(benchmark::State& state) {
     HeadlessScreen screen;
-    gGraphKind = PowerForceVelocity;
+    gModel.graphKind = GraphKind::PowerForceVelocity;
     gLayout.upperAxisRow = sy(70);
     const int16_t end = gLayout.rightEdge;
     long steps = 0;
     for (auto _ : state) {
-        gSweep.column = sx(4);
-        gSweep.previousColumn = sx(3);
-        while (end > gSweep.column) {
-            StepMotion();
-            gSweep.column = gSweep.column + gSweep.columnStep;
-            if (gSweep.previousColumn < gSweep.column) {
+        gModel.sweep.column = sx(4);
+        gModel.sweep.previousColumn = sx(3);
+        while (end > gModel.sweep.column) {
+            StepMotion(gModel.params, gModel.motion);
+            gModel.sweep.column = gModel.sweep.column + gModel.sweep.columnStep;
+            if (gModel.sweep.previousColumn < gModel.sweep.column) {
                 PlotStep();
                 ++steps;
             }
-            gSweep.previousColumn = gSweep.column;
-            gSweep.previousRightColumn = gSweep.rightColumn;
+            gModel.sweep.previousColumn = gModel.sweep.column;
+            gModel.sweep.previousRightColumn = gModel.sweep.rightColumn;
         }
     }
     state.counters["plotSteps/sweep"] = static_cast<double>(steps) / static_cast<double>(state.iterations());
@@ -125,24 +130,26 @@ void BM_FullWidthSweepWithMouse(benchmark::State& state) {
     HeadlessScreen screen;
     MenuBarBuild({" DESK ", "  Quit", "", ""});
     SelectWindow(0);
-    gGraphKind = PowerForceVelocity;
+    gModel.graphKind = GraphKind::PowerForceVelocity;
     gLayout.upperAxisRow = sy(70);
     const int16_t end = gLayout.rightEdge;
     for (auto _ : state) {
         // An event now and then, or the headless device takes the reads
         // without input as a test that forgot to queue any.
         screen.device.QueueMove(400, 300);
-        gSweep.column = sx(4);
-        gSweep.previousColumn = sx(3);
-        while (end > gSweep.column) {
-            StepMotion();
-            gSweep.column = gSweep.column + gSweep.columnStep;
-            if (gSweep.previousColumn < gSweep.column) {
+        gModel.sweep.column = sx(4);
+        gModel.sweep.previousColumn = sx(3);
+        while (end > gModel.sweep.column) {
+            StepMotion(gModel.params, gModel.motion);
+            gModel.sweep.column = gModel.sweep.column + gModel.sweep.columnStep;
+            if (gModel.sweep.previousColumn < gModel.sweep.column) {
+                RecordSweepRow(gModel.measured, gModel.sweep.column, gModel.params, gModel.motion,
+                               gModel.graphKind);
                 PlotStep();
-                HandleSweepMouse();
+                HandleSweepMouse(screen.control);
             }
-            gSweep.previousColumn = gSweep.column;
-            gSweep.previousRightColumn = gSweep.rightColumn;
+            gModel.sweep.previousColumn = gModel.sweep.column;
+            gModel.sweep.previousRightColumn = gModel.sweep.rightColumn;
         }
     }
 }

@@ -9,9 +9,6 @@
 #include "texts/Texts.h"
 
 DisplayProfile gDisplay;
-ScreenChoice gScreenChoice = ScreenChoice::Ask;
-double EntryWindowWidth = 0;
-double InfoWindowWidth = 0;
 
 namespace {
 
@@ -52,6 +49,14 @@ ListAnswers AnswersFor(ScreenChoice screen) {
 
 int Answer(std::string_view list, int given) { return given != 0 ? given : ChoiceList(list); }
 
+// The colour list's items: 1 colour, 2 monochrome; anything else (a
+// cancelled list) leaves it not asked.
+ColourMode ColourModeOf(int answer) {
+    if (answer == 1) return ColourMode::Colour;
+    if (answer == 2) return ColourMode::Mono;
+    return ColourMode::NotAsked;
+}
+
 void SetPaperColours(int first, int second) {
     gDisplay.PaperColours[0] = first;
     gDisplay.PaperColours[1] = second;
@@ -59,47 +64,47 @@ void SetPaperColours(int first, int second) {
 
 void UseTwoColourCga() {
     SetVideoMode(kModeCga640);
-    gDisplay.displayKind = TwoColour;
+    gDisplay.displayKind = DisplayKind::TwoColour;
     SetPaperColours(0, 0);
 }
 
 // Returns false when the list was cancelled (nothing is changed then).
-bool ChooseCgaResolution() {
-    switch (Answer(Text(TextId::ResolutionList), AnswersFor(gScreenChoice).resolution)) {
-    case 1:
-        UseTwoColourCga();
-        return true;
-    case 2:
-        SetVideoMode(kModeCga320);
-        gDisplay.displayKind = FourColour;
-        SetPaperColours(2, 2);
-        return true;
-    default:
-        return false;
+bool ChooseCgaResolution(ScreenChoice screen) {
+    switch (Answer(Text(TextId::ResolutionList), AnswersFor(screen).resolution)) {
+        case 1:
+            UseTwoColourCga();
+            return true;
+        case 2:
+            SetVideoMode(kModeCga320);
+            gDisplay.displayKind = DisplayKind::FourColour;
+            SetPaperColours(2, 2);
+            return true;
+        default:
+            return false;
     }
 }
 
-void ChooseEgaOrVga() {
-    switch (Answer(Text(TextId::AdapterList), AnswersFor(gScreenChoice).adapter)) {
-    case 1:
-        SetVideoMode(kModeEga);
-        gDisplay.displayKind = Ega;
-        SetPaperColours(3, 5);
-        break;
-    case 2:
-        SetVideoMode(kModeVga);
-        gDisplay.displayKind = Vga;
-        SetPaperColours(3, 5);
-        break;
-    case 3:
-        // A cancelled resolution list keeps the 640x480 screen already set.
-        ChooseCgaResolution();
-        ClearWindow(0);
-        break;
-    default:
-        // Cancelled: mode 12h stays, and the kind stays Ega (the adapter
-        // class's number).
-        break;
+void ChooseEgaOrVga(ScreenChoice screen) {
+    switch (Answer(Text(TextId::AdapterList), AnswersFor(screen).adapter)) {
+        case 1:
+            SetVideoMode(kModeEga);
+            gDisplay.displayKind = DisplayKind::Ega;
+            SetPaperColours(3, 5);
+            break;
+        case 2:
+            SetVideoMode(kModeVga);
+            gDisplay.displayKind = DisplayKind::Vga;
+            SetPaperColours(3, 5);
+            break;
+        case 3:
+            // A cancelled resolution list keeps the 640x480 screen already set.
+            ChooseCgaResolution(screen);
+            ClearWindow(0);
+            break;
+        default:
+            // Cancelled: mode 12h stays, and the kind stays Ega (the adapter
+            // class's number).
+            break;
     }
 }
 
@@ -126,17 +131,18 @@ constexpr std::array<SchemeEntry, 8> kMonoScheme{{
 }};
 
 const std::array<SchemeEntry, 8>* SchemeTable() {
-    if (gDisplay.displayKind > TwoColour && gDisplay.colourMode == Mono) return &kMonoScheme;
+    if (gDisplay.displayKind > DisplayKind::TwoColour && gDisplay.colourMode == ColourMode::Mono)
+        return &kMonoScheme;
     switch (gDisplay.displayKind) {
-    case TwoColour:
-        return &kTwoColourScheme;
-    case FourColour:
-        return &kFourColourScheme;
-    case Ega:
-    case Vga:
-        return &kSixteenColourScheme;
-    default:
-        return nullptr;  // TextOnly has no colour roles
+        case DisplayKind::TwoColour:
+            return &kTwoColourScheme;
+        case DisplayKind::FourColour:
+            return &kFourColourScheme;
+        case DisplayKind::Ega:
+        case DisplayKind::Vga:
+            return &kSixteenColourScheme;
+        default:
+            return nullptr;  // TextOnly has no colour roles
     }
 }
 
@@ -153,10 +159,12 @@ bool AdapterOffers(AdapterClass adapter, ScreenChoice screen) {
     }
 }
 
-bool SetupDisplay() {
+bool SetupDisplay(ScreenChoice screen) {
     gDisplay = DisplayProfile{};
     gDisplay.adapterClass = GetAdapterClass();
-    gDisplay.displayKind = static_cast<int>(gDisplay.adapterClass);
+    // Until a list says otherwise, the kind numbered as the adapter class
+    // (EgaOrVga: Ega, the kind a cancelled list keeps).
+    gDisplay.displayKind = static_cast<DisplayKind>(static_cast<int>(gDisplay.adapterClass));
 
     switch (gDisplay.adapterClass) {
     case AdapterClass::MonochromeText:
@@ -164,20 +172,21 @@ bool SetupDisplay() {
         return false;
     case AdapterClass::Hercules:
         SetVideoMode(kModeHercules);
-        gDisplay.displayKind = TwoColour;
+        gDisplay.displayKind = DisplayKind::TwoColour;
         SetPaperColours(0, 0);
         break;
     case AdapterClass::Cga:
         // Without a choice the adapter's own two-colour mode is the one it
         // can always show.
-        if (!ChooseCgaResolution()) UseTwoColourCga();
+        if (!ChooseCgaResolution(screen)) UseTwoColourCga();
         ClearWindow(0);
         break;
     case AdapterClass::EgaOrVga:
         SetVideoMode(kModeVga);
-        ChooseEgaOrVga();
-        if (gDisplay.displayKind > TwoColour)
-            gDisplay.colourMode = Answer(Text(TextId::ColourList), AnswersFor(gScreenChoice).colour);
+        ChooseEgaOrVga(screen);
+        if (gDisplay.displayKind > DisplayKind::TwoColour)
+            gDisplay.colourMode =
+                ColourModeOf(Answer(Text(TextId::ColourList), AnswersFor(screen).colour));
         break;
     }
 
@@ -185,13 +194,14 @@ bool SetupDisplay() {
     gDisplay.ScreenHeight = static_cast<int16_t>(ScreenPixelHeight());
     gDisplay.RowFactor = gDisplay.ScreenHeight / static_cast<double>(kReferenceHeight);
     gDisplay.WidthRatio = gDisplay.ScreenWidth / static_cast<double>(kReferenceWidth);
-    ApplyColourScheme(1);
+    ApplyColourScheme(ColourRole::Curve);
     if (gDisplay.adapterClass == AdapterClass::EgaOrVga)
-        gDisplay.RowFactor = gDisplay.displayKind == Vga ? kVgaRowFactor : kEgaRowFactor;
+        gDisplay.RowFactor =
+            gDisplay.displayKind == DisplayKind::Vga ? kVgaRowFactor : kEgaRowFactor;
 
-    if (gDisplay.displayKind > FourColour)
+    if (gDisplay.displayKind > DisplayKind::FourColour)
         SetPaperColours(3, 5);
-    else if (gDisplay.displayKind == FourColour)
+    else if (gDisplay.displayKind == DisplayKind::FourColour)
         SetPaperColours(2, 2);
     else
         SetPaperColours(0, 0);
@@ -202,7 +212,8 @@ bool SetupDisplay() {
 
 void CompleteDisplayProfile() {
     gDisplay.ScreenBottom = static_cast<int16_t>(ScaleY(199));
-    const bool narrowBar = gDisplay.displayKind == TwoColour || gDisplay.displayKind == FourColour;
+    const bool narrowBar = gDisplay.displayKind == DisplayKind::TwoColour ||
+                           gDisplay.displayKind == DisplayKind::FourColour;
     gDisplay.WorkAreaTop = narrowBar ? kNarrowBarHeight : kWideBarHeight;
     gDisplay.WorkAreaHeight = static_cast<int16_t>(gDisplay.ScreenBottom - gDisplay.WorkAreaTop);
 }
@@ -221,7 +232,8 @@ double ScaleY(int16_t n) {
 
 int ScaledTextRow(int referenceRow) { return static_cast<int>(referenceRow * gDisplay.RowFactor); }
 
-void ApplyColourScheme(int n) {
+void ApplyColourScheme(ColourRole role) {
+    const int n = static_cast<int>(role);
     if (n < 1 || n > 8) return;
     const std::array<SchemeEntry, 8>* table = SchemeTable();
     if (table == nullptr) return;
@@ -230,12 +242,12 @@ void ApplyColourScheme(int n) {
 }
 
 ColourPair DesktopColours() {
-    if (gDisplay.displayKind == TwoColour) return ColourPair{1, 0};
+    if (gDisplay.displayKind == DisplayKind::TwoColour) return ColourPair{1, 0};
     return ColourPair{3, 5};
 }
 
 void SelectCgaPalette(int value) {
-    if (gDisplay.displayKind != FourColour) return;
+    if (gDisplay.displayKind != DisplayKind::FourColour) return;
     VideoRegisters regs;
     regs.ah = 0x0B;
     regs.bh = 1;

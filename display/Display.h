@@ -6,18 +6,16 @@
 #include "platform/Platform.h"
 
 // Compared by order as well as for equality.
-enum DisplayKind : int { TextOnly = 0, TwoColour = 1, FourColour = 2, Ega = 3, Vga = 4 };
+enum class DisplayKind : int { TextOnly = 0, TwoColour = 1, FourColour = 2, Ega = 3, Vga = 4 };
 
-// The raw result of the colour list: 1 Colour, 2 Mono; 0 NotAsked (or a
-// cancelled list: 0 / -2). Everything but 2 counts as colour.
-constexpr int NotAsked = 0;
-constexpr int Colour = 1;
-constexpr int Mono = 2;
+// What the colour list answered: colour, monochrome, or not asked (the
+// display has no such list, or it was cancelled), which counts as colour.
+enum class ColourMode { NotAsked = 0, Colour = 1, Mono = 2 };
 
 struct DisplayProfile {
     AdapterClass adapterClass = AdapterClass::EgaOrVga;
-    int displayKind = TextOnly;
-    int colourMode = NotAsked;
+    DisplayKind displayKind = DisplayKind::TextOnly;
+    ColourMode colourMode = ColourMode::NotAsked;
     int16_t ScreenWidth = 0;
     int16_t ScreenHeight = 0;
     double WidthRatio = 0;
@@ -26,6 +24,10 @@ struct DisplayProfile {
     int16_t ScreenBottom = 0;     // trunc(ScaleY(199))
     int16_t WorkAreaTop = 0;      // 12 on TwoColour / FourColour, else 19
     int16_t WorkAreaHeight = 0;   // ScreenBottom - WorkAreaTop
+    // The widths of the entry window, ScaleX(158), and of the information
+    // and data windows, never below 317; fixed at start-up.
+    double EntryWindowWidth = 0;
+    double InfoWindowWidth = 0;
 };
 
 extern DisplayProfile gDisplay;
@@ -35,15 +37,15 @@ struct ColourPair {
     int background = 0;
 };
 
-// Shows up to three choice lists, sets the video mode, fills the profile.
-// Returns false when the display cannot show the program (a monochrome text
-// adapter); the caller then ends the program.
-bool SetupDisplay();
-
 // A display named before the start: SetupDisplay then answers its lists
-// itself. `Ask` (the default) shows them.
+// itself. `Ask` shows them.
 enum class ScreenChoice { Ask, VgaColour, VgaMono, EgaColour, EgaMono, Cga640, Cga320, Hercules };
-extern ScreenChoice gScreenChoice;
+
+// Shows up to three choice lists (answered by `screen` where it names one),
+// sets the video mode, fills the profile. Returns false when the display
+// cannot show the program (a monochrome text adapter); the caller then ends
+// the program.
+bool SetupDisplay(ScreenChoice screen);
 // Whether an adapter offers that display among its choices.
 bool AdapterOffers(AdapterClass adapter, ScreenChoice screen);
 // The three fields computed after SetupDisplay (start-up step 8).
@@ -56,14 +58,22 @@ double ScaleY(int16_t n);
 inline int sx(int16_t n) { return static_cast<int>(ScaleX(n)); }
 inline int sy(int16_t n) { return static_cast<int>(ScaleY(n)); }
 
-// The widths of the entry window, ScaleX(158), and of the information and
-// data windows, never below 317; fixed at start-up.
-extern double EntryWindowWidth;
-extern double InfoWindowWidth;
-
 // Text row for a reference row on 25 rows: trunc(r * RowFactor).
 int ScaledTextRow(int referenceRow);
 
-void ApplyColourScheme(int n);
+// The colour roles: each display gives each its foreground and background
+// (a two-colour screen keeps the background for the first three).
+enum class ColourRole {
+    Curve = 1,      // velocity curves, the resonance curve, the eigenfrequency marker
+    Frame = 2,      // panels, axes, grids, force and x curves, text in windows
+    Unused3 = 3,    // the last four are in every display's table but drawn with nowhere
+    Desk = 4,       // the background around the panels, the frames of windows
+    Unused5 = 5,
+    Unused6 = 6,
+    Unused7 = 7,
+    Highlight = 8,  // the power curve, the x curve of the full-width frame
+};
+
+void ApplyColourScheme(ColourRole role);
 ColourPair DesktopColours();
 void SelectCgaPalette(int value);

@@ -28,7 +28,7 @@ constexpr double kSavedExtraWidth = 10;
 // default and what is typed; there the window spans the screen, with the
 // same margin on the right as on the left.
 double PopupWidth() {
-    if (gDisplay.WidthRatio > 1) return EntryWindowWidth;
+    if (gDisplay.WidthRatio > 1) return gDisplay.EntryWindowWidth;
     return gDisplay.ScreenWidth - 2 * kEntryWindowX;
 }
 
@@ -42,7 +42,7 @@ constexpr int kPromptClipOrigin = 2;
 void OpenPopupWindow() {
     const ColourPair desktop = DesktopColours();
     SetDesktopColours(desktop.foreground, desktop.background);
-    ApplyColourScheme(2);
+    ApplyColourScheme(ColourRole::Frame);
     // The area is given in window 0, where ClosePopupWindow puts it back; a
     // dialog chosen at the prompt of the information or data window would
     // otherwise save it in that window's coordinates.
@@ -53,7 +53,7 @@ void OpenPopupWindow() {
     OpenWindow(kEntryWindow, kEntryWindowX, sy(kWindowTop), static_cast<int>(width),
                sy(kWindowHeight));
     ClearWindow(kEntryWindow);
-    ApplyColourScheme(2);
+    ApplyColourScheme(ColourRole::Frame);
 }
 
 void ClosePopupWindow() {

@@ -5,8 +5,10 @@
 
 #include "display/Display.h"
 #include "display/Popup.h"
+#include "entry/ParameterTable.h"
 #include "entry/StartupEntry.h"
 #include "graphs/GraphFrame.h"
+#include "graphs/LessonModel.h"
 #include "model/Oscillator.h"
 #include "numbers/NumberText.h"
 #include "platform/Platform.h"
@@ -31,30 +33,44 @@ std::string Rounded(double x) {
 // Suspension and acceleration drive through the hub A; force and current
 // coupling are shown with the force amplitude F0.
 bool ShowsHub() {
-    return gParams.coupling == CouplingKind::Suspension ||
-           gParams.coupling == CouplingKind::Acceleration;
+    return gModel.params.coupling == CouplingKind::Suspension ||
+           gModel.params.coupling == CouplingKind::Acceleration;
+}
+
+// The value a parameter's line shows: for dt the model's step, which the
+// time factor stretches from the base step.
+double Shown(Parameter which) {
+    if (which == Parameter::dt) return gModel.params.dt;
+    return gModel.params.*RowOf(which).field;
+}
+
+std::string Label(Parameter which) {
+    return TextString(*RowOf(which).dataLabel);
+}
+
+// The amplitude shown: A or F0.
+Parameter ShownAmplitude() {
+    return ShowsHub() ? Parameter::A : Parameter::F0;
+}
+
+std::string BoxLine(Parameter which) {
+    return Label(which) + Rounded(Shown(which)) + RowOf(which).dataUnit + "|";
 }
 
 }  // namespace
 
 std::string DataBoxText() {
-    const double f0 = Eigenfrequency();
+    const double f0 = Eigenfrequency(gModel.params);
     std::string text;
-    text += TextString(TextId::DataD) + Rounded(gParams.D) + " N/m |";
-    text += TextString(TextId::DataM) + Rounded(gParams.m) + " kg  |";
+    text += BoxLine(Parameter::D);
+    text += BoxLine(Parameter::m);
     text += TextString(TextId::EigenLine) + Rounded(f0) + " Hz |";
     text += TextString(TextId::EigenSubscript) + "|";
-    text += TextString(TextId::DataFErr) + Rounded(gParams.f_err) + " Hz |";
+    text += BoxLine(Parameter::f_err);
     text += TextString(TextId::ExciterSubscript) + "|";
-    if (ShowsHub()) {
-        text += TextString(TextId::DataA) + Rounded(gParams.A) + " cm |";
-    } else {
-        text += TextString(TextId::DataF0) + Rounded(gParams.F0) + " N |";
-    }
-    text += TextString(TextId::DataK) + Rounded(gParams.k) + " kg/s |";
-    text += TextString(TextId::DataV0) + Rounded(gParams.v0) + " m/s |";
-    text += TextString(TextId::DataX0) + Rounded(gParams.x0) + " m |";
-    text += TextString(TextId::DataDt) + Rounded(gParams.dt) + "  s |";
+    for (const Parameter which :
+         {ShownAmplitude(), Parameter::k, Parameter::v0, Parameter::x0, Parameter::dt})
+        text += BoxLine(which);
     return text;
 }
 
@@ -67,32 +83,31 @@ void WriteLine(int row, const std::string& text) {
 }
 
 void ShowDataWindow() {
-    const double f0 = Eigenfrequency();
-    ApplyColourScheme(4);
-    OpenWindow(kDataWindow, 1, sy(20), static_cast<int>(InfoWindowWidth), sy(170));
+    const double f0 = Eigenfrequency(gModel.params);
+    ApplyColourScheme(ColourRole::Desk);
+    OpenWindow(kDataWindow, 1, sy(20), static_cast<int>(gDisplay.InfoWindowWidth), sy(170));
     ClearWindow(kDataWindow);
     SelectCgaPalette(2);
-    ApplyColourScheme(2);
+    ApplyColourScheme(ColourRole::Frame);
     ClearWindow(kDataWindow);
 
-    WriteLine(2, TextString(TextId::DataD) + StandardNumberText(gParams.D) + " N/m ");
-    WriteLine(4, TextString(TextId::DataM) + StandardNumberText(gParams.m) + " kg  ");
+    auto line = [](int row, Parameter which) {
+        WriteLine(row, Label(which) + StandardNumberText(Shown(which)) + RowOf(which).dataUnit);
+    };
+    line(2, Parameter::D);
+    line(4, Parameter::m);
     WriteLine(6, TextString(TextId::EigenLine));
     WriteLine(7, TextString(TextId::EigenSubscript));
     SetTextCursor(6, kEigenfrequencyColumn);
     PrintText(FormatNumber(f0, "#.###") + " Hz");
     PrintNewline();
-    WriteLine(9, TextString(TextId::DataFErr) + StandardNumberText(gParams.f_err) + " Hz ");
+    line(9, Parameter::f_err);
     WriteLine(10, TextString(TextId::ExciterSubscript));
-    if (ShowsHub()) {
-        WriteLine(12, TextString(TextId::DataA) + StandardNumberText(gParams.A) + " cm ");
-    } else {
-        WriteLine(12, TextString(TextId::DataF0) + StandardNumberText(gParams.F0) + " N ");
-    }
-    WriteLine(14, TextString(TextId::DataK) + StandardNumberText(gParams.k) + " kg/s ");
-    WriteLine(16, TextString(TextId::DataV0) + StandardNumberText(gParams.v0) + " m/s ");
-    WriteLine(18, TextString(TextId::DataX0) + StandardNumberText(gParams.x0) + " m ");
-    WriteLine(20, TextString(TextId::DataDt) + StandardNumberText(gParams.dt) + "  s ");
+    line(12, ShownAmplitude());
+    line(14, Parameter::k);
+    line(16, Parameter::v0);
+    line(18, Parameter::x0);
+    line(20, Parameter::dt);
 
     Pause(kPauseTicks);
     // The sweep goes on after the display: a key that came with the menu
@@ -108,8 +123,8 @@ void ShowDataWindow() {
 
 void ShowData() {
     // Both forms show the eigenfrequency of the current D and m, and keep it.
-    gEigenfrequency = Eigenfrequency();
-    if (gDisplay.displayKind == FourColour) {
+    gModel.eigenfrequency = Eigenfrequency(gModel.params);
+    if (gDisplay.displayKind == DisplayKind::FourColour) {
         ShowDataWindow();
     } else {
         ShowAlert(DataBoxText());

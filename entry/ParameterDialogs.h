@@ -1,7 +1,7 @@
 // One-line dialogs for single parameters, the coupling choice and the time step.
 #pragma once
 
-enum class Parameter { D, m, k, f_err, A, F0, I0, a0, x0, v0, dt };
+#include "entry/ParameterTable.h"
 
 void ParameterDialog(Parameter which);
 // What the parameter's dialog offers when it opens.

@@ -9,13 +9,12 @@
 #include "display/Popup.h"
 #include "entry/NumberEntry.h"
 #include "entry/ParameterDialogs.h"
-#include "entry/ValueChecks.h"
+#include "graphs/ExciterFrequency.h"
+#include "graphs/LessonModel.h"
 #include "model/Oscillator.h"
 #include "numbers/NumberText.h"
 #include "platform/Platform.h"
 #include "texts/Texts.h"
-
-StartValues gStartValues;
 
 namespace {
 
@@ -47,8 +46,8 @@ int PromptRow() {
 // and typed character would vanish. There the box is black on white, as the
 // title screen is.
 void SelectEntryColours() {
-    ApplyColourScheme(2);
-    if (gDisplay.displayKind == TwoColour) SetColours(0, 1);
+    ApplyColourScheme(ColourRole::Frame);
+    if (gDisplay.displayKind == DisplayKind::TwoColour) SetColours(0, 1);
 }
 
 void WriteAt(int row, int column, std::string_view text) {
@@ -56,96 +55,97 @@ void WriteAt(int row, int column, std::string_view text) {
     PrintText(text);
 }
 
+// What the screen offers for `which`.
+double Offered(const StartValues& start, Parameter which) {
+    const std::optional<double>& given = start.given[ParameterIndex(which)];
+    if (given) return *given;
+    return which == Parameter::dt ? gModel.params.dt : StartValue(which);
+}
+
+double Ask(const StartValues& start, Parameter which) {
+    const ParameterRow& row = RowOf(which);
+    return CheckedNumberEntry(kColumn, row.startRow, TextString(*row.startPrompt),
+                              Offered(start, which), which, gModel.params);
+}
+
+void Take(Parameter which, double value) {
+    gModel.params.*RowOf(which).field = value;
+}
+
 // The values without the screen: the same order of stores and the same
 // closing steps as the screen, without drawing or waiting.
 void TakeStartValues(const StartValues& start) {
-    gParams.D = start.D;
-    gParams.m = start.m;
-    gEigenfrequency = Eigenfrequency();
-    gParams.f_err = start.f_err;
-    gParams.A = start.A;
-    gParams.k = start.k;
-    gParams.v0 = start.v0;
-    gParams.x0 = start.x0;
-    SetTimeStep(start.dt.value_or(gParams.dt));
+    Take(Parameter::D, Offered(start, Parameter::D));
+    Take(Parameter::m, Offered(start, Parameter::m));
+    gModel.eigenfrequency = Eigenfrequency(gModel.params);
+    SetExciterFrequency(Offered(start, Parameter::f_err), ReadoutOnScreen::No);
+    for (const Parameter which : {Parameter::A, Parameter::k, Parameter::v0, Parameter::x0})
+        Take(which, Offered(start, which));
+    SetTimeStep(Offered(start, Parameter::dt));
 }
 
 // The box's right edge: the left half, or wider where a default does not
 // fit in it (a start value such as 1.0E+200 behind the longest prompt), so
 // that every default stands inside the box with one blank cell before its
 // edge; never beyond the screen.
-int BoxRight(const StartValues& start, double timeStep) {
-    const std::pair<TextId, double> fields[] = {
-        {TextId::StartPromptD, start.D},     {TextId::StartPromptM, start.m},
-        {TextId::StartPromptFErr, start.f_err}, {TextId::StartPromptA, start.A},
-        {TextId::StartPromptK, start.k},     {TextId::StartPromptV0, start.v0},
-        {TextId::StartPromptX0, start.x0},   {TextId::StartPromptDt, timeStep},
-    };
+int BoxRight(const StartValues& start) {
     std::size_t lastColumn = 0;
-    for (const auto& [prompt, value] : fields)
-        lastColumn = std::max(lastColumn, kColumn - 1 + EntryFieldCells(TextString(prompt), value));
+    for (const ParameterRow& row : ParameterTable()) {
+        if (!row.startPrompt) continue;
+        lastColumn = std::max(
+            lastColumn,
+            kColumn - 1 + EntryFieldCells(TextString(*row.startPrompt), Offered(start, row.which)));
+    }
     const int right = std::max(kBoxRight, static_cast<int>(lastColumn + 1) * kCellWidth - 1);
     return std::min(right, ScreenPixelWidth() - 1);
 }
 
 }  // namespace
 
-void StartupEntryScreen() {
-    const StartValues& start = gStartValues;
+void StartupEntryScreen(const StartValues& start) {
     // The spring constant's check compares with the start mass.
-    gParams.m = start.m;
-    gParams.F0 = start.F0;
-    gParams.a0 = start.a0;
-    gParams.I0 = start.I0;
+    for (const Parameter which : {Parameter::m, Parameter::F0, Parameter::a0, Parameter::I0})
+        Take(which, Offered(start, which));
     if (start.skipScreen) {
         TakeStartValues(start);
-        ResetMotion();
+        ResetMotion(gModel.params, gModel.motion);
         return;
     }
     SelectEntryColours();
     SetFillPattern(0);
     ClearWindow(0);
-    const int boxRight = BoxRight(start, start.dt.value_or(gParams.dt));
+    const int boxRight = BoxRight(start);
     FillBox(1, 1, boxRight, gDisplay.WorkAreaHeight);
     DrawBox(1, 1, boxRight, gDisplay.WorkAreaHeight);
 
     // D is checked against the start mass, as the D dialog checks it against
     // the current one, and m against the D typed just before it: so Enter on
     // an empty line always gives an acceptable value.
-    gParams.D = CheckedNumberEntry(kColumn, 2, TextString(TextId::StartPromptD), start.D,
-                                   ValueRule::SpringConstant, gParams.m, &OscillatorParams::D);
-    gParams.m = CheckedNumberEntry(kColumn, 4, TextString(TextId::StartPromptM), start.m,
-                                   ValueRule::Mass, gParams.D, &OscillatorParams::m);
+    Take(Parameter::D, Ask(start, Parameter::D));
+    Take(Parameter::m, Ask(start, Parameter::m));
 
     WriteAt(6, kColumn, Text(TextId::EigenLine));
     WriteAt(7, kColumn, Text(TextId::EigenSubscript));
-    gEigenfrequency = Eigenfrequency();
+    gModel.eigenfrequency = Eigenfrequency(gModel.params);
     SetTextCursor(6, kEigenfrequencyColumn);
-    PrintText(FormatNumber(gEigenfrequency, "#.###") + " Hz");
-    DescribeTexts({TextString(TextId::EigenLine), FormatNumber(gEigenfrequency, "#.###") + " Hz"});
+    PrintText(FormatNumber(gModel.eigenfrequency, "#.###") + " Hz");
+    DescribeTexts(
+        {TextString(TextId::EigenLine), FormatNumber(gModel.eigenfrequency, "#.###") + " Hz"});
 
     WriteAt(10, kColumn, Text(TextId::ExciterSubscript));
-    gParams.f_err = CheckedNumberEntry(kColumn, 9, TextString(TextId::StartPromptFErr), start.f_err,
-                                       ValueRule::ExciterFrequency, 0, &OscillatorParams::f_err);
+    SetExciterFrequency(Ask(start, Parameter::f_err), ReadoutOnScreen::No);
     // The coupling is always suspension here, so its amplitude is A.
-    gParams.A = CheckedNumberEntry(kColumn, 12, TextString(TextId::StartPromptA), start.A,
-                                   ValueRule::AnyFinite, 0, &OscillatorParams::A);
-    gParams.k = CheckedNumberEntry(kColumn, 14, TextString(TextId::StartPromptK), start.k,
-                                   ValueRule::AnyFinite, 0, &OscillatorParams::k);
-    gParams.v0 = CheckedNumberEntry(kColumn, 16, TextString(TextId::StartPromptV0), start.v0,
-                                    ValueRule::AnyFinite, 0, &OscillatorParams::v0);
-    gParams.x0 = CheckedNumberEntry(kColumn, 18, TextString(TextId::StartPromptX0), start.x0,
-                                    ValueRule::AnyFinite, 0, &OscillatorParams::x0);
-    gParams.dt = CheckedNumberEntry(kColumn, 20, TextString(TextId::StartPromptDt),
-                                    start.dt.value_or(gParams.dt), ValueRule::TimeStep,
-                                    gParams.timeFactor, &OscillatorParams::dt_base);
+    for (const Parameter which : {Parameter::A, Parameter::k, Parameter::v0, Parameter::x0})
+        Take(which, Ask(start, which));
+    // Taken as the model's step first, then set as the base step below.
+    gModel.params.dt = Ask(start, Parameter::dt);
     WriteAt(kRaiseHintRow, kColumn, Text(TextId::RaiseHint));
     WriteAt(kLowerHintRow, kColumn, Text(TextId::LowerHint));
     DescribeTexts({TextString(TextId::RaiseHint)});
     DescribeTexts({TextString(TextId::LowerHint)});
 
-    SetTimeStep(gParams.dt);
-    ResetMotion();
+    SetTimeStep(gModel.params.dt);
+    ResetMotion(gModel.params, gModel.motion);
     ContinuePrompt(PromptRow());
     ClearWindow(0);
 }

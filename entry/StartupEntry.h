@@ -1,31 +1,24 @@
 // The start-up entry screen and the data display.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
-// What the start-up entry screen offers as defaults. A lesson's settings may
-// change them before the start; each value has passed the checks of typed
-// input by then. F0, a0 and I0 are not asked for there: they are start values
-// only. Without a time step the screen offers the display's base step.
+#include "entry/ParameterTable.h"
+
+// What a lesson's settings give the start-up: the values given (each has
+// passed the checks of typed input by then) and whether the screen is
+// shown. A parameter not given starts at its start value; the time step at
+// the display's base step. F0, a0 and I0 are not asked for on the screen:
+// they are start values only.
 struct StartValues {
-    double D = 1;
-    double m = 1;
-    double f_err = 0.12;
-    double A = 10;
-    double k = 0.1;
-    double v0 = 0;
-    double x0 = 0;
-    double F0 = 0;
-    double a0 = 0;
-    double I0 = 0;
-    std::optional<double> dt;
+    std::array<std::optional<double>, kParameterCount> given;
     // The screen is not shown: the values are taken as they stand.
     bool skipScreen = false;
 };
-extern StartValues gStartValues;
-
-void StartupEntryScreen();
+// The screen with `start` offered as the defaults (or taken as they stand).
+void StartupEntryScreen(const StartValues& start);
 void ShowData();
 
 // The eleven lines of the data box, each ending with the line separator "|";

@@ -2,9 +2,11 @@
 // box, then the same value is asked for again in the same place.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "model/Oscillator.h"
+#include "texts/TextId.h"
 
 enum class ValueRule {
     AnyFinite,   // every finite number
@@ -29,22 +31,20 @@ constexpr double kSmallestTimeStep = 0.001;
 // number: a huge base step stretched by a time factor may not be.
 bool TimeStepStaysFinite(double baseStep, double timeFactor);
 
-// Empty when the value is accepted, else the German message to show.
+// Nothing when the value is accepted, else the message to show.
 // `otherValue` is m for SpringConstant, D for Mass and the time factor in
 // force for TimeStep (the model's step is the base step times it).
+std::optional<TextId> RuleRefusal(ValueRule rule, double value, double otherValue);
+// The same as the message's text; empty when the value is accepted.
 std::string RefusalMessage(ValueRule rule, double value, double otherValue);
 
 // Where an entered value goes in the model's parameters; nullptr for one
 // the model does not compute with (a0, which is only shown).
 using ParameterField = double OscillatorParams::*;
 
-// Empty when the model can work with the current parameters and `value` in
-// `field` (MotionStaysFinite), else the German message to show: the number
-// is too large, or, for a mass, too close to 0. A value for dt_base is the
-// base step, which the time factor in force stretches.
-std::string ModelRefusal(ParameterField field, double value);
-
-// NumberEntry that asks again after showing the refusal: first the rule's
-// refusal, then the model's for `field`.
-double CheckedNumberEntry(int column, int row, const std::string& prompt, double defaultValue,
-                          ValueRule rule, double otherValue = 0, ParameterField field = nullptr);
+// Nothing when the model can work with `base` and `value` in `field`
+// (MotionStaysFinite), else the message to show: the number is too large,
+// or, for a mass, too close to 0. A value for dt_base is the base step,
+// which the time factor of `base` stretches.
+std::optional<TextId> ModelRefusal(const OscillatorParams& base, ParameterField field,
+                                   double value);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "display/Display.h"
+
 // Reference edges shared by all panels.
 inline constexpr int16_t kPanelLeft = 3;
 inline constexpr int16_t kPanelTop = 6;
@@ -17,10 +19,10 @@ inline constexpr int16_t kHalfWidthGridSpacing = 19;
 
 // Colour roles of the frames. Captions take the colour of the curve that is
 // drawn in their panel.
-inline constexpr int kSchemeVelocity = 1;   // velocity curves, eigenfrequency marker
-inline constexpr int kSchemeFrame = 2;      // panels, axes, grids, force and x curves
-inline constexpr int kSchemeDesk = 4;       // the background around the panels
-inline constexpr int kSchemeHighlight = 8;  // power curve, x curve of the full-width frame
+inline constexpr ColourRole kSchemeVelocity = ColourRole::Curve;   // velocity curves, eigenfrequency marker
+inline constexpr ColourRole kSchemeFrame = ColourRole::Frame;      // panels, axes, grids, force and x curves
+inline constexpr ColourRole kSchemeDesk = ColourRole::Desk;       // the background around the panels
+inline constexpr ColourRole kSchemeHighlight = ColourRole::Highlight;  // power curve, x curve of the full-width frame
 
 // Fill patterns: plain scheme background, and the 50 % checkerboard that
 // stands in for the background on monochrome displays.
@@ -38,7 +40,7 @@ void DrawGrid(int left, int spacing, int bottomRow, int topRow);
 void PrintAtCell(int row, int column, std::string_view text);
 // Graphic text with its bottom pixel row at y, in the given colour scheme
 // (which stays selected).
-void DrawCaption(int x, int y, std::string_view text, int scheme);
+void DrawCaption(int x, int y, std::string_view text, ColourRole scheme);
 // trunc(WidthRatio): 2 on 640-pixel screens, 1 on 320-pixel screens.
 int WidthMultiple();
 

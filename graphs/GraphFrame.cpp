@@ -4,6 +4,7 @@
 
 #include "display/Display.h"
 #include "graphs/FrameElements.h"
+#include "graphs/LessonModel.h"
 #include "graphs/PlotLayout.h"
 #include "model/GraphKind.h"
 #include "platform/Platform.h"
@@ -72,7 +73,7 @@ void DrawForceVelocityCaptions() {
 
 // Graph kinds 1 and 2: an upper panel (P or x) over the F/v panel.
 void DrawFullWidthLayout() {
-    const bool power = gGraphKind == PowerForceVelocity;
+    const bool power = gModel.graphKind == GraphKind::PowerForceVelocity;
     const int labelColumn = sx(kFullWidthLabelColumn) - kLabelColumnShift;
     const int spacing = sx(kFullWidthGridSpacing);
     const TimePanel upper{sx(kPanelLeft), gLayout.rightEdge, spacing,
@@ -150,14 +151,14 @@ void PrintAtCell(int row, int column, std::string_view text) {
     PrintText(text);
 }
 
-void DrawCaption(int x, int y, std::string_view text, int scheme) {
+void DrawCaption(int x, int y, std::string_view text, ColourRole scheme) {
     ApplyColourScheme(scheme);
     // Two-colour screens draw the velocity in black on the black ground the
     // scheme keeps: its caption would be black on black. It keeps the
     // curve's colour and gets a white cell; the scheme's colours stay.
     const int foreground = ForegroundColour();
     const int background = BackgroundColour();
-    if (gDisplay.displayKind == TwoColour && foreground == background)
+    if (gDisplay.displayKind == DisplayKind::TwoColour && foreground == background)
         SetColours(foreground, 1 - foreground);
     DrawText(x, y, text);
     SetColours(foreground, background);
@@ -186,20 +187,20 @@ void DrawGraphFrame() {
     ClearDrawingArea();
     ApplyColourScheme(kSchemeFrame);
     SetFillPattern(IsMonochromeDisplay() ? kPatternCheckerboard : kPatternPlain);
-    switch (gGraphKind) {
-        case PowerForceVelocity:
-        case DisplacementForceVelocity:
+    switch (gModel.graphKind) {
+        case GraphKind::PowerForceVelocity:
+        case GraphKind::DisplacementForceVelocity:
             DrawFullWidthLayout();
             break;
-        case PowerAndDisplacement:
+        case GraphKind::PowerAndDisplacement:
             DrawLeftTimePanels();
             DrawRightTimePanels();
             break;
-        case PhaseDiagram:
+        case GraphKind::PhaseDiagram:
             DrawLeftTimePanels();
             DrawPhasePanel();
             break;
-        case ResonanceCurve:
+        case GraphKind::ResonanceCurve:
             DrawResonanceLayout();
             break;
         default:

@@ -3,6 +3,7 @@
 #include "display/Display.h"
 #include "graphs/FrameElements.h"
 #include "graphs/GraphFrame.h"
+#include "graphs/LessonModel.h"
 #include "graphs/PlotLayout.h"
 #include "graphs/Readouts.h"
 #include "model/Oscillator.h"
@@ -70,7 +71,7 @@ void DrawResonanceLayout() {
     DrawGrid(R, sx(kHalfWidthGridSpacing), sy(kPanelBottom), sy(kPanelTop));
     // The frequency axis maps f to R + f * hzScale; a marker off the panel
     // (f0 above 0.308 Hz) is still drawn and left to the screen's clipping.
-    const double markerColumn = R + gEigenfrequency * gLayout.hzScale;
+    const double markerColumn = R + gModel.eigenfrequency * gLayout.hzScale;
     DrawCaption(sx(kAmplitudeCaptionAt.x) + R, sy(kAmplitudeCaptionAt.y),
                 Text(TextId::AmplitudeCaption), kSchemeFrame);
     DrawCaption(

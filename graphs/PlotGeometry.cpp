@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "display/Display.h"
+#include "graphs/LessonModel.h"
 #include "graphs/PlotLayout.h"
-#include "graphs/PlotStep.h"
 #include "model/Oscillator.h"
 #include "model/SweepState.h"
 #include "platform/Platform.h"
@@ -21,7 +21,7 @@ constexpr int16_t kBandBelow = 39;
 }  // namespace
 
 PlotQuantities ReadPlotQuantities() {
-    const OscillatorState& s = gMotion;
+    const OscillatorState& s = gModel.motion;
     PlotQuantities q;
     q.forcePerMass = ExciterForcePerMass(s);
     q.v = StepVelocity(s);
@@ -64,8 +64,12 @@ void ClipFullHeight(int left, int right) {
     ClipRows(left, sy(kPanelTop), right, sy(kPanelBottom));
 }
 
-int16_t CurrentColumn() { return ToScreenCoord(gSweep.column); }
-int16_t PreviousColumn() { return ToScreenCoord(gSweep.previousColumn); }
+int16_t CurrentColumn() {
+    return ToScreenCoord(gModel.sweep.column);
+}
+int16_t PreviousColumn() {
+    return ToScreenCoord(gModel.sweep.previousColumn);
+}
 
 void DrawPowerStroke(int16_t c, int16_t powerRow) {
     DrawLine(c, ToScreenCoord(gLayout.upperAxisRow) - 1, c, powerRow);

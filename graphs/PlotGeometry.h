@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "display/Display.h"
+
 // What the plot reads from the model after a step.
 struct PlotQuantities {
     double forcePerMass = 0;  // F/m, the exciter force per mass
@@ -47,9 +49,9 @@ void DrawPowerStroke(int16_t c, int16_t powerRow);
 constexpr int16_t kCurveLeft = 4;
 
 // Colour schemes of the curves.
-constexpr int kSchemeForce = 2;     // also the displacement of kinds 3, 5 and the phase trace
-constexpr int kSchemeVelocity = 1;  // also the power strokes
-constexpr int kSchemePower = 8;     // also the displacement of kind 2
+constexpr ColourRole kSchemeForce = ColourRole::Frame;     // also the displacement of kinds 3, 5 and the phase trace
+constexpr ColourRole kSchemeVelocity = ColourRole::Curve;  // also the power strokes
+constexpr ColourRole kSchemePower = ColourRole::Highlight;     // also the displacement of kind 2
 
 // Reference units per unit of each quantity.
 constexpr double kForceScale = 0.5;
@@ -65,3 +67,15 @@ int16_t DrawForceAndVelocity(const PlotQuantities& q, int right);
 // The power strokes and the power curve on the upper zero line, clipped to
 // the upper panel from sx(4) to `right`; stores previousPowerRow.
 void DrawPowerCurve(const PlotQuantities& q, int right);
+
+// Where each curve ended at the previous plot step: its next segment starts
+// there. Lives on across sweeps and graph kinds.
+struct PlotMemory {
+    int16_t previousForceRow = 0;
+    int16_t previousVelocityRow = 0;
+    int16_t previousPowerRow = 0;
+    int16_t previousDisplacementRow = 0;   // graph kind 4: last phase column (0: do not join)
+    int16_t previousRightVelocityRow = 0;  // graph kind 4: last phase row
+};
+
+extern PlotMemory gPlot;

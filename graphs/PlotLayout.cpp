@@ -36,5 +36,6 @@ int16_t ToScreenCoord(double value) {
 }
 
 bool IsMonochromeDisplay() {
-    return gDisplay.displayKind == TwoColour || gDisplay.colourMode == Mono;
+    return gDisplay.displayKind == DisplayKind::TwoColour ||
+           gDisplay.colourMode == ColourMode::Mono;
 }

@@ -7,6 +7,7 @@
 #include "graphs/PlotStep.h"
 
 #include "display/Display.h"
+#include "graphs/LessonModel.h"
 #include "graphs/PlotGeometry.h"
 #include "graphs/PlotLayout.h"
 #include "graphs/SplitPlots.h"
@@ -26,7 +27,7 @@ void PlotFullWidthStep() {
     const PlotQuantities q = ReadPlotQuantities();
     const int right = gLayout.rightEdge;
     gPlot.previousVelocityRow = DrawForceAndVelocity(q, right);
-    if (gGraphKind == PowerForceVelocity) {
+    if (gModel.graphKind == GraphKind::PowerForceVelocity) {
         DrawPowerCurve(q, right);
     } else {
         ClipUpperPanel(sx(kCurveLeft), right);
@@ -50,22 +51,21 @@ void PlotResonanceStep() {
 }  // namespace
 
 void PlotStep() {
-    RecordSweepRow(gSweep.column);  // for the data export; draws nothing
-    switch (gGraphKind) {
-    case PowerForceVelocity:
-    case DisplacementForceVelocity:
-        PlotFullWidthStep();
-        break;
-    case PowerAndDisplacement:
-        PlotPowerAndDisplacementStep();
-        break;
-    case PhaseDiagram:
-        PlotPhaseDiagramStep();
-        break;
-    case ResonanceCurve:
-        PlotResonanceStep();
-        break;
-    default:
-        break;  // no such layout: nothing to draw
+    switch (gModel.graphKind) {
+        case GraphKind::PowerForceVelocity:
+        case GraphKind::DisplacementForceVelocity:
+            PlotFullWidthStep();
+            break;
+        case GraphKind::PowerAndDisplacement:
+            PlotPowerAndDisplacementStep();
+            break;
+        case GraphKind::PhaseDiagram:
+            PlotPhaseDiagramStep();
+            break;
+        case GraphKind::ResonanceCurve:
+            PlotResonanceStep();
+            break;
+        default:
+            break;  // no such layout: nothing to draw
     }
 }

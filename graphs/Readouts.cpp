@@ -5,6 +5,7 @@
 
 #include "display/Display.h"
 #include "graphs/FrameElements.h"
+#include "graphs/LessonModel.h"
 #include "model/FrequencyText.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
@@ -64,18 +65,21 @@ ReadoutPlace ExciterPlace() {
 ReadoutPlace EigenPlace() {
     const int m = WidthMultiple();
     if (m == 2) {
-        const int16_t column = gGraphKind < PhaseDiagram ? kEigenColumnWide : kEigenColumnNarrow;
+        const int16_t column =
+            gModel.graphKind < GraphKind::PhaseDiagram ? kEigenColumnWide : kEigenColumnNarrow;
         return GraphicPlace(sx(column), sy(kReadoutBaseRow));
     }
-    if (gGraphKind == PhaseDiagram) return CellPlace(kPhaseEigenCellRow, m * kPhaseEigenCellColumns);
-    if (gGraphKind == ResonanceCurve) return CellPlace(kResonanceEigenCellRow, kResonanceEigenCellColumn);
+    if (gModel.graphKind == GraphKind::PhaseDiagram)
+        return CellPlace(kPhaseEigenCellRow, m * kPhaseEigenCellColumns);
+    if (gModel.graphKind == GraphKind::ResonanceCurve)
+        return CellPlace(kResonanceEigenCellRow, kResonanceEigenCellColumn);
     return CellPlace(kReadoutCellRow, m * kEigenCellColumns);
 }
 
 // Kinds 1 to 4 write on the ground between the panels, kind 5 inside the
 // displacement panel; the text cells of the narrow screens in colour scheme 2.
 void SelectReadoutColours() {
-    ApplyColourScheme(gGraphKind < ResonanceCurve ? kSchemeDesk : kSchemeFrame);
+    ApplyColourScheme(gModel.graphKind < GraphKind::ResonanceCurve ? kSchemeDesk : kSchemeFrame);
     if (WidthMultiple() != 2) ApplyColourScheme(kSchemeFrame);
 }
 
@@ -107,11 +111,11 @@ void BlankCutPart(const ReadoutPlace& place, size_t cells, int frameLeft, int fr
 }  // namespace
 
 void DrawReadouts() {
-    DescribeReadouts(exciterReadout, eigenReadout);
+    DescribeReadouts(gModel.readouts.exciter, gModel.readouts.eigen);
     SelectReadoutColours();
     SetClip(0, 0, gDisplay.ScreenWidth, gDisplay.ScreenHeight);
-    Write(ExciterPlace(), PaddedExciter(exciterReadout));
-    Write(EigenPlace(), PaddedEigen(eigenReadout));
+    Write(ExciterPlace(), PaddedExciter(gModel.readouts.exciter));
+    Write(EigenPlace(), PaddedEigen(gModel.readouts.eigen));
 }
 
 void HideReadoutsBelowWindow() {
@@ -125,9 +129,9 @@ void HideReadoutsBelowWindow() {
 
     SelectWindow(0);
     SelectReadoutColours();
-    BlankCutPart(ExciterPlace(), PaddedExciter(exciterReadout).size(), frameLeft, frameRight,
-                 frameBottom);
-    BlankCutPart(EigenPlace(), PaddedEigen(eigenReadout).size(), frameLeft, frameRight,
+    BlankCutPart(ExciterPlace(), PaddedExciter(gModel.readouts.exciter).size(), frameLeft,
+                 frameRight, frameBottom);
+    BlankCutPart(EigenPlace(), PaddedEigen(gModel.readouts.eigen).size(), frameLeft, frameRight,
                  frameBottom);
     SelectWindow(window);
     SetColours(foreground, background);

@@ -4,9 +4,9 @@
 #include "graphs/SplitPlots.h"
 
 #include "display/Display.h"
+#include "graphs/LessonModel.h"
 #include "graphs/PlotGeometry.h"
 #include "graphs/PlotLayout.h"
-#include "graphs/PlotStep.h"
 #include "model/SweepState.h"
 #include "platform/Platform.h"
 
@@ -32,13 +32,13 @@ void PlotPowerAndDisplacementStep() {
     const int16_t velocityRow = PlotLeftHalf(q);
 
     // The right-hand graphs run at the same time offset as the left ones.
-    gSweep.rightColumn = gLayout.rightPanelLeft + gSweep.column - sx(kCurveLeft);
+    gModel.sweep.rightColumn = gLayout.rightPanelLeft + gModel.sweep.column - sx(kCurveLeft);
     // No join across the start of a new sweep (the previous right column then
     // lies further right) or from a column left of the right panel.
-    const bool join = gSweep.previousRightColumn < gSweep.rightColumn &&
-                      gLayout.rightPanelLeft < gSweep.previousRightColumn;
-    const int16_t from = ToScreenCoord(gSweep.previousRightColumn);
-    const int16_t to = ToScreenCoord(gSweep.rightColumn);
+    const bool join = gModel.sweep.previousRightColumn < gModel.sweep.rightColumn &&
+                      gLayout.rightPanelLeft < gModel.sweep.previousRightColumn;
+    const int16_t from = ToScreenCoord(gModel.sweep.previousRightColumn);
+    const int16_t to = ToScreenCoord(gModel.sweep.rightColumn);
 
     ApplyColourScheme(kSchemeVelocity);
     const int16_t rightVelocityRow = RowBelow(gLayout.rightAxisRow, kVelocityScale * q.v);

@@ -8,11 +8,12 @@ constexpr int kSettlingSteps = 250;
 constexpr int kMeasuringSteps = 2000;
 }  // namespace
 
-AmplitudeRun MeasureAmplitude(double& column, double columnStep) {
-    RunMotionSteps(kSettlingSteps, [&](double) { column = column + columnStep; });
-    const double runTime = RunTime(gMotion, gParams.dt);
+AmplitudeRun MeasureAmplitude(const OscillatorParams& p, OscillatorState& s, double& column,
+                              double columnStep) {
+    RunMotionSteps(p, s, kSettlingSteps, [&](double) { column = column + columnStep; });
+    const double runTime = RunTime(s, p.dt);
     double amplitude = 0;
-    RunMotionSteps(kMeasuringSteps, [&](double x) {
+    RunMotionSteps(p, s, kMeasuringSteps, [&](double x) {
         column = column + columnStep;
         // Starts at 0 and only grows: the largest positive x of the run.
         if (amplitude < x && amplitude >= 0) amplitude = x;

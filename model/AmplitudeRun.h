@@ -1,6 +1,8 @@
 // The measuring run of one resonance point: pure model arithmetic.
 #pragma once
 
+#include "model/Oscillator.h"
+
 struct AmplitudeRun {
     double amplitude = 0;
     // How long the motion had run at its frequency when the measuring run
@@ -11,4 +13,5 @@ struct AmplitudeRun {
 // Lets the motion settle for 250 steps, then takes the largest positive
 // displacement of the next 2000 steps as the amplitude. Every model step also
 // moves the sweep's column on by `columnStep`; `column` is updated in place.
-AmplitudeRun MeasureAmplitude(double& column, double columnStep);
+AmplitudeRun MeasureAmplitude(const OscillatorParams& p, OscillatorState& s, double& column,
+                              double columnStep);

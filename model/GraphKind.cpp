@@ -2,15 +2,18 @@
 
 #include "texts/Texts.h"
 
-GraphKind gGraphKind = DisplacementForceVelocity;
-
 std::string_view GraphKindTitle(GraphKind kind) {
     switch (kind) {
-        case PowerForceVelocity: return Text(TextId::KindPowerForceVelocity);
-        case DisplacementForceVelocity: return Text(TextId::KindDisplacementForceVelocity);
-        case PowerAndDisplacement: return Text(TextId::KindPowerAndDisplacement);
-        case PhaseDiagram: return Text(TextId::KindPhaseDiagram);
-        case ResonanceCurve: return Text(TextId::KindResonanceCurve);
+        case GraphKind::PowerForceVelocity:
+            return Text(TextId::KindPowerForceVelocity);
+        case GraphKind::DisplacementForceVelocity:
+            return Text(TextId::KindDisplacementForceVelocity);
+        case GraphKind::PowerAndDisplacement:
+            return Text(TextId::KindPowerAndDisplacement);
+        case GraphKind::PhaseDiagram:
+            return Text(TextId::KindPhaseDiagram);
+        case GraphKind::ResonanceCurve:
+            return Text(TextId::KindResonanceCurve);
         default: return "";
     }
 }

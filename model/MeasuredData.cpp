@@ -4,12 +4,8 @@
 #include "model/Oscillator.h"
 #include "model/SteadyState.h"
 
-MeasuredData gMeasured;
-
-void ResetMeasuredData() { gMeasured = MeasuredData{}; }
-
-void RecordSweepRow(double column) {
-    MeasuredData& d = gMeasured;
+void RecordSweepRow(MeasuredData& d, double column, const OscillatorParams& p,
+                    const OscillatorState& s, GraphKind kind) {
     if (!(column > d.lastColumn)) {
         d.sweepRows.clear();
         d.sweepRowsLeftOut = 0;
@@ -19,38 +15,37 @@ void RecordSweepRow(double column) {
         ++d.sweepRowsLeftOut;
         return;
     }
-    const OscillatorState& s = gMotion;
     SweepRow row;
     // The step has already moved t on; the exciter acted at the time before.
-    row.t = s.t - gParams.dt;
+    row.t = s.t - p.dt;
     row.x = s.x;
     row.v = StepVelocity(s);
-    row.F = gParams.m * ExciterForcePerMass(s);
+    row.F = p.m * ExciterForcePerMass(s);
     row.P = row.F * row.v;
-    row.f_err = gParams.f_err;
-    row.kind = gGraphKind;
+    row.f_err = p.f_err;
+    row.kind = kind;
     d.sweepRows.push_back(row);
 }
 
-void RecordResonancePoint(double amplitude, MeasuredAt when, double runTime) {
-    MeasuredData& d = gMeasured;
+void RecordResonancePoint(MeasuredData& d, const OscillatorParams& p, double amplitude,
+                          MeasuredAt when, double runTime) {
     ++d.pointsMeasured;
     if (d.resonancePoints.size() >= kMaxResonancePoints) {
         ++d.resonancePointsLeftOut;
         return;
     }
-    const double f = gParams.f_err;
+    const double f = p.f_err;
     // runTime / (2m/k), written so that no damping gives 0 decay times.
-    const double decayTimes = runTime * gParams.k / (2 * gParams.m);
+    const double decayTimes = runTime * p.k / (2 * p.m);
     d.resonancePoints.push_back(
-        {f, amplitude, SteadyStateAmplitude(gParams, f), when, runTime, decayTimes});
+        {f, amplitude, SteadyStateAmplitude(p, f), when, runTime, decayTimes});
 }
 
 std::size_t LatestResonancePoint(const MeasuredData& d) {
     return d.resonancePoints.empty() && d.resonancePointsLeftOut == 0 ? 0 : d.pointsMeasured;
 }
 
-void ClearResonancePoints() {
-    gMeasured.resonancePoints.clear();
-    gMeasured.resonancePointsLeftOut = 0;
+void ClearResonancePoints(MeasuredData& d) {
+    d.resonancePoints.clear();
+    d.resonancePointsLeftOut = 0;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/GraphKind.h"
+#include "model/Oscillator.h"
 
 // One drawn plot step, as the model stands after it.
 struct SweepRow {
@@ -17,7 +18,7 @@ struct SweepRow {
     double F = 0;      // exciter force, m * F/m
     double P = 0;      // power taken up, F * v
     double f_err = 0;  // Hz
-    GraphKind kind = 0;
+    GraphKind kind{};  // 0 until recorded: no graph kind
 };
 
 // When a resonance point was measured: at the end of a sweep of the
@@ -50,8 +51,6 @@ struct MeasuredData {
     std::size_t pointsMeasured = 0;
 };
 
-extern MeasuredData gMeasured;
-
 // A sweep on the widest screen with the smallest time step a user is likely
 // to type (0.001 s) has 62400 plot steps; a resonance curve across the whole
 // panel has 150 points. Beyond these bounds rows are counted, not kept, so a
@@ -59,18 +58,20 @@ extern MeasuredData gMeasured;
 constexpr std::size_t kMaxSweepRows = 100'000;
 constexpr std::size_t kMaxResonancePoints = 100'000;
 
-void ResetMeasuredData();
-// Called from the plot step with the column it is drawn at. A column that is
+// Called by the sweep for each plot step it draws, with the column the step
+// is drawn at and the model as it stands after the step. A column that is
 // not right of the previous one begins a new sweep (the sweep starts again
 // at the left edge after each prompt and after every reset), so the rows of
 // the last sweep stay until the next sweep draws its first step.
-void RecordSweepRow(double column);
-// Called when a resonance point has been measured, before the frequency is
-// raised for the next one, with how long the motion had run at the
-// frequency when the measuring run began.
-void RecordResonancePoint(double amplitude, MeasuredAt when, double runTime);
+void RecordSweepRow(MeasuredData& d, double column, const OscillatorParams& p,
+                    const OscillatorState& s, GraphKind kind);
+// Called when a resonance point has been measured at p.f_err, before the
+// frequency is raised for the next one, with how long the motion had run at
+// the frequency when the measuring run began.
+void RecordResonancePoint(MeasuredData& d, const OscillatorParams& p, double amplitude,
+                          MeasuredAt when, double runTime);
 // A new resonance curve begins.
-void ClearResonancePoints();
+void ClearResonancePoints(MeasuredData& d);
 // The latest point of the resonance curve by its number in pointsMeasured, 0
 // while the curve has none.
 std::size_t LatestResonancePoint(const MeasuredData& d);

@@ -10,23 +10,15 @@
 
 #include "model/Oscillator.h"
 
-// C*dt^2/m of the coupling in force, taken with the current omega.
-inline double CurrentDriveCoefficient() {
-    const OscillatorState& s = gMotion;
-    return CouplingDrive(gParams.coupling, s.forceCoeff, s.suspensionCoeff, s.currentCoeff,
-                         gParams.m, gParams.D, s.omega);
-}
-
 // `steps` model steps; afterStep(x) is called after each with the new
-// displacement. afterStep must not touch the model's records.
+// displacement. afterStep must not touch `p` or `s`.
 template <typename AfterStep>
-void RunMotionSteps(int steps, AfterStep afterStep) {
-    OscillatorState& s = gMotion;
+void RunMotionSteps(const OscillatorParams& p, OscillatorState& s, int steps, AfterStep afterStep) {
     if (steps <= 0) return;
     // Nothing changes omega or the coefficients during a run.
-    const double driveCoeff = CurrentDriveCoefficient();
+    const double driveCoeff = CurrentDriveCoefficient(p, s);
     const double omega = s.omega, posCoeff = s.posCoeff, dampCoeff = s.dampCoeff;
-    const double step = gParams.dt;
+    const double step = p.dt;
     FollowRunOmega(s);
     double x = s.x, dx = s.dx, vdt = s.vdt, t = s.t, ddx = 0, driveTerm = 0;
     for (int i = 0; i < steps; ++i) {

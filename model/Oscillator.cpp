@@ -13,16 +13,9 @@
 #include <initializer_list>
 
 #include "model/FrequencyText.h"
-#include "model/MotionRun.h"
 #include "numbers/DecimalDigits.h"
 #include "numbers/NumberText.h"
 #include "texts/Texts.h"
-
-OscillatorParams gParams;
-OscillatorState gMotion;
-double gEigenfrequency = 0;
-std::string exciterReadout;
-std::string eigenReadout;
 
 namespace {
 // The readouts show at most five characters of the number: "12.346" is cut
@@ -59,17 +52,7 @@ std::string ReadoutNumber(double value) {
 
 }  // namespace
 
-void ResetOscillatorRecords() {
-    gParams = OscillatorParams{};
-    gMotion = OscillatorState{};
-    gEigenfrequency = 0;
-    exciterReadout.clear();
-    eigenReadout.clear();
-}
-
-void ResetMotion() {
-    const OscillatorParams& p = gParams;
-    OscillatorState& s = gMotion;
+void ResetMotion(const OscillatorParams& p, OscillatorState& s) {
     const double dt = p.dt;
     s.posCoeff = (-p.D / p.m) * (dt * dt);
     s.dt2OverM = (1 / p.m) * (dt * dt);
@@ -91,27 +74,25 @@ void ResetMotion() {
     s.dx = 0.5 * a + s.vdt;
 }
 
-double SecondDifference(double x, double vdt) {
-    OscillatorState& s = gMotion;
+double SecondDifference(const OscillatorParams& p, OscillatorState& s, double x, double vdt) {
     // Everything that does not need the sine is read before it is called,
     // so that the state need not be fetched again after the call; the
     // operations and their order are those of the difference equation.
     const double restoring = s.posCoeff * x;
     const double damping = s.dampCoeff * vdt;  // the velocity one step behind
-    const double driveCoeff = CurrentDriveCoefficient();
+    const double driveCoeff = CurrentDriveCoefficient(p, s);
     const double driveTerm = std::sin(s.omega * s.t) * driveCoeff;
     s.driveCoeff = driveCoeff;
     s.driveTerm = driveTerm;
     return restoring - driveTerm - damping;
 }
 
-void StepMotion() {
-    OscillatorState& s = gMotion;
+void StepMotion(const OscillatorParams& p, OscillatorState& s) {
     const double dx = s.dx;
     const double x = s.x + dx;
-    const double t = s.t + gParams.dt;
+    const double t = s.t + p.dt;
     s.x = x;
-    const double ddx = SecondDifference(x, s.vdt);
+    const double ddx = SecondDifference(p, s, x, s.vdt);
     const double increment = dx + ddx;
     s.ddx = ddx;
     s.t = t;
@@ -121,8 +102,8 @@ void StepMotion() {
     ++s.runSteps;
 }
 
-double Eigenfrequency() {
-    return std::sqrt(gParams.D / gParams.m) / kTwoPi;
+double Eigenfrequency(const OscillatorParams& p) {
+    return std::sqrt(p.D / p.m) / kTwoPi;
 }
 
 namespace {
@@ -135,27 +116,21 @@ bool AllFinite(std::initializer_list<double> values) {
 
 }  // namespace
 
-// The candidate is tried on the records themselves, with the very steps the
-// program takes, and the records are put back.
+// The candidate is tried with the very steps the program takes.
 bool MotionStaysFinite(const OscillatorParams& candidate) {
-    const OscillatorParams savedParams = gParams;
-    const OscillatorState savedMotion = gMotion;
-    gParams = candidate;
-    const double f0 = Eigenfrequency();
-    ResetMotion();
-    const OscillatorState& s = gMotion;
+    OscillatorState s;
+    const double f0 = Eigenfrequency(candidate);
+    ResetMotion(candidate, s);
     bool finite = AllFinite({f0, s.posCoeff, s.dt2OverM, s.suspensionCoeff, s.forceCoeff,
                              s.currentCoeff, s.dampCoeff, s.omega, s.invDt, s.invDt2, s.x, s.dx,
                              s.vdt});
     if (finite) {
-        StepMotion();
+        StepMotion(candidate, s);
         const double v = StepVelocity(s);
         const double force = ExciterForcePerMass(s);
         finite = AllFinite({s.x, s.dx, s.vdt, s.ddx, s.driveCoeff, s.driveTerm, v, force,
-                            force * gParams.m * v});
+                            force * candidate.m * v});
     }
-    gParams = savedParams;
-    gMotion = savedMotion;
     return finite;
 }
 
@@ -168,9 +143,9 @@ std::string EigenReadoutText(double f0) {
 }
 
 // Neither rounded value goes back into the parameters.
-void UpdateFrequencyReadouts() {
-    exciterReadout = ExciterReadoutText(ToThousandths(gParams.f_err));
-    eigenReadout = EigenReadoutText(ToThousandths(gEigenfrequency));
+void UpdateFrequencyReadouts(FrequencyReadouts& readouts, double fErr, double f0) {
+    readouts.exciter = ExciterReadoutText(ToThousandths(fErr));
+    readouts.eigen = EigenReadoutText(ToThousandths(f0));
 }
 
 double ToThousandths(double v) {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 // 6.28 stands for 2*pi on purpose: every frequency of the program uses it.
 constexpr double kTwoPi = 6.28;
@@ -72,6 +71,12 @@ struct OscillatorState {
     double runOmega = 0;
 };
 
+// C*dt^2/m of the coupling in force, taken with the current omega.
+inline double CurrentDriveCoefficient(const OscillatorParams& p, const OscillatorState& s) {
+    return CouplingDrive(p.coupling, s.forceCoeff, s.suspensionCoeff, s.currentCoeff, p.m, p.D,
+                         s.omega);
+}
+
 // How long (s) the motion has run at its current frequency.
 inline double RunTime(const OscillatorState& s, double dt) {
     return static_cast<double>(s.runSteps) * dt;
@@ -90,23 +95,16 @@ inline void FollowRunOmega(OscillatorState& s) {
     }
 }
 
-extern OscillatorParams gParams;
-extern OscillatorState gMotion;
-// The stored eigenfrequency f0 (Hz), recomputed where D or m is entered.
-extern double gEigenfrequency;
-extern std::string exciterReadout;  // "f err = 0.12 Hz"
-extern std::string eigenReadout;    // "f = 0.159 Hz"
-
-// Puts the start values back (used once at start and by tests).
-void ResetOscillatorRecords();
-void ResetMotion();
-void StepMotion();
-double SecondDifference(double x, double vdt);
-double Eigenfrequency();
+// Starts the motion afresh from x0 and v0 with the parameters as they stand.
+void ResetMotion(const OscillatorParams& p, OscillatorState& s);
+void StepMotion(const OscillatorParams& p, OscillatorState& s);
+// dt^2 times the acceleration at displacement x with the velocity step vdt;
+// keeps the exciter's term and coefficient in `s`.
+double SecondDifference(const OscillatorParams& p, OscillatorState& s, double x, double vdt);
+double Eigenfrequency(const OscillatorParams& p);
 // Whether the model can work with `candidate`: its eigenfrequency, the
 // coefficients of its step and the motion after the first step are all
 // numbers (a mass of 1e-320 makes D/m infinite, a start velocity of 1e308
-// overflows at once). The model's records are left as they were.
+// overflows at once). Tried on a motion of its own.
 bool MotionStaysFinite(const OscillatorParams& candidate);
-void UpdateFrequencyReadouts();
 double ToThousandths(double v);

@@ -11,7 +11,4 @@ struct SweepState {
     int16_t sweepEndColumn = 0;
     double rightColumn = 0;
     double previousRightColumn = 0;
-    int frequencyChangeFlag = 0;  // 0; 1 readout to refresh; 3 both buttons
 };
-
-extern SweepState gSweep;

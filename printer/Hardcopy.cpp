@@ -10,13 +10,7 @@
 #include "printer/PrinterLine.h"
 #include "texts/Texts.h"
 
-HardcopyDensity gHardcopyDensity;
-PrintoutGeometry gPrintout;
-std::vector<uint16_t> gLineBuffer;
-std::vector<int16_t> gBitWeights;
-
 namespace {
-
 
 // The density list's limits: an 8-pin printer accepts items below 8 only.
 constexpr int kEightPinLimit = 8;
@@ -47,20 +41,21 @@ void Send(std::initializer_list<uint8_t> bytes) {
 // an 8-pin printer is 8 dot rows, 24/180 inch on a 24-pin printer 24 rows).
 void SendPassAdvance() { Send({kCr, kEsc, 'J', 24}); }
 
-void SendPrintout() {
+void SendPrintout(PrinterRecords& printer) {
     const Region region = SelectRegion();
     if (region.cancelled) return;
-    gPrintout = ComputePrintoutGeometry(region, gHardcopyDensity.m, gHardcopyDensity.d);
-    const PrintoutGeometry& g = gPrintout;
+    printer.printout = ComputePrintoutGeometry(region, printer.density.m, printer.density.d);
+    const PrintoutGeometry& g = printer.printout;
     SendPassAdvance();
     for (int32_t p = g.firstPass; p <= g.lastPass; ++p) {
         int32_t top = g.P * p;
         int32_t lastRow = top <= g.region.y2 ? g.P - 1 : g.region.y2 % g.P;
-        int32_t idx = BuildPrinterLine(top, lastRow);
+        int32_t idx = BuildPrinterLine(printer, top, lastRow);
         int32_t n = idx / g.K;
         Send({kEsc, '*', static_cast<uint8_t>(g.m), static_cast<uint8_t>(n % 256),
               static_cast<uint8_t>(n / 256)});
-        for (int32_t i = 1; i <= idx; ++i) PrinterSendByte(static_cast<uint8_t>(gLineBuffer[i]));
+        for (int32_t i = 1; i <= idx; ++i)
+            PrinterSendByte(static_cast<uint8_t>(printer.lineBuffer[i]));
         SendPassAdvance();
     }
     Send({kCr, kLf, kCr, kLf, kCr, kLf, kEsc, '2', kCr, kLf});
@@ -68,9 +63,9 @@ void SendPrintout() {
 
 }  // namespace
 
-void AllocateHardcopyBuffers() {
-    gLineBuffer.assign(kLineBufferLast + 1, 0);
-    gBitWeights.assign(9, 0);
+void AllocateHardcopyBuffers(PrinterRecords& printer) {
+    printer.lineBuffer.assign(kLineBufferLast + 1, 0);
+    printer.bitWeights.assign(9, 0);
 }
 
 PrintoutGeometry ComputePrintoutGeometry(const Region& region, int32_t m, int32_t d) {
@@ -87,14 +82,14 @@ PrintoutGeometry ComputePrintoutGeometry(const Region& region, int32_t m, int32_
     return g;
 }
 
-int32_t BuildPrinterLine(int32_t top, int32_t lastRow) {
-    if (gLineBuffer.size() != kLineBufferLast + 1 || gBitWeights.size() != 9)
-        AllocateHardcopyBuffers();
+int32_t BuildPrinterLine(PrinterRecords& printer, int32_t top, int32_t lastRow) {
+    if (printer.lineBuffer.size() != kLineBufferLast + 1 || printer.bitWeights.size() != 9)
+        AllocateHardcopyBuffers(printer);
     static constexpr int16_t kWeights[8] = {128, 64, 32, 16, 8, 4, 2, 1};
-    std::copy(std::begin(kWeights), std::end(kWeights), gBitWeights.begin());
-    std::fill(gLineBuffer.begin(), gLineBuffer.end(), 0);
+    std::copy(std::begin(kWeights), std::end(kWeights), printer.bitWeights.begin());
+    std::fill(printer.lineBuffer.begin(), printer.lineBuffer.end(), 0);
 
-    const PrintoutGeometry& g = gPrintout;
+    const PrintoutGeometry& g = printer.printout;
     const int paper0 = gDisplay.PaperColours[0];
     const int paper1 = gDisplay.PaperColours[1];
     int32_t i = std::min(g.start, kLineBufferLast);
@@ -105,7 +100,7 @@ int32_t BuildPrinterLine(int32_t top, int32_t lastRow) {
         for (int32_t r = 0; r <= lastRow; ++r) {
             int c = GetPixel(x, top + r);
             if (c >= 0 && c != paper0 && c != paper1)
-                gLineBuffer[i + r / 8] |= static_cast<uint16_t>(gBitWeights[r % 8]);
+                printer.lineBuffer[i + r / 8] |= static_cast<uint16_t>(printer.bitWeights[r % 8]);
         }
         i += g.K;
     }
@@ -114,7 +109,7 @@ int32_t BuildPrinterLine(int32_t top, int32_t lastRow) {
 
 namespace {
 
-void RunHardcopy() {
+void RunHardcopy(PrinterRecords& records) {
     int printer = ChoiceList(Text(TextId::PrinterList));
     int limit = 0;
     if (printer == 1)
@@ -136,24 +131,24 @@ void RunHardcopy() {
             return;
         }
         if (item >= kFirstDensityItem && item <= kLastDensityItem) {
-            gHardcopyDensity.m = kDensities[item - kFirstDensityItem].m;
-            gHardcopyDensity.d = kDensities[item - kFirstDensityItem].d;
+            records.density.m = kDensities[item - kFirstDensityItem].m;
+            records.density.d = kDensities[item - kFirstDensityItem].d;
         }
-        SendPrintout();
+        SendPrintout(records);
     });
     if (cancelled) return;
     // The guard holds for every repetition: each new failure asks again.
     while (!ok) {
         if (AlertBox(1, Text(TextId::PrinterFailure), 1, Text(TextId::PrinterFailureButtons)) != 1)
             return;
-        ok = PrinterGuardedBlock(SendPrintout);
+        ok = PrinterGuardedBlock([&] { SendPrintout(records); });
     }
 }
 
 }  // namespace
 
-void Hardcopy() {
-    RunHardcopy();
+void Hardcopy(PrinterRecords& printer) {
+    RunHardcopy(printer);
     // The region selection ends with both buttons down, and the printout
     // follows at once. Whichever way the command ends, they are let go
     // before the sweep reads the buttons again: there both together would

@@ -4,12 +4,10 @@
 #include <cstdint>
 #include <vector>
 
-struct Region {
-    int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    bool cancelled = false;  // Esc during the selection: nothing prints
-};
+#include "printer/PrinterLine.h"
+#include "printer/Region.h"
 
 // Allocated at start: the line buffer (12 961 entries) and the bit weights.
-void AllocateHardcopyBuffers();
+void AllocateHardcopyBuffers(PrinterRecords& printer);
 Region SelectRegion();
-void Hardcopy();
+void Hardcopy(PrinterRecords& printer);

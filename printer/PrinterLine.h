@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "printer/Hardcopy.h"
+#include "printer/Region.h"
 
 // Highest index of the line buffer; index 0 is never sent.
 constexpr int32_t kLineBufferLast = 12960;
@@ -32,14 +32,18 @@ struct HardcopyDensity {
     int32_t d = 0;
 };
 
-extern HardcopyDensity gHardcopyDensity;
-extern PrintoutGeometry gPrintout;
-extern std::vector<uint16_t> gLineBuffer;   // 12 961 entries
-extern std::vector<int16_t> gBitWeights;    // 9 entries
+// What the hardcopy keeps from one printout to the next.
+struct PrinterRecords {
+    HardcopyDensity density;
+    PrintoutGeometry printout;
+    std::vector<uint16_t> lineBuffer;  // 12 961 entries
+    std::vector<int16_t> bitWeights;   // 9 entries
+};
 
 // The derived values of one printout of `region` in mode m at d dots per inch.
 PrintoutGeometry ComputePrintoutGeometry(const Region& region, int32_t m, int32_t d);
 
-// Fills the line buffer for the pass whose first pixel row is `top` (rows
-// top .. top + lastRow) and returns the index just behind the last image byte.
-int32_t BuildPrinterLine(int32_t top, int32_t lastRow);
+// Fills the line buffer for the pass of `printer.printout` whose first pixel
+// row is `top` (rows top .. top + lastRow) and returns the index just behind
+// the last image byte.
+int32_t BuildPrinterLine(PrinterRecords& printer, int32_t top, int32_t lastRow);

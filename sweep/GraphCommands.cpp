@@ -10,13 +10,12 @@
 #include "entry/ParameterDialogs.h"
 #include "entry/ValueChecks.h"
 #include "graphs/GraphFrame.h"
+#include "graphs/LessonModel.h"
 #include "graphs/PlotLayout.h"
 #include "model/Oscillator.h"
 #include "platform/Platform.h"
 #include "sweep/Sweep.h"
 #include "texts/Texts.h"
-
-double lastAxisClickRow = 0;
 
 namespace {
 constexpr double kTimeGraphStep = 0.1;  // s, base step of graph kinds 1 to 4
@@ -48,69 +47,72 @@ std::optional<MouseState> WaitForClick(Usable usable) {
 }  // namespace
 
 void SelectGraphKind(GraphKind kind) {
-    const GraphKind before = gGraphKind;
-    gGraphKind = kind;
+    const GraphKind before = gModel.graphKind;
+    gModel.graphKind = kind;
     SetTimeStep(kTimeGraphStep);
-    if (gGraphKind != before) DrawGraphFrame();
+    if (gModel.graphKind != before) DrawGraphFrame();
 }
 
 void GrafikAfterSteps(GraphKind before) {
-    if (gGraphKind != before) {
+    if (gModel.graphKind != before) {
         RestoreNormalView();
-        gMotion.t = 0;
+        gModel.motion.t = 0;
     }
-    if (gGraphKind > DisplacementForceVelocity) gSweep.sweepEndColumn = gLayout.leftPanelRight;
-    if (gGraphKind < PowerAndDisplacement)
-        gSweep.sweepEndColumn = static_cast<int16_t>(sx(kRefRightEdge));
+    if (gModel.graphKind > GraphKind::DisplacementForceVelocity)
+        gModel.sweep.sweepEndColumn = gLayout.leftPanelRight;
+    if (gModel.graphKind < GraphKind::PowerAndDisplacement)
+        gModel.sweep.sweepEndColumn = static_cast<int16_t>(sx(kRefRightEdge));
 }
 
 void ChooseTimeWindow() {
-    const double before = gParams.dt;
+    const double before = gModel.params.dt;
     // A click at column 0 or left of it would give a time step of 0 or
     // below, which the model cannot use: it is ignored.
     const std::optional<MouseState> chosen = WaitForClick([](const MouseState& m) { return m.x > 0; });
     if (!chosen) return;
     const MouseState click = *chosen;
-    const double factor = static_cast<double>(click.x) / gSweep.sweepEndColumn;
+    const double factor = static_cast<double>(click.x) / gModel.sweep.sweepEndColumn;
     // A huge base step stretched further would not be a number any more:
     // the time window and the step stay as they are. (The window never
     // makes a sweep longer: the columns per plot step stay.)
-    OscillatorParams candidate = gParams;
-    candidate.dt = gParams.dt_base * factor;
-    if (!TimeStepStaysFinite(gParams.dt_base, factor) || !MotionStaysFinite(candidate)) {
+    OscillatorParams candidate = gModel.params;
+    candidate.dt = gModel.params.dt_base * factor;
+    if (!TimeStepStaysFinite(gModel.params.dt_base, factor) || !MotionStaysFinite(candidate)) {
         AlertBox(1, Text(TextId::TimeWindowTooLarge), 1, Text(TextId::OkButton));
         return;
     }
-    gParams.timeFactor = factor;
-    gParams.dt = gParams.dt_base * gParams.timeFactor;
-    ResetMotion();
-    if (gParams.dt != before) ResetSweep();
+    gModel.params.timeFactor = factor;
+    gModel.params.dt = gModel.params.dt_base * gModel.params.timeFactor;
+    ResetMotion(gModel.params, gModel.motion);
+    if (gModel.params.dt != before) ResetSweep();
 }
 
-void ChooseAxisRow() {
+void ChooseAxisRow(SweepControl& c) {
     const std::optional<MouseState> chosen = WaitForClick([](const MouseState&) { return true; });
     if (!chosen) return;
     const MouseState click = *chosen;
     const double row = click.y;
-    if (row == lastAxisClickRow) return;
-    lastAxisClickRow = row;
-    if (gGraphKind >= PowerAndDisplacement && gGraphKind <= ResonanceCurve) {
+    if (row == c.lastAxisClickRow) return;
+    c.lastAxisClickRow = row;
+    if (gModel.graphKind >= GraphKind::PowerAndDisplacement &&
+        gModel.graphKind <= GraphKind::ResonanceCurve) {
         if (click.x < gLayout.leftPanelRight)
             gLayout.forceAxisRow = row;
         else
             gLayout.rightAxisRow = row;
-    } else if (gGraphKind == PowerForceVelocity || gGraphKind == DisplacementForceVelocity) {
+    } else if (gModel.graphKind == GraphKind::PowerForceVelocity ||
+               gModel.graphKind == GraphKind::DisplacementForceVelocity) {
         gLayout.forceAxisRow = row;
     }
     ResetSweep();
 }
 
 void RestoreNormalView() {
-    gParams.timeFactor = 1.0;
-    gParams.dt = gParams.dt_base;
+    gModel.params.timeFactor = 1.0;
+    gModel.params.dt = gModel.params.dt_base;
     gLayout.forceAxisRow = sy(kRefLowerAxisRow);
     gLayout.rightAxisRow = sy(kRefLowerAxisRow);
-    ResetMotion();
+    ResetMotion(gModel.params, gModel.motion);
     ResetSweep();
 }
 

@@ -8,17 +8,17 @@
 
 #include "display/Display.h"
 #include "entry/ParameterDialogs.h"
+#include "graphs/ExciterFrequency.h"
+#include "graphs/LessonModel.h"
 #include "graphs/PlotGeometry.h"
 #include "graphs/PlotLayout.h"
 #include "model/AmplitudeRun.h"
+#include "model/FrequencyText.h"
 #include "model/GraphKind.h"
 #include "model/MeasuredData.h"
 #include "model/Oscillator.h"
-#include "model/FrequencyText.h"
 #include "platform/Platform.h"
 #include "sweep/Sweep.h"
-
-ResonanceMemory gResonance;
 
 namespace {
 constexpr double kFirstFrequency = 0.01;      // Hz
@@ -39,34 +39,37 @@ constexpr int kSolidFill = 8;
 constexpr int kPlainFill = 0;
 constexpr int kThickLine = 3;
 constexpr int kThinLine = 1;
-constexpr int kSchemeCurve = 1;
-constexpr int kSchemeNormal = 2;
+constexpr ColourRole kSchemeCurve = ColourRole::Curve;
+constexpr ColourRole kSchemeNormal = ColourRole::Frame;
 }  // namespace
 
-void StartResonanceCurve() {
-    gParams.f_err = kFirstFrequency;
-    gParams.timeFactor = kResonanceTimeFactor;
+void StartResonanceCurve(ResonanceMemory& r) {
+    // The sweep that follows shows it.
+    SetExciterFrequency(kFirstFrequency, ReadoutOnScreen::No);
+    gModel.params.timeFactor = kResonanceTimeFactor;
     SetTimeStep(kResonanceTimeStep);
-    gParams.dt = gParams.dt_base * gParams.timeFactor;
-    ResetMotion();
-    const GraphKind before = gGraphKind;
-    gGraphKind = ResonanceCurve;
-    if (gGraphKind != before) ResetSweep();
-    gResonance.previousResonanceRow = 0;
-    ClearResonancePoints();
+    gModel.params.dt = gModel.params.dt_base * gModel.params.timeFactor;
+    ResetMotion(gModel.params, gModel.motion);
+    const GraphKind before = gModel.graphKind;
+    gModel.graphKind = GraphKind::ResonanceCurve;
+    if (gModel.graphKind != before) ResetSweep();
+    r.previousResonanceRow = 0;
+    ClearResonancePoints(gModel.measured);
 }
 
-void MeasureResonancePoint(MeasuredAt when) {
-    ResonanceMemory& r = gResonance;
+void MeasureResonancePoint(ResonanceMemory& r, MeasuredAt when) {
     r.resonanceAmplitude = 0;
     // Every model step also moves the sweep on by one column step.
-    double column = gSweep.column;
-    const AmplitudeRun run = MeasureAmplitude(column, gSweep.columnStep);
+    double column = gModel.sweep.column;
+    const AmplitudeRun run =
+        MeasureAmplitude(gModel.params, gModel.motion, column, gModel.sweep.columnStep);
     r.resonanceAmplitude = run.amplitude;
-    gSweep.column = column;
-    RecordResonancePoint(run.amplitude, when, run.runTime);  // for the data export
-    DescribeResonancePoint(ExciterReadoutText(ToThousandths(gParams.f_err)), r.resonanceAmplitude);
-    const double resonanceColumn = gLayout.rightPanelLeft + gParams.f_err * gLayout.hzScale;
+    gModel.sweep.column = column;
+    RecordResonancePoint(gModel.measured, gModel.params, run.amplitude, when,
+                         run.runTime);  // for the data export
+    DescribeResonancePoint(ExciterReadoutText(ToThousandths(gModel.params.f_err)),
+                           r.resonanceAmplitude);
+    const double resonanceColumn = gLayout.rightPanelLeft + gModel.params.f_err * gLayout.hzScale;
     const int16_t resonanceRow = RowAbove(gLayout.upperAxisRow, r.resonanceAmplitude);
 
     ApplyColourScheme(kSchemeCurve);
@@ -82,14 +85,15 @@ void MeasureResonancePoint(MeasuredAt when) {
     r.previousResonanceColumn = resonanceColumn;
 
     // The next point starts from rest at the next frequency.
-    gParams.x0 = 0;
-    gParams.v0 = 0;
+    gModel.params.x0 = 0;
+    gModel.params.v0 = 0;
     r.previousResonanceRow = resonanceRow;
     r.resonanceAmplitude = 0;
-    gParams.f_err = gParams.f_err + kFrequencyIncrement;
-    ResetMotion();
-
     ApplyColourScheme(kSchemeNormal);
     SetFillPattern(kPlainFill);
     SetLineWidth(kThinLine);
+    // The " Weiter ?" after a point still shows the frequency it was measured
+    // at, beside the point; the raised one shows as the sweep goes on.
+    SetExciterFrequency(gModel.params.f_err + kFrequencyIncrement, ReadoutOnScreen::No);
+    ResetMotion(gModel.params, gModel.motion);
 }

@@ -1,19 +1,11 @@
 // The resonance curve, measured point by point.
 #pragma once
 
-#include <cstdint>
+#include "sweep/SweepControl.h"
 
 #include "model/MeasuredData.h"
 
-struct ResonanceMemory {
-    double resonanceAmplitude = 0;
-    double previousResonanceColumn = 0;
-    int16_t previousResonanceRow = 0;
-};
-
-extern ResonanceMemory gResonance;
-
-void StartResonanceCurve();
+void StartResonanceCurve(ResonanceMemory& r);
 // Measures, draws and records one point and moves on to the next frequency;
 // `when` is recorded with the point.
-void MeasureResonancePoint(MeasuredAt when = MeasuredAt::SweepEnd);
+void MeasureResonancePoint(ResonanceMemory& r, MeasuredAt when = MeasuredAt::SweepEnd);

@@ -12,17 +12,18 @@
 
 #include "display/Display.h"
 #include "display/Popup.h"
+#include "graphs/ExciterFrequency.h"
 #include "graphs/GraphFrame.h"
+#include "graphs/LessonModel.h"
 #include "graphs/PlotStep.h"
 #include "graphs/Readouts.h"
 #include "model/FrequencyText.h"
 #include "model/GraphKind.h"
+#include "model/MeasuredData.h"
 #include "model/Oscillator.h"
 #include "platform/Platform.h"
 #include "sweep/Resonance.h"
 #include "sweep/SweepSound.h"
-
-std::string QuitMarker;
 
 namespace {
 // Every curve starts at sx(4); its first segment comes in from sx(3).
@@ -36,9 +37,6 @@ constexpr double kFrequencyStep = 0.001;  // Hz per drawn plot step
 constexpr int kFrequencyPauseTicks = 2;
 constexpr int kMeasurePauseTicks = 10;
 
-constexpr int kFrequencyChanged = 1;
-constexpr int kBothButtons = 3;
-
 // The keys that stand in for the buttons during a sweep, where the menu poll
 // would swallow them: Up and + the left button, Down and - the right one, m
 // both. Each press holds its button for one plot step; a key held down
@@ -50,22 +48,15 @@ int KeyButtons(const std::string& key) {
     return 0;
 }
 
-// What the keys hold for the next plot step: the key the last poll passed on.
-// It outlives the sweep: a key taken by the sweep's last poll, or by a poll
-// between two sweeps, holds its buttons for the first plot step of the next.
-int gKeyButtons = 0;
-
 // A press of the middle button seen to begin during the sweep measures a
 // point like both buttons: one button for a mouse or touchpad that cannot
 // hold two (a touchpad's middle-button emulation turns left and right
 // together into the middle button). A middle button already down when the
-// sweep starts is not a press. -1: the sweep has not read the mouse yet.
-int gLastSweepMouse = -1;
-
-bool MiddlePressBegins(int mouse) {
-    const bool begins = (mouse & kButtonMiddle) != 0 && gLastSweepMouse >= 0 &&
-                        (gLastSweepMouse & kButtonMiddle) == 0;
-    gLastSweepMouse = mouse;
+// sweep starts is not a press.
+bool MiddlePressBegins(SweepControl& c, int mouse) {
+    const bool begins = (mouse & kButtonMiddle) != 0 && c.lastSweepMouse >= 0 &&
+                        (c.lastSweepMouse & kButtonMiddle) == 0;
+    c.lastSweepMouse = mouse;
     return begins;
 }
 
@@ -74,21 +65,11 @@ bool MiddlePressBegins(int mouse) {
 // whole plot step.
 int SweepButtons(int mouse, int held) { return (mouse | held) & (kButtonLeft | kButtonRight); }
 
-int ReadSweepMouse() {
+int ReadSweepMouse(SweepControl& c) {
     const int mouse = ReadMouse().buttons;
-    gLastSweepMouse = mouse;
+    c.lastSweepMouse = mouse;
     return mouse;
 }
-
-bool QuitChosen() { return QuitMarker == "*"; }
-
-// What is shown and at which exciter frequency, for the window title: large
-// enough to read off a projector where the readout in the plot is not. A menu
-// command may change either in the middle of a sweep, so it is looked at after
-// every poll; between the start of a sweep and its end the text is only built
-// anew when one of them has changed.
-GraphKind gShownKind = 0;
-std::string gShownReadout;
 
 // Presses of the sweep's keys that are still waiting for a plot step of
 // their own when the sweep ends (a burst of Up presses that outruns the
@@ -112,116 +93,109 @@ std::vector<std::string> TakeWaitingSweepKeys() {
 // " Weiter ?" at the end of a sweep, answered by a key or a button of its
 // own; the presses that were waiting before it, then the key the prompt's
 // menu poll passed on, hold their buttons from the next sweep's first step.
-void SweepEndPrompt() {
+void SweepEndPrompt(SweepControl& c) {
     std::vector<std::string> waiting = TakeWaitingSweepKeys();
     const std::string passed = ContinuePrompt(kContinuePromptRow);
-    if (gKeyButtons == 0 && !waiting.empty()) {
-        gKeyButtons = KeyButtons(waiting.front());
+    if (c.keyButtons == 0 && !waiting.empty()) {
+        c.keyButtons = KeyButtons(waiting.front());
         waiting.erase(waiting.begin());
     }
-    HoldSweepKey(passed);
+    HoldSweepKey(c, passed);
     // Back in front of the queue, in the order they came.
     for (auto key = waiting.rbegin(); key != waiting.rend(); ++key) KeepKeyPending(*key);
 }
 
-void ShowSweepStatus(bool always) {
-    if (!always && gGraphKind == gShownKind && exciterReadout == gShownReadout) return;
-    gShownKind = gGraphKind;
-    gShownReadout = exciterReadout;
-    SetStatusLine(std::string(GraphKindTitle(gGraphKind)) + " \u2013 " + exciterReadout);
-}
 }  // namespace
 
-void RunSweep() {
-    UpdateFrequencyReadouts();
-    ShowSweepStatus(true);
-    DescribeSweepStart(GraphKindTitle(gGraphKind));
-    gLastSweepMouse = -1;
+void RunSweep(SweepControl& c) {
+    UpdateFrequencyReadouts(gModel.readouts, gModel.params.f_err, gModel.eigenfrequency);
+    ShowLessonTitle(true);
+    DescribeSweepStart(GraphKindTitle(gModel.graphKind));
+    c.lastSweepMouse = -1;
     DrawReadouts();
-    gSweep.column = sx(kFirstColumn);
-    gSweep.previousColumn = sx(kLeadInColumn);
+    gModel.sweep.column = sx(kFirstColumn);
+    gModel.sweep.previousColumn = sx(kLeadInColumn);
     // A column step that does not move the column on (0 or below, not a
     // number, or too small to change the column) would never reach the end
     // and never poll the menu: such a sweep draws nothing and goes straight
     // to its end. The step is looked at anew before every plot step, since a
     // command run from the poll may set another.
-    while (gSweep.sweepEndColumn > gSweep.column &&
-           gSweep.column + gSweep.columnStep > gSweep.column) {
-        const int steps = gGraphKind == ResonanceCurve ? kResonanceStepsPerPlotStep : 1;
-        for (int i = 0; i < steps; ++i) StepMotion();
-        gSweep.column = gSweep.column + gSweep.columnStep;
-        if (gSweep.previousColumn < gSweep.column) {
+    while (gModel.sweep.sweepEndColumn > gModel.sweep.column &&
+           gModel.sweep.column + gModel.sweep.columnStep > gModel.sweep.column) {
+        const int steps =
+            gModel.graphKind == GraphKind::ResonanceCurve ? kResonanceStepsPerPlotStep : 1;
+        for (int i = 0; i < steps; ++i) StepMotion(gModel.params, gModel.motion);
+        gModel.sweep.column = gModel.sweep.column + gModel.sweep.columnStep;
+        if (gModel.sweep.previousColumn < gModel.sweep.column) {
+            // Each drawn plot step is one row of the data export.
+            RecordSweepRow(gModel.measured, gModel.sweep.column, gModel.params, gModel.motion,
+                           gModel.graphKind);
             PlotStep();
-            SoundForPlotStep();
-            HandleSweepMouse();
-            if (QuitChosen()) break;
+            SoundForPlotStep(c.sound);
+            HandleSweepMouse(c);
+            if (c.quitChosen) break;
         }
-        gSweep.previousColumn = gSweep.column;
-        gSweep.previousRightColumn = gSweep.rightColumn;
+        gModel.sweep.previousColumn = gModel.sweep.column;
+        gModel.sweep.previousRightColumn = gModel.sweep.rightColumn;
     }
-    if (gGraphKind >= PowerForceVelocity && gGraphKind <= PhaseDiagram) {
-        SweepEndPrompt();
+    if (gModel.graphKind >= GraphKind::PowerForceVelocity &&
+        gModel.graphKind <= GraphKind::PhaseDiagram) {
+        SweepEndPrompt(c);
         DrawGraphFrame();
-    } else if (gGraphKind == ResonanceCurve) {
-        MeasureResonancePoint(MeasuredAt::SweepEnd);
-        SweepEndPrompt();
+    } else if (gModel.graphKind == GraphKind::ResonanceCurve) {
+        MeasureResonancePoint(c.resonance, MeasuredAt::SweepEnd);
+        SweepEndPrompt(c);
         DrawDisplacementPanel();
     }
-    gResonance.resonanceAmplitude = 0;
+    c.resonance.resonanceAmplitude = 0;
     DrawReadouts();
 }
 
-void HandleSweepMouse() {
+void HandleSweepMouse(SweepControl& c) {
     const int mouse = ReadMouse().buttons;
-    const int held = gKeyButtons | (MiddlePressBegins(mouse) ? kButtonLeft | kButtonRight : 0);
-    gKeyButtons = 0;
+    const int held = c.keyButtons | (MiddlePressBegins(c, mouse) ? kButtonLeft | kButtonRight : 0);
+    c.keyButtons = 0;
+    // The frequency itself is kept in thousandths, not only its readout.
+    bool frequencyChanged = false;
     if (SweepButtons(mouse, held) == kButtonLeft) {
-        gParams.f_err = gParams.f_err + kFrequencyStep;
-        gSweep.frequencyChangeFlag = kFrequencyChanged;
+        SetExciterFrequency(ToThousandths(gModel.params.f_err + kFrequencyStep));
+        frequencyChanged = true;
         Pause(kFrequencyPauseTicks);
     }
-    if (SweepButtons(ReadSweepMouse(), held) == kButtonRight) {
-        gParams.f_err = gParams.f_err - kFrequencyStep;
-        gSweep.frequencyChangeFlag = kFrequencyChanged;
+    if (SweepButtons(ReadSweepMouse(c), held) == kButtonRight) {
+        SetExciterFrequency(ToThousandths(gModel.params.f_err - kFrequencyStep));
+        frequencyChanged = true;
         Pause(kFrequencyPauseTicks);
     }
-    if (SweepButtons(ReadSweepMouse(), held) == (kButtonLeft | kButtonRight)) {
-        gSweep.frequencyChangeFlag = kBothButtons;
+    if (SweepButtons(ReadSweepMouse(c), held) == (kButtonLeft | kButtonRight)) {
         Pause(kMeasurePauseTicks);
-        MeasureResonancePoint(MeasuredAt::DuringSweep);
+        MeasureResonancePoint(c.resonance, MeasuredAt::DuringSweep);
     }
-    HoldSweepKey(MenuBarPoll());
-    if (gSweep.frequencyChangeFlag == kFrequencyChanged) {
-        // The frequency itself is kept in thousandths, not only its readout.
-        gParams.f_err = ToThousandths(gParams.f_err);
-        exciterReadout = ExciterReadoutText(gParams.f_err);
-        DrawReadouts();
-        gMotion.omega = kTwoPi * gParams.f_err;
-        gSweep.frequencyChangeFlag = 0;
-    } else {
-        ReadoutsSettled();
-    }
-    ShowSweepStatus(false);
+    HoldSweepKey(c, MenuBarPoll());
+    // A plot step without a change lets the readouts' description catch up.
+    if (!frequencyChanged) ReadoutsSettled();
+    // A GRAFIK command from the poll may have changed the graph kind.
+    ShowLessonTitle(false);
 }
 
-void HoldSweepKey(const std::string& key) {
+void HoldSweepKey(SweepControl& c, const std::string& key) {
     const int buttons = KeyButtons(key);
     if (buttons == 0) return;
-    if (gKeyButtons != 0) {
+    if (c.keyButtons != 0) {
         // A press is already held for the next plot step: a new one is the
         // next poll's, so that each press has a plot step of its own. A
         // repeat only says that the key is still down, as the hold has it.
         if (!LastKeyRepeated()) KeepKeyPending(key);
         return;
     }
-    gKeyButtons = buttons;
+    c.keyButtons = buttons;
     DropKeyRepeats(key);
 }
 
 void ResetSweep() {
-    gMotion.t = 0;  // the motion itself goes on
-    gSweep.previousColumn = sx(kLeadInColumn);
-    gSweep.column = sx(kFirstColumn);
+    gModel.motion.t = 0;  // the motion itself goes on
+    gModel.sweep.previousColumn = sx(kLeadInColumn);
+    gModel.sweep.column = sx(kFirstColumn);
     gPlot.previousDisplacementRow = 0;  // the phase trace starts unjoined
     DrawGraphFrame();
 }

@@ -4,16 +4,14 @@
 #include <string>
 
 #include "model/SweepState.h"
+#include "sweep/SweepControl.h"
 
-// "*" ends the main loop and the sweep; set by the Quit command.
-extern std::string QuitMarker;
-
-void RunSweep();
-void HandleSweepMouse();
+void RunSweep(SweepControl& c);
+void HandleSweepMouse(SweepControl& c);
 // The key a menu poll passed on: Up or +, Down or -, m hold the left, the
 // right or both buttons for the next plot step, also when the poll came
 // between two sweeps (the main loop's, the one after " Weiter ?"). Other
 // keys are dropped. Takes the key as the last one polled (its auto-repeat
 // flag).
-void HoldSweepKey(const std::string& key);
+void HoldSweepKey(SweepControl& c, const std::string& key);
 void ResetSweep();

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "graphs/LessonModel.h"
 #include "graphs/PlotGeometry.h"
 #include "model/Oscillator.h"
 #include "platform/Platform.h"
-#include "sound/SoundGenerator.h"
 
 namespace {
 
@@ -14,9 +14,6 @@ namespace {
 // per unit of x.
 constexpr double kPanelHalfHeight = (88 - 7) / 2.0;
 constexpr double kTrueTwoPi = 6.283185307179586;  // the exciter's sine has its period at 2 pi
-
-bool gSoundOn = false;
-SoundGenerator gGenerator;
 
 SoundSettings Settings() {
     SoundSettings settings;
@@ -27,20 +24,18 @@ SoundSettings Settings() {
 
 }  // namespace
 
-void SetSoundOn(bool on) {
-    gSoundOn = on;
-    gGenerator = SoundGenerator{};
+void SetSoundOn(SweepSound& sound, bool on) {
+    sound.on = on;
+    sound.generator = SoundGenerator{};
 }
 
-bool SoundOn() { return gSoundOn; }
-
-void SoundForPlotStep() {
-    if (!gSoundOn) return;
-    static const SoundSettings settings = Settings();
+void SoundForPlotStep(SweepSound& sound) {
+    if (!sound.on) return;
+    const SoundSettings settings = Settings();
     std::vector<int16_t> samples;
     // The step has moved t on already; its force acted at the time before.
-    const double exciterTime = gMotion.t - gParams.dt;
-    AddPlotStepSound(gGenerator, settings, gMotion.x, gMotion.omega * exciterTime / kTrueTwoPi,
-                     samples);
+    const double exciterTime = gModel.motion.t - gModel.params.dt;
+    AddPlotStepSound(sound.generator, settings, gModel.motion.x,
+                     gModel.motion.omega * exciterTime / kTrueTwoPi, samples);
     PlaySound(samples);
 }

@@ -2,7 +2,16 @@
 // the ticks, made from the motion after the step and handed to the platform.
 #pragma once
 
-void SetSoundOn(bool on);
-bool SoundOn();
+#include "sound/SoundGenerator.h"
+
+// Whether the sweep sounds, and the tone's state from one plot step to the
+// next.
+struct SweepSound {
+    bool on = false;
+    SoundGenerator generator;
+};
+
+// Switches the sound on or off; the tone starts afresh.
+void SetSoundOn(SweepSound& sound, bool on);
 // Called after every drawn plot step; does nothing while the sound is off.
-void SoundForPlotStep();
+void SoundForPlotStep(SweepSound& sound);

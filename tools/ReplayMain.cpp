@@ -93,7 +93,8 @@ int main(int argc, char** argv) {
 
     ReplayScript script(std::move(commands));
     const AdapterClass adapter = LessonAdapter(reading, script.Adapter());
-    TakeLessonSettings(reading, true);
+    Lesson lesson;
+    TakeLessonSettings(lesson, reading, true);
     for (const SettingProblem& problem : reading.problems)
         std::cerr << "resonanz-replay: " << SettingProblemLine(problem) << "\n";
     HeadlessDevice device(adapter);
@@ -102,7 +103,7 @@ int main(int argc, char** argv) {
 
     int code = 0;
     try {
-        code = RunResonanz(device);
+        code = RunResonanz(lesson, device);
     } catch (const ReplayFinished&) {
         SetPrinterPort(nullptr);
         return 0;

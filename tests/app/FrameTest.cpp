@@ -6,8 +6,10 @@
 #include <string>
 
 #include "app/Frame.h"
+#include "app/LessonStart.h"
 #include "app/TitleScreen.h"
 #include "display/Display.h"
+#include "graphs/LessonModel.h"
 #include "graphs/PlotLayout.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
@@ -37,7 +39,8 @@ void AnswerEntryScreen(StagedEvents& device) {
 TEST(Frame, MonochromeTextAdapterEndsAtOnceWithAMessage) {
     StagedEvents device(AdapterClass::MonochromeText);
     testing::internal::CaptureStderr();
-    const int code = RunResonanz(device);
+    Lesson lesson;
+    const int code = RunResonanz(lesson, device);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(code, 1);
     EXPECT_EQ(err, "Resonanz benötigt eine Grafikkarte (EGA, VGA, CGA oder Hercules).\n");
@@ -56,10 +59,11 @@ TEST(Frame, QuitFromTheMenuEndsAfterTheNextSweepAndRestoresTheStartMode) {
     // The sweep after the Quit still ends with its prompt.
     device.ThenKeys({" "});
 
-    EXPECT_EQ(RunResonanz(device), 0);
+    Lesson lesson;
+    EXPECT_EQ(RunResonanz(lesson, device), 0);
     EXPECT_EQ(device.StagesLeft(), 0u);
-    EXPECT_EQ(QuitMarker, "*");
-    EXPECT_EQ(StartVideoMode, kModeVga);
+    EXPECT_TRUE(lesson.sweep.quitChosen);
+    EXPECT_EQ(lesson.startVideoMode, kModeVga);
     ASSERT_FALSE(device.modes.empty());
     EXPECT_EQ(device.modes.front(), kModeVga);
     EXPECT_EQ(device.modes.back(), kModeVga);
@@ -67,20 +71,20 @@ TEST(Frame, QuitFromTheMenuEndsAfterTheNextSweepAndRestoresTheStartMode) {
     EXPECT_TRUE(PlatformStopped());
 
     // The values the start-up gave on the 640x350 screen.
-    EXPECT_EQ(gDisplay.displayKind, Ega);
+    EXPECT_EQ(gDisplay.displayKind, DisplayKind::Ega);
     EXPECT_EQ(gDisplay.ScreenBottom, 348);
     EXPECT_EQ(gDisplay.WorkAreaTop, 19);
-    EXPECT_EQ(EntryWindowWidth, 316);
-    EXPECT_EQ(InfoWindowWidth, 317);
-    EXPECT_DOUBLE_EQ(gParams.dt_base, 0.1);
-    EXPECT_EQ(gParams.timeFactor, 1.0);
-    EXPECT_EQ(gParams.coupling, CouplingKind::Suspension);
-    EXPECT_EQ(gGraphKind, DisplacementForceVelocity);
-    EXPECT_EQ(gSweep.sweepEndColumn, 632);
-    EXPECT_EQ(gInfoText.size(), 19u);
+    EXPECT_EQ(gDisplay.EntryWindowWidth, 316);
+    EXPECT_EQ(gDisplay.InfoWindowWidth, 317);
+    EXPECT_DOUBLE_EQ(gModel.params.dt_base, 0.1);
+    EXPECT_EQ(gModel.params.timeFactor, 1.0);
+    EXPECT_EQ(gModel.params.coupling, CouplingKind::Suspension);
+    EXPECT_EQ(gModel.graphKind, GraphKind::DisplacementForceVelocity);
+    EXPECT_EQ(gModel.sweep.sweepEndColumn, 632);
+    EXPECT_EQ(lesson.infoText.size(), 19u);
     // The sweep after the Quit made its first step only (the motion starts
     // at t = dt).
-    EXPECT_DOUBLE_EQ(gMotion.t, 2 * gParams.dt);
+    EXPECT_DOUBLE_EQ(gModel.motion.t, 2 * gModel.params.dt);
 }
 
 TEST(Frame, NarrowScreenStartValues) {
@@ -91,13 +95,14 @@ TEST(Frame, NarrowScreenStartValues) {
     device.ThenKeys({" ", kKeyF1, "q"});
     device.ThenKeys({" "});
 
-    EXPECT_EQ(RunResonanz(device), 0);
+    Lesson lesson;
+    EXPECT_EQ(RunResonanz(lesson, device), 0);
     EXPECT_EQ(device.StagesLeft(), 0u);
-    EXPECT_EQ(gDisplay.displayKind, FourColour);
-    EXPECT_EQ(EntryWindowWidth, 158);
-    EXPECT_EQ(InfoWindowWidth, 317);  // never below 317
-    EXPECT_DOUBLE_EQ(gParams.dt_base, 0.2);
-    EXPECT_EQ(gSweep.sweepEndColumn, 316);
+    EXPECT_EQ(gDisplay.displayKind, DisplayKind::FourColour);
+    EXPECT_EQ(gDisplay.EntryWindowWidth, 158);
+    EXPECT_EQ(gDisplay.InfoWindowWidth, 317);  // never below 317
+    EXPECT_DOUBLE_EQ(gModel.params.dt_base, 0.2);
+    EXPECT_EQ(gModel.sweep.sweepEndColumn, 316);
     // The mode in force after the first switch comes back at the end.
     EXPECT_EQ(device.modes.back(), kModeVga);
 }
@@ -112,7 +117,8 @@ TEST(Frame, ClosingTheWindowShutsDownCleanly) {
         const std::vector<std::string> answers{"v", "c", kKeyEnter, kKeyEnter, kKeyEnter};
         for (int i = 0; i < c.stagesBefore; ++i) device.ThenKeys({answers[static_cast<size_t>(i)]});
         device.ThenWindowClosed();
-        EXPECT_EQ(RunResonanz(device), 0) << c.name;
+        Lesson lesson;
+        EXPECT_EQ(RunResonanz(lesson, device), 0) << c.name;
         EXPECT_EQ(device.StagesLeft(), 0u) << c.name;
         EXPECT_EQ(device.modes.back(), kModeVga) << c.name;
         EXPECT_TRUE(PlatformStopped()) << c.name;
@@ -122,7 +128,8 @@ TEST(Frame, ClosingTheWindowShutsDownCleanly) {
 TEST(Frame, TestDeviceEndingTheRunPassesThroughAndStopsThePlatform) {
     StagedEvents device;
     device.ThenKeys({"v"});
-    EXPECT_THROW(RunResonanz(device), InputExhausted);
+    Lesson lesson;
+    EXPECT_THROW(RunResonanz(lesson, device), InputExhausted);
     EXPECT_TRUE(PlatformStopped());
 }
 

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "app/MeasuredDataCsv.h"
+#include "graphs/LessonModel.h"
 #include "model/GraphKind.h"
 #include "model/MeasuredData.h"
 #include "model/Oscillator.h"
@@ -92,10 +93,10 @@ TEST(FrequencyOnGrid, StepsOfAThousandthLandOnTheGridTypedValuesStay) {
 class MeasuredDataCsvTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetOscillatorRecords();
-        ResetMeasuredData();
+        ResetOscillatorRecords(gModel);
+        gModel.measured = MeasuredData{};
     }
-    void TearDown() override { ResetMeasuredData(); }
+    void TearDown() override { gModel.measured = MeasuredData{}; }
 
     static GermanCsv Sheet() {
         // Each test its own file: ctest runs them side by side.
@@ -126,7 +127,7 @@ TEST_F(MeasuredDataCsvTest, CouplingIsNamed) {
         {CouplingKind::Current, "Stromkopplung"},
     };
     for (const auto& c : kCases) {
-        gParams.coupling = c.coupling;
+        gModel.params.coupling = c.coupling;
         const GermanCsv csv = Sheet();
         const int row = csv.FindRow("Kopplungsart");
         ASSERT_GE(row, 0);
@@ -135,10 +136,12 @@ TEST_F(MeasuredDataCsvTest, CouplingIsNamed) {
 }
 
 TEST_F(MeasuredDataCsvTest, RunawayValuesAndLeftOutRowsStayReadable) {
-    gMeasured.sweepRows.push_back({0.1, INFINITY, std::nan(""), 1.5, -2, 0.12, PhaseDiagram});
-    gMeasured.sweepRowsLeftOut = 7;
-    gMeasured.resonancePoints.push_back({0.16, 99.5, INFINITY, MeasuredAt::DuringSweep, 25.5, 1.275});
-    gMeasured.resonancePointsLeftOut = 2;
+    gModel.measured.sweepRows.push_back(
+        {0.1, INFINITY, std::nan(""), 1.5, -2, 0.12, GraphKind::PhaseDiagram});
+    gModel.measured.sweepRowsLeftOut = 7;
+    gModel.measured.resonancePoints.push_back(
+        {0.16, 99.5, INFINITY, MeasuredAt::DuringSweep, 25.5, 1.275});
+    gModel.measured.resonancePointsLeftOut = 2;
     const GermanCsv csv = Sheet();
     EXPECT_TRUE(csv.byteOrderMark);
     EXPECT_TRUE(csv.allLinesEndInCrLf);
@@ -149,9 +152,9 @@ TEST_F(MeasuredDataCsvTest, RunawayValuesAndLeftOutRowsStayReadable) {
     EXPECT_EQ(RowAfter(csv, sweep, 3),
               (std::vector<std::string>{"Nicht aufgezeichnet", "7 weitere Zeilen"}));
     const std::string curve = "Resonanzkurve, gemessene Punkte";
-    EXPECT_EQ(RowAfter(csv, curve, 2), (std::vector<std::string>{"0,16", "99,5", "",
-                                                                 "während des Durchlaufs", "25,5",
-                                                                 "1,275"}));
+    EXPECT_EQ(
+        RowAfter(csv, curve, 2),
+        (std::vector<std::string>{"0,16", "99,5", "", "während des Durchlaufs", "25,5", "1,275"}));
     EXPECT_EQ(RowAfter(csv, curve, 3),
               (std::vector<std::string>{"Nicht aufgezeichnet", "2 weitere Punkte"}));
 }
@@ -159,7 +162,8 @@ TEST_F(MeasuredDataCsvTest, RunawayValuesAndLeftOutRowsStayReadable) {
 // The number format follows the language unless it is chosen; the words
 // always follow the language.
 TEST_F(MeasuredDataCsvTest, TheFormatFollowsTheChoiceOrTheLanguage) {
-    gMeasured.resonancePoints.push_back({0.014000000000000002, 1.25, 2, MeasuredAt::SweepEnd, 135, 6.75});
+    gModel.measured.resonancePoints.push_back(
+        {0.014000000000000002, 1.25, 2, MeasuredAt::SweepEnd, 135, 6.75});
     EXPECT_EQ(CurrentCsvFormat(), CsvFormat::German);
     SetLanguage(Language::English);
     EXPECT_EQ(CurrentCsvFormat(), CsvFormat::International);
@@ -198,22 +202,31 @@ TEST_F(MeasuredDataCsvTest, CountsAgreeWithTheirNumber) {
         {Language::English, 2, "2 rows", "2 points", "2 more rows", "2 more points"},
     };
     for (const auto& c : kCases) {
-        SCOPED_TRACE(::testing::Message() << (c.language == Language::German ? "de " : "en ") << c.n);
+        SCOPED_TRACE(::testing::Message()
+                     << (c.language == Language::German ? "de " : "en ") << c.n);
         SetLanguage(c.language);
         SetCsvFormat(CsvFormat::German);
-        ResetMeasuredData();
+        gModel.measured = MeasuredData{};
         for (size_t i = 0; i < c.n; ++i) {
-            gMeasured.sweepRows.push_back({});
-            gMeasured.resonancePoints.push_back({});
+            gModel.measured.sweepRows.push_back({});
+            gModel.measured.resonancePoints.push_back({});
         }
-        gMeasured.sweepRowsLeftOut = c.n;
-        gMeasured.resonancePointsLeftOut = c.n;
+        gModel.measured.sweepRowsLeftOut = c.n;
+        gModel.measured.resonancePointsLeftOut = c.n;
         const GermanCsv csv = Sheet();
         const bool german = c.language == Language::German;
-        EXPECT_EQ(RowAfter(csv, german ? "Durchlauf, ein Zeichenschritt je Zeile"
-                                       : "Sweep, one plot step per row", 0).at(1), c.rows);
-        EXPECT_EQ(RowAfter(csv, german ? "Resonanzkurve, gemessene Punkte"
-                                       : "Resonance curve, measured points", 0).at(1), c.points);
+        EXPECT_EQ(RowAfter(csv,
+                           german ? "Durchlauf, ein Zeichenschritt je Zeile"
+                                  : "Sweep, one plot step per row",
+                           0)
+                      .at(1),
+                  c.rows);
+        EXPECT_EQ(
+            RowAfter(
+                csv,
+                german ? "Resonanzkurve, gemessene Punkte" : "Resonance curve, measured points", 0)
+                .at(1),
+            c.points);
         if (c.n == 0) continue;
         const std::string notRecorded = german ? "Nicht aufgezeichnet" : "Not recorded";
         std::vector<std::string> leftOut;
@@ -229,35 +242,36 @@ TEST_F(MeasuredDataCsvTest, CountsAgreeWithTheirNumber) {
 // German file that differs from its English one, and the graph kinds and the
 // coupling as the English screens name them.
 TEST_F(MeasuredDataCsvTest, EnglishFileIsEnglishThroughout) {
-    gMeasured.sweepRows.push_back({0.1, 1, 2, 3, 4, 0.12, PhaseDiagram});
-    gMeasured.sweepRows.push_back({0.2, 1, 2, 3, 4, 0.12, ResonanceCurve});
-    gMeasured.resonancePoints.push_back({0.16, 99.5, 98, MeasuredAt::DuringSweep, 25.5, 1.275});
-    gMeasured.resonancePoints.push_back({0.162, 99.5, 98, MeasuredAt::SweepEnd, 135, 6.75});
-    gMeasured.sweepRowsLeftOut = 3;
-    gMeasured.resonancePointsLeftOut = 3;
-    gParams.coupling = CouplingKind::Acceleration;
+    gModel.measured.sweepRows.push_back({0.1, 1, 2, 3, 4, 0.12, GraphKind::PhaseDiagram});
+    gModel.measured.sweepRows.push_back({0.2, 1, 2, 3, 4, 0.12, GraphKind::ResonanceCurve});
+    gModel.measured.resonancePoints.push_back(
+        {0.16, 99.5, 98, MeasuredAt::DuringSweep, 25.5, 1.275});
+    gModel.measured.resonancePoints.push_back({0.162, 99.5, 98, MeasuredAt::SweepEnd, 135, 6.75});
+    gModel.measured.sweepRowsLeftOut = 3;
+    gModel.measured.resonancePointsLeftOut = 3;
+    gModel.params.coupling = CouplingKind::Acceleration;
     const std::string german = MeasuredDataCsv();
     SetLanguage(Language::English);
     const std::string english = MeasuredDataCsv();
     SetLanguage(Language::German);
 
-    std::vector<std::string> germanWords = {"Messdaten", "Wert", "Einheit", "Grafik", "Zeile",
-                                            "Punkt", "Phasendiagramm", "Resonanzkurve",
-                                            "Beschleunigungskopplung", "Durchlauf", "gemessen",
-                                            "theoretisch", "Abklingzeit", "aufgezeichnet"};
+    std::vector<std::string> germanWords = {
+        "Messdaten",      "Wert",          "Einheit",
+        "Grafik",         "Zeile",         "Punkt",
+        "Phasendiagramm", "Resonanzkurve", "Beschleunigungskopplung",
+        "Durchlauf",      "gemessen",      "theoretisch",
+        "Abklingzeit",    "aufgezeichnet"};
     for (const std::string& word : germanWords) {
         EXPECT_NE(german.find(word), std::string::npos) << word << " is no longer a test";
         EXPECT_EQ(english.find(word), std::string::npos) << word;
     }
-    for (const char* label : {"Resonanz: measured data", "Parameter,Value,Unit",
-                              "Natural frequency f0,", "Spring constant D,", "Damping k,",
-                              "Coupling,Acceleration coupling,", "Time step dt,",
-                              "\"Sweep, one plot step per row\",2 rows",
-                              "t (s),x (m),v (m/s),F (N),P (W),f err (Hz),Graph\r\n",
-                              ",Phase diagram\r\n", ",Resonance curve\r\n",
-                              "Not recorded,3 more rows", "Not recorded,3 more points",
-                              ",during the sweep,", ",at the sweep's end,",
-                              "decay times 2m/k"})
+    for (const char* label :
+         {"Resonanz: measured data", "Parameter,Value,Unit", "Natural frequency f0,",
+          "Spring constant D,", "Damping k,", "Coupling,Acceleration coupling,", "Time step dt,",
+          "\"Sweep, one plot step per row\",2 rows",
+          "t (s),x (m),v (m/s),F (N),P (W),f err (Hz),Graph\r\n", ",Phase diagram\r\n",
+          ",Resonance curve\r\n", "Not recorded,3 more rows", "Not recorded,3 more points",
+          ",during the sweep,", ",at the sweep's end,", "decay times 2m/k"})
         EXPECT_NE(english.find(label), std::string::npos) << label;
 }
 

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "app/Frame.h"
+#include "app/LessonStart.h"
 #include "app/MenuCommands.h"
 #include "display/Display.h"
+#include "graphs/LessonModel.h"
 #include "graphs/PlotLayout.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
@@ -20,11 +22,12 @@ namespace {
 
 class MenuCommands : public HeadlessPlatform {
 protected:
+    Lesson lesson;
     void SetUp() override {
         HeadlessPlatform::SetUp();
-        QuitMarker.clear();
-        ResetOscillatorRecords();
-        gGraphKind = DisplacementForceVelocity;
+        lesson = Lesson{};
+        ResetOscillatorRecords(gModel);
+        gModel.graphKind = GraphKind::DisplacementForceVelocity;
     }
     void TearDown() override {
         MenuBarRemove();
@@ -44,8 +47,8 @@ TEST_F(MenuCommands, BarUsesTheSetThatFitsTheScreen) {
     for (const auto& c : cases) {
         UseTestScreen(*c.screen);
         SetColours(9, 9);
-        BuildMenuBar();
-        EXPECT_EQ(gMenuTexts, ReadMenuSet(c.shortSet)) << c.screen->name;
+        BuildMenuBar(lesson);
+        EXPECT_EQ(lesson.menuTexts, ReadMenuSet(c.shortSet)) << c.screen->name;
         EXPECT_TRUE(MenuBarExists());
         EXPECT_EQ(CurrentWindow(), 0);
         // Window 0 was cleared in the desktop colours, below the bar.
@@ -57,31 +60,31 @@ TEST_F(MenuCommands, BarUsesTheSetThatFitsTheScreen) {
 
 TEST_F(MenuCommands, QuitChosenWithTheKeyboardSetsTheMarker) {
     UseTestScreen(kVgaColour);
-    BuildMenuBar();
+    BuildMenuBar(lesson);
     device.QueueKey(kKeyF1);
     device.QueueKey("q");
     MenuBarPoll();
-    EXPECT_EQ(QuitMarker, "*");
+    EXPECT_TRUE(lesson.sweep.quitChosen);
 }
 
 TEST_F(MenuCommands, StartPutsTheSweepBackToTheLeftEdge) {
     UseTestScreen(kVgaColour);
-    BuildMenuBar();
-    gSweep.column = 300;
-    gSweep.previousColumn = 299;
-    gResonance.previousResonanceColumn = 150;
-    gMotion.t = 12.5;
-    OnMenuCommand(1, 3);
-    EXPECT_EQ(gResonance.previousResonanceColumn, 0);
-    EXPECT_EQ(gSweep.column, sx(4));
-    EXPECT_EQ(gSweep.previousColumn, sx(3));
-    EXPECT_EQ(gMotion.t, 0);
-    EXPECT_EQ(QuitMarker, "");
+    BuildMenuBar(lesson);
+    gModel.sweep.column = 300;
+    gModel.sweep.previousColumn = 299;
+    lesson.sweep.resonance.previousResonanceColumn = 150;
+    gModel.motion.t = 12.5;
+    OnMenuCommand(lesson, 1, 3);
+    EXPECT_EQ(lesson.sweep.resonance.previousResonanceColumn, 0);
+    EXPECT_EQ(gModel.sweep.column, sx(4));
+    EXPECT_EQ(gModel.sweep.previousColumn, sx(3));
+    EXPECT_EQ(gModel.motion.t, 0);
+    EXPECT_FALSE(lesson.sweep.quitChosen);
 }
 
 TEST_F(MenuCommands, UnlistedItemsDoNothing) {
     UseTestScreen(kVgaColour);
-    BuildMenuBar();
+    BuildMenuBar(lesson);
     const std::vector<uint8_t> before = device.AttachedScreen()->pixels;
     const struct {
         int title, item;
@@ -90,19 +93,20 @@ TEST_F(MenuCommands, UnlistedItemsDoNothing) {
     for (const auto& c : cases) {
         // A command that drew or waited for input would show here: nothing
         // is queued, so a wait throws.
-        EXPECT_NO_THROW(OnMenuCommand(c.title, c.item)) << c.title << "/" << c.item;
+        EXPECT_NO_THROW(OnMenuCommand(lesson, c.title, c.item)) << c.title << "/" << c.item;
         EXPECT_EQ(device.AttachedScreen()->pixels, before) << c.title << "/" << c.item;
-        EXPECT_EQ(QuitMarker, "") << c.title << "/" << c.item;
-        EXPECT_EQ(gGraphKind, DisplacementForceVelocity) << c.title << "/" << c.item;
-        EXPECT_EQ(gParams.f_err, OscillatorParams{}.f_err) << c.title << "/" << c.item;
+        EXPECT_FALSE(lesson.sweep.quitChosen) << c.title << "/" << c.item;
+        EXPECT_EQ(gModel.graphKind, GraphKind::DisplacementForceVelocity)
+            << c.title << "/" << c.item;
+        EXPECT_EQ(gModel.params.f_err, OscillatorParams{}.f_err) << c.title << "/" << c.item;
     }
 }
 
 TEST_F(MenuCommands, QuitItemSetsOnlyTheMarker) {
     UseTestScreen(kVgaColour);
     const std::vector<uint8_t> before = device.AttachedScreen()->pixels;
-    OnMenuCommand(1, 1);
-    EXPECT_EQ(QuitMarker, "*");
+    OnMenuCommand(lesson, 1, 1);
+    EXPECT_TRUE(lesson.sweep.quitChosen);
     EXPECT_EQ(device.AttachedScreen()->pixels, before);
 }
 

@@ -94,15 +94,13 @@ TEST(MenuTexts, EveryLanguageHasTheGermanMenusAndUniqueHotKeys) {
 // English line is wider, and there are no more of them.
 TEST(MenuTexts, InformationTextFitsItsWindow) {
     SetLanguage(Language::German);
-    ReadInfoText();
-    const std::vector<std::string> german = gInfoText;
+    std::vector<std::string> german, english;
+    ReadInfoText(german);
     int widest = 0;
     for (const std::string& line : german) widest = std::max(widest, Cells(line));
     SetLanguage(Language::English);
-    ReadInfoText();
-    const std::vector<std::string> english = gInfoText;
+    ReadInfoText(english);
     SetLanguage(Language::German);
-    ReadInfoText();
     ASSERT_FALSE(english.empty());
     EXPECT_LE(english.size(), german.size());
     for (const std::string& line : english) EXPECT_LE(Cells(line), widest) << "\"" << line << "\"";

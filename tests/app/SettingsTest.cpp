@@ -27,7 +27,7 @@ using Kind = SettingProblem::Kind;
 bool SameSettings(const LessonSettings& a, const LessonSettings& b) {
     for (const Setting& s : SettingsTable()) {
         if (s.kind == SettingKind::Choice && a.*s.choice != b.*s.choice) return false;
-        if (s.kind == SettingKind::Number && a.*s.number != b.*s.number) return false;
+        if (s.kind == SettingKind::Number && a.numbers != b.numbers) return false;
     }
     return true;
 }
@@ -40,7 +40,7 @@ std::vector<std::pair<const Setting*, std::string>> AcceptedValues() {
         if (s.kind == SettingKind::Choice) {
             for (const SettingChoice& c : s.choices) values.emplace_back(&s, c.text);
         } else {
-            values.emplace_back(&s, s.rule == ValueRule::TimeStep ? "0.05" : "2.5");
+            values.emplace_back(&s, s.parameter->rule == ValueRule::TimeStep ? "0.05" : "2.5");
         }
     }
     return values;
@@ -57,7 +57,8 @@ TEST(Settings, EverySettingReadsTheSameFromTheAddressAndBothCommandLineForms) {
         EXPECT_TRUE(SameSettings(page.settings, joined.settings)) << name << "=" << value;
         EXPECT_TRUE(SameSettings(page.settings, split.settings)) << name << "=" << value;
         if (setting->kind == SettingKind::Number) {
-            EXPECT_EQ(page.settings.*setting->number, std::stod(value)) << name;
+            EXPECT_EQ(NumberSetting(page.settings, setting->parameter->which), std::stod(value))
+                << name;
         } else {
             ASSERT_TRUE((page.settings.*setting->choice).has_value()) << name << "=" << value;
         }
@@ -81,14 +82,14 @@ TEST(Settings, ALessonReadsIntoItsFields) {
                                                "en", "--csv=international", "--startup=skip"});
     EXPECT_TRUE(r.problems.empty());
     EXPECT_EQ(r.settings.screen, static_cast<int>(ScreenChoice::VgaColour));
-    EXPECT_EQ(r.settings.D, 2);
-    EXPECT_EQ(r.settings.k, 0.05);
+    EXPECT_EQ(NumberSetting(r.settings, Parameter::D), 2);
+    EXPECT_EQ(NumberSetting(r.settings, Parameter::k), 0.05);
     EXPECT_EQ(r.settings.coupling, static_cast<int>(CouplingKind::Current));
     EXPECT_EQ(r.settings.graph, 5);
     EXPECT_EQ(r.settings.lang, static_cast<int>(Language::English));
     EXPECT_EQ(r.settings.csv, 1);
     EXPECT_EQ(r.settings.startup, 1);
-    EXPECT_FALSE(r.settings.m.has_value());
+    EXPECT_FALSE(NumberSetting(r.settings, Parameter::m).has_value());
 }
 
 struct ProblemCase {
@@ -175,15 +176,15 @@ TEST(Settings, TheSpringConstantAndTheMassAreCheckedAgainstEachOther) {
     const SettingsReading mixed = ReadSettingPairs({{"D", "-1"}, {"m", "2"}});
     ASSERT_EQ(mixed.problems.size(), 1u);
     EXPECT_EQ(mixed.problems[0].setting, FindSetting("D"));
-    EXPECT_EQ(mixed.settings.m, 2);
-    EXPECT_FALSE(mixed.settings.D.has_value());
+    EXPECT_EQ(NumberSetting(mixed.settings, Parameter::m), 2);
+    EXPECT_FALSE(NumberSetting(mixed.settings, Parameter::D).has_value());
 }
 
 TEST(Settings, ASettingGivenTwiceCountsWithItsLastValue) {
-    EXPECT_EQ(ReadSettingPairs({{"D", "2"}, {"D", "3"}}).settings.D, 3);
+    EXPECT_EQ(NumberSetting(ReadSettingPairs({{"D", "2"}, {"D", "3"}}).settings, Parameter::D), 3);
     const SettingsReading mended = ReadCommandLine({"--D=-1", "--D", "4"});
     EXPECT_TRUE(mended.problems.empty());
-    EXPECT_EQ(mended.settings.D, 4);
+    EXPECT_EQ(NumberSetting(mended.settings, Parameter::D), 4);
     const SettingsReading spoilt = ReadCommandLine({"--graph=phase", "--graph=round"});
     ASSERT_EQ(spoilt.problems.size(), 1u);
     EXPECT_FALSE(spoilt.settings.graph.has_value());
@@ -197,7 +198,7 @@ TEST(Settings, TheCommandLineKeepsOperandsHelpAndMissingValues) {
     EXPECT_EQ(r.problems[0].kind, Kind::MissingValue);
     EXPECT_EQ(SettingProblemLine(r.problems[0]),
               "--k: Der Wert fehlt. Es gilt der Startwert des Programms.");
-    EXPECT_EQ(r.settings.D, 2);
+    EXPECT_EQ(NumberSetting(r.settings, Parameter::D), 2);
     const SettingsReading unknown = ReadCommandLine({"--colour=red", "--fast"});
     ASSERT_EQ(unknown.problems.size(), 2u);
     EXPECT_EQ(SettingProblemLine(unknown.problems[1]), "--fast: unbekannte Einstellung.");
@@ -213,21 +214,43 @@ TEST(Settings, TheWordAfterAnOptionIsItsValueOnlyWhenItCanBe) {
         std::optional<double> D, m;
         std::optional<int> screen;
     } kCases[] = {
-        {{"--D", "--m=2"}, {}, {"--D: Der Wert fehlt. Es gilt der Startwert des Programms."},
-         std::nullopt, 2, std::nullopt},
-        {{"--D", "-3", "--m", "-1"}, {}, {}, -3, -1, std::nullopt},
-        {{"--screen", "lesson.replay"}, {"lesson.replay"},
-         {"--screen: Der Wert fehlt. Es gilt der Startwert des Programms."}, std::nullopt,
-         std::nullopt, std::nullopt},
-        {{"--screen", "cga-320", "lesson.replay"}, {"lesson.replay"}, {}, std::nullopt,
-         std::nullopt, 6},
-        {{"--D", "lesson.replay"}, {"lesson.replay"},
-         {"--D: Der Wert fehlt. Es gilt der Startwert des Programms."}, std::nullopt,
-         std::nullopt, std::nullopt},
-        {{"--D=2", "--", "--m=3", "--help", "-"}, {"--m=3", "--help", "-"}, {}, 2, std::nullopt,
+        {{"--D", "--m=2"},
+         {},
+         {"--D: Der Wert fehlt. Es gilt der Startwert des Programms."},
+         std::nullopt,
+         2,
          std::nullopt},
-        {{"--D", "--"}, {}, {"--D: Der Wert fehlt. Es gilt der Startwert des Programms."},
-         std::nullopt, std::nullopt, std::nullopt},
+        {{"--D", "-3", "--m", "-1"}, {}, {}, -3, -1, std::nullopt},
+        {{"--screen", "lesson.replay"},
+         {"lesson.replay"},
+         {"--screen: Der Wert fehlt. Es gilt der Startwert des Programms."},
+         std::nullopt,
+         std::nullopt,
+         std::nullopt},
+        {{"--screen", "cga-320", "lesson.replay"},
+         {"lesson.replay"},
+         {},
+         std::nullopt,
+         std::nullopt,
+         6},
+        {{"--D", "lesson.replay"},
+         {"lesson.replay"},
+         {"--D: Der Wert fehlt. Es gilt der Startwert des Programms."},
+         std::nullopt,
+         std::nullopt,
+         std::nullopt},
+        {{"--D=2", "--", "--m=3", "--help", "-"},
+         {"--m=3", "--help", "-"},
+         {},
+         2,
+         std::nullopt,
+         std::nullopt},
+        {{"--D", "--"},
+         {},
+         {"--D: Der Wert fehlt. Es gilt der Startwert des Programms."},
+         std::nullopt,
+         std::nullopt,
+         std::nullopt},
     };
     for (const auto& c : kCases) {
         const SettingsReading r = ReadCommandLine(c.words);
@@ -237,8 +260,8 @@ TEST(Settings, TheWordAfterAnOptionIsItsValueOnlyWhenItCanBe) {
         std::vector<std::string> lines;
         for (const SettingProblem& p : r.problems) lines.push_back(SettingProblemLine(p));
         EXPECT_EQ(lines, c.problems) << words;
-        EXPECT_EQ(r.settings.D, c.D) << words;
-        EXPECT_EQ(r.settings.m, c.m) << words;
+        EXPECT_EQ(NumberSetting(r.settings, Parameter::D), c.D) << words;
+        EXPECT_EQ(NumberSetting(r.settings, Parameter::m), c.m) << words;
         EXPECT_EQ(r.settings.screen, c.screen) << words;
         EXPECT_FALSE(r.help) << words;
     }
@@ -248,8 +271,7 @@ TEST(Settings, TheWordAfterAnOptionIsItsValueOnlyWhenItCanBe) {
 TEST(Settings, AReportedValueShowsItsControlBytes) {
     const SettingsReading r = ReadCommandLine({"--D=1\x1b[2J\r\a", "--lang\x1b"});
     ASSERT_EQ(r.problems.size(), 2u);
-    EXPECT_EQ(SettingProblemLine(r.problems[0]),
-              "--lang\\x1b: unbekannte Einstellung.");
+    EXPECT_EQ(SettingProblemLine(r.problems[0]), "--lang\\x1b: unbekannte Einstellung.");
     EXPECT_EQ(SettingProblemLine(r.problems[1]),
               "--D=1\\x1b[2J\\x0d\\x07: Das ist keine Zahl. Es gilt der Startwert des Programms.");
 }
@@ -274,7 +296,8 @@ TEST(Settings, TheScreenPicksTheCardItNeedsOrIsDroppedWhenTheCardLacksIt) {
 
 TEST(Settings, ReportsFollowTheLanguageAndFitTheNarrowBox) {
     const SettingsReading r = ReadSettingPairs({{"lang", "en"}, {"screen", "vga"}});
-    TakeLessonSettings(r, false);
+    Lesson lesson;
+    TakeLessonSettings(lesson, r, false);
     ASSERT_EQ(r.problems.size(), 1u);
     EXPECT_EQ(SettingProblemLine(r.problems[0]),
               "screen=vga: Allowed: vga-colour, vga-mono, ega-colour, ega-mono, cga-640, cga-320, "
@@ -287,24 +310,29 @@ TEST(Settings, ReportsFollowTheLanguageAndFitTheNarrowBox) {
         EXPECT_LE(end - start, 28u) << box.substr(start, end - start);
         start = end + 1;
     }
-    ClearLessonSettings();
+    ClearLessonSettings(lesson);
     EXPECT_EQ(CurrentLanguage(), Language::German);
 }
 
 TEST(Settings, TakenSettingsBecomeTheStartScreensDefaults) {
-    TakeLessonSettings(ReadSettingPairs({{"D", "2"}, {"f", "0.15"}, {"dt", "0.05"},
-                                         {"startup", "skip"}, {"screen", "ega-mono"}}),
+    Lesson lesson;
+    TakeLessonSettings(lesson,
+                       ReadSettingPairs({{"D", "2"},
+                                         {"f", "0.15"},
+                                         {"dt", "0.05"},
+                                         {"startup", "skip"},
+                                         {"screen", "ega-mono"}}),
                        false);
-    EXPECT_EQ(gStartValues.D, 2);
-    EXPECT_EQ(gStartValues.m, 1);
-    EXPECT_EQ(gStartValues.f_err, 0.15);
-    EXPECT_EQ(gStartValues.dt, 0.05);
-    EXPECT_TRUE(gStartValues.skipScreen);
-    EXPECT_EQ(gScreenChoice, ScreenChoice::EgaMono);
-    ClearLessonSettings();
-    EXPECT_EQ(gStartValues.D, 1);
-    EXPECT_FALSE(gStartValues.dt.has_value());
-    EXPECT_EQ(gScreenChoice, ScreenChoice::Ask);
+    EXPECT_EQ(lesson.start.given[ParameterIndex(Parameter::D)], 2);
+    EXPECT_FALSE(lesson.start.given[ParameterIndex(Parameter::m)].has_value()) << "not given";
+    EXPECT_EQ(lesson.start.given[ParameterIndex(Parameter::f_err)], 0.15);
+    EXPECT_EQ(lesson.start.given[ParameterIndex(Parameter::dt)], 0.05);
+    EXPECT_TRUE(lesson.start.skipScreen);
+    EXPECT_EQ(lesson.screen, ScreenChoice::EgaMono);
+    ClearLessonSettings(lesson);
+    EXPECT_FALSE(lesson.start.given[ParameterIndex(Parameter::D)].has_value());
+    EXPECT_FALSE(lesson.start.given[ParameterIndex(Parameter::dt)].has_value());
+    EXPECT_EQ(lesson.screen, ScreenChoice::Ask);
 }
 
 TEST(Settings, TheHelpListsEverySettingWithItsValues) {

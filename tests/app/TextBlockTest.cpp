@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/MenuCommands.h"
+#include "app/TextBlock.h"
 #include "app/TitleScreen.h"
 
 namespace {
@@ -97,11 +98,11 @@ TEST(InfoText, NineteenLinesWithTheirLeadingBlanks) {
         " negativ, wenn der Schwinger Energie",
         " an den Erreger zurückgibt.",
     };
-    gInfoText = {"left over"};
-    ReadInfoText();
-    EXPECT_EQ(gInfoText, expected);
-    ReadInfoText();  // reading again gives the same list, not a longer one
-    EXPECT_EQ(gInfoText.size(), 19u);
+    std::vector<std::string> lines{"left over"};
+    ReadInfoText(lines);
+    EXPECT_EQ(lines, expected);
+    ReadInfoText(lines);  // reading again gives the same list, not a longer one
+    EXPECT_EQ(lines.size(), 19u);
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "app/LessonStart.h"
 #include "app/MenuCommands.h"
 #include "app/TitleScreen.h"
 #include "display/Display.h"
+#include "graphs/LessonModel.h"
 #include "model/GraphKind.h"
 #include "platform/Platform.h"
 #include "support/StagedEvents.h"
@@ -19,6 +21,7 @@ namespace {
 class InformationScreens : public ::testing::Test {
 protected:
     void SetUp() override { StartPlatform(device); }
+    Lesson lesson;
     void TearDown() override {
         MenuBarRemove();
         StopPlatform();
@@ -86,7 +89,7 @@ TEST_F(InformationScreens, TitleScreenOnWideScreens) {
                   static_cast<long>(device.AttachedScreen()->pixels.size()))
             << screen->name;
         const int fg = ForegroundColour(), bg = BackgroundColour();
-        ApplyColourScheme(2);
+        ApplyColourScheme(ColourRole::Frame);
         EXPECT_EQ(ForegroundColour(), fg);
         EXPECT_EQ(BackgroundColour(), bg);
     }
@@ -106,9 +109,9 @@ TEST_F(InformationScreens, TitleScreenOnTheNarrowScreenHasNoAuthorArea) {
 
 TEST_F(InformationScreens, InfoWindowShowsTheTextAndRedrawsTheFrame) {
     UseTestScreen(kVgaColour);
-    gGraphKind = DisplacementForceVelocity;
-    BuildMenuBar();
-    ReadInfoText();
+    gModel.graphKind = GraphKind::DisplacementForceVelocity;
+    BuildMenuBar(lesson);
+    ReadInfoText(lesson.infoText);
     // A stray curve in the drawing area.
     SetColours(14, 14);
     SetFillPattern(8);
@@ -116,7 +119,7 @@ TEST_F(InformationScreens, InfoWindowShowsTheTextAndRedrawsTheFrame) {
     SetFillPattern(0);
     SetColours(9, 3);  // the window frame takes the colour in force
     LookThenPress(" ");
-    ShowInfoWindow();
+    ShowInfoWindow(lesson.infoText, lesson.sweep);
 
     const int windowTop = sy(20);  // window positions are screen pixels
     // The frame of window 3 at x 1..317, and inside it the text in role 4
@@ -138,10 +141,10 @@ TEST_F(InformationScreens, InfoWindowShowsTheTextAndRedrawsTheFrame) {
 
 TEST_F(InformationScreens, CgaPaletteZeroWhileTheInfoWindowAndAuthorBoxWait) {
     UseTestScreen(kCga320);
-    BuildMenuBar();
-    ReadInfoText();
+    BuildMenuBar(lesson);
+    ReadInfoText(lesson.infoText);
     LookThenPress(" ");
-    ShowInfoWindow();
+    ShowInfoWindow(lesson.infoText, lesson.sweep);
     EXPECT_EQ(paletteShown, 0);
     EXPECT_EQ(device.AttachedScreen()->cgaPalette, 1);
 

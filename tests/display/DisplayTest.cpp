@@ -51,11 +51,12 @@ TEST(Scaling, TextRowsTruncate) {
 TEST(Scaling, CompletedProfileFields) {
     const struct {
         int16_t width, height;
-        int kind;
+        DisplayKind kind;
         int16_t bottom, top;
-    } cases[] = {{640, 480, Vga, 477, 19},       {640, 350, Ega, 348, 19},
-                 {640, 200, TwoColour, 199, 12}, {320, 200, FourColour, 199, 12},
-                 {720, 348, TwoColour, 346, 12}, {640, 480, Ega, 477, 19}};
+    } cases[] = {
+        {640, 480, DisplayKind::Vga, 477, 19},       {640, 350, DisplayKind::Ega, 348, 19},
+        {640, 200, DisplayKind::TwoColour, 199, 12}, {320, 200, DisplayKind::FourColour, 199, 12},
+        {720, 348, DisplayKind::TwoColour, 346, 12}, {640, 480, DisplayKind::Ega, 477, 19}};
     for (const auto& c : cases) {
         gDisplay = DisplayProfile{};
         gDisplay.ScreenWidth = c.width;
@@ -72,79 +73,111 @@ class ColourRoles : public HeadlessPlatform {};
 
 // Foreground/background per role 1..8; -1: the background is kept.
 struct RoleRow {
-    int kind, colourMode;
+    DisplayKind kind;
+    ColourMode colourMode;
     int pairs[8][2];
 };
 
 TEST_F(ColourRoles, SchemeTableWithMonoOverride) {
     constexpr int k = -1;
     const RoleRow rows[] = {
-        {TwoColour, NotAsked, {{0, k}, {1, k}, {0, k}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}}},
+        {DisplayKind::TwoColour,
+         ColourMode::NotAsked,
+         {{0, k}, {1, k}, {0, k}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}}},
         // The override needs more than two colours.
-        {TwoColour, Mono, {{0, k}, {1, k}, {0, k}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}}},
-        {FourColour, NotAsked, {{3, 2}, {0, 2}, {2, 0}, {3, 1}, {3, 1}, {2, 3}, {0, 1}, {1, 2}}},
-        {Ega, Colour, {{1, 3}, {15, 3}, {1, 5}, {15, 5}, {4, 15}, {1, 15}, {0, 5}, {4, 3}}},
-        {Vga, Colour, {{1, 3}, {15, 3}, {1, 5}, {15, 5}, {4, 15}, {1, 15}, {0, 5}, {4, 3}}},
-        // A cancelled colour list counts as colour.
-        {Vga, -2, {{1, 3}, {15, 3}, {1, 5}, {15, 5}, {4, 15}, {1, 15}, {0, 5}, {4, 3}}},
-        {Vga, Mono, {{0, 15}, {15, 0}, {0, 15}, {15, 0}, {15, 0}, {15, 0}, {15, 0}, {15, 0}}},
-        {Ega, Mono, {{0, 15}, {15, 0}, {0, 15}, {15, 0}, {15, 0}, {15, 0}, {15, 0}, {15, 0}}},
-        {FourColour, Mono, {{0, 15}, {15, 0}, {0, 15}, {15, 0}, {15, 0}, {15, 0}, {15, 0}, {15, 0}}},
+        {DisplayKind::TwoColour,
+         ColourMode::Mono,
+         {{0, k}, {1, k}, {0, k}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}}},
+        {DisplayKind::FourColour,
+         ColourMode::NotAsked,
+         {{3, 2}, {0, 2}, {2, 0}, {3, 1}, {3, 1}, {2, 3}, {0, 1}, {1, 2}}},
+        {DisplayKind::Ega,
+         ColourMode::Colour,
+         {{1, 3}, {15, 3}, {1, 5}, {15, 5}, {4, 15}, {1, 15}, {0, 5}, {4, 3}}},
+        {DisplayKind::Vga,
+         ColourMode::Colour,
+         {{1, 3}, {15, 3}, {1, 5}, {15, 5}, {4, 15}, {1, 15}, {0, 5}, {4, 3}}},
+        // A cancelled colour list leaves it not asked, which counts as colour.
+        {DisplayKind::Vga,
+         ColourMode::NotAsked,
+         {{1, 3}, {15, 3}, {1, 5}, {15, 5}, {4, 15}, {1, 15}, {0, 5}, {4, 3}}},
+        {DisplayKind::Vga,
+         ColourMode::Mono,
+         {{0, 15}, {15, 0}, {0, 15}, {15, 0}, {15, 0}, {15, 0}, {15, 0}, {15, 0}}},
+        {DisplayKind::Ega,
+         ColourMode::Mono,
+         {{0, 15}, {15, 0}, {0, 15}, {15, 0}, {15, 0}, {15, 0}, {15, 0}, {15, 0}}},
+        {DisplayKind::FourColour,
+         ColourMode::Mono,
+         {{0, 15}, {15, 0}, {0, 15}, {15, 0}, {15, 0}, {15, 0}, {15, 0}, {15, 0}}},
     };
     for (const RoleRow& row : rows) {
         gDisplay.displayKind = row.kind;
         gDisplay.colourMode = row.colourMode;
         for (int n = 1; n <= 8; ++n) {
             SetColours(9, 6);
-            ApplyColourScheme(n);
+            ApplyColourScheme(static_cast<ColourRole>(n));
             const int fg = row.pairs[n - 1][0], bg = row.pairs[n - 1][1];
-            EXPECT_EQ(ForegroundColour(), fg) << "kind " << row.kind << " mode " << row.colourMode << " n " << n;
+            EXPECT_EQ(ForegroundColour(), fg) << "kind " << static_cast<int>(row.kind) << " mode "
+                                              << static_cast<int>(row.colourMode) << " n " << n;
             EXPECT_EQ(BackgroundColour(), bg == k ? 6 : bg)
-                << "kind " << row.kind << " mode " << row.colourMode << " n " << n;
+                << "kind " << static_cast<int>(row.kind) << " mode "
+                << static_cast<int>(row.colourMode) << " n " << n;
         }
     }
 }
 
 TEST_F(ColourRoles, OutsideTheTableNothingChanges) {
     const struct {
-        int kind, colourMode, n;
-    } cases[] = {{Vga, Colour, 0}, {Vga, Colour, 9}, {Vga, Mono, -1}, {TwoColour, NotAsked, 100},
-                 {TextOnly, Colour, 1}, {TextOnly, Mono, 4}};
+        DisplayKind kind;
+        ColourMode colourMode;
+        int n;
+    } cases[] = {{DisplayKind::Vga, ColourMode::Colour, 0},
+                 {DisplayKind::Vga, ColourMode::Colour, 9},
+                 {DisplayKind::Vga, ColourMode::Mono, -1},
+                 {DisplayKind::TwoColour, ColourMode::NotAsked, 100},
+                 {DisplayKind::TextOnly, ColourMode::Colour, 1},
+                 {DisplayKind::TextOnly, ColourMode::Mono, 4}};
     for (const auto& c : cases) {
         gDisplay.displayKind = c.kind;
         gDisplay.colourMode = c.colourMode;
         SetColours(9, 6);
-        ApplyColourScheme(c.n);
-        EXPECT_EQ(ForegroundColour(), 9) << "kind " << c.kind << " n " << c.n;
-        EXPECT_EQ(BackgroundColour(), 6) << "kind " << c.kind << " n " << c.n;
+        ApplyColourScheme(static_cast<ColourRole>(c.n));
+        EXPECT_EQ(ForegroundColour(), 9) << "kind " << static_cast<int>(c.kind) << " n " << c.n;
+        EXPECT_EQ(BackgroundColour(), 6) << "kind " << static_cast<int>(c.kind) << " n " << c.n;
     }
 }
 
 TEST_F(ColourRoles, DesktopColoursByKind) {
     const struct {
-        int kind, fg, bg;
-    } cases[] = {{TwoColour, 1, 0}, {FourColour, 3, 5}, {Ega, 3, 5}, {Vga, 3, 5}};
+        DisplayKind kind;
+        int fg, bg;
+    } cases[] = {{DisplayKind::TwoColour, 1, 0},
+                 {DisplayKind::FourColour, 3, 5},
+                 {DisplayKind::Ega, 3, 5},
+                 {DisplayKind::Vga, 3, 5}};
     for (const auto& c : cases) {
         gDisplay.displayKind = c.kind;
         const ColourPair d = DesktopColours();
-        EXPECT_EQ(d.foreground, c.fg) << c.kind;
-        EXPECT_EQ(d.background, c.bg) << c.kind;
+        EXPECT_EQ(d.foreground, c.fg) << static_cast<int>(c.kind);
+        EXPECT_EQ(d.background, c.bg) << static_cast<int>(c.kind);
     }
 }
 
 TEST_F(ColourRoles, CgaPaletteOnlyOnTheFourColourScreen) {
     SetVideoMode(kModeCga320);
     const Screen& screen = *device.AttachedScreen();
-    gDisplay.displayKind = FourColour;
+    gDisplay.displayKind = DisplayKind::FourColour;
     SelectCgaPalette(2);
     EXPECT_EQ(screen.cgaPalette, 0);
     SelectCgaPalette(5);
     EXPECT_EQ(screen.cgaPalette, 1);
     SelectCgaPalette(2);
-    for (int kind : {TextOnly, TwoColour, Ega, Vga}) {
+    for (DisplayKind kind :
+         {DisplayKind::TextOnly, DisplayKind::TwoColour, DisplayKind::Ega, DisplayKind::Vga}) {
         gDisplay.displayKind = kind;
         SelectCgaPalette(1);
-        EXPECT_EQ(screen.cgaPalette, 0) << kind;
+        EXPECT_EQ(screen.cgaPalette, 0) << static_cast<int>(kind);
     }
 }
 
@@ -154,15 +187,16 @@ struct SetupCase {
     AdapterClass adapter;
     std::vector<std::string> keys;
     int mode;
-    int kind, colourMode;
+    DisplayKind kind;
+    ColourMode colourMode;
     double rowFactor, widthRatio;
     int paper0, paper1;
     int16_t bottom, workTop;
 };
 // Names the case in test listings and failure messages.
 void PrintTo(const SetupCase& c, std::ostream* os) {
-    *os << c.name << " (mode " << c.mode << ", display kind " << c.kind << ", colour mode "
-        << c.colourMode << ")";
+    *os << c.name << " (mode " << c.mode << ", display kind " << static_cast<int>(c.kind)
+        << ", colour mode " << static_cast<int>(c.colourMode) << ")";
 }
 
 class DisplaySetup : public ::testing::TestWithParam<SetupCase> {
@@ -176,7 +210,7 @@ TEST_P(DisplaySetup, ListsAnsweredGiveTheProfile) {
     device.SetAdapter(c.adapter);
     StartPlatform(device);
     for (const std::string& key : c.keys) device.QueueKey(key);
-    ASSERT_TRUE(SetupDisplay());
+    ASSERT_TRUE(SetupDisplay(ScreenChoice::Ask));
     // Every answer was taken by a list, and no list waited for more.
     EXPECT_FALSE(device.EventsPending());
     EXPECT_EQ(CurrentVideoMode(), c.mode);
@@ -193,7 +227,7 @@ TEST_P(DisplaySetup, ListsAnsweredGiveTheProfile) {
     EXPECT_EQ(gDisplay.WorkAreaTop, c.workTop);
     // Colour role 1 is in force afterwards.
     const int fg = ForegroundColour();
-    ApplyColourScheme(1);
+    ApplyColourScheme(ColourRole::Curve);
     EXPECT_EQ(ForegroundColour(), fg);
 }
 
@@ -202,36 +236,182 @@ using A = AdapterClass;
 
 INSTANTIATE_TEST_SUITE_P(
     EveryAdapter, DisplaySetup,
-    ::testing::Values(
-        SetupCase{"VgaColour", A::EgaOrVga, {"v", "c"}, kModeVga, Vga, Colour, 1.2, 2.0, 3, 5, 477, 19},
-        SetupCase{"VgaByArrows", A::EgaOrVga, {kKeyDown, kKeyDown, kKeyEnter, "c"}, kModeVga, Vga, Colour,
-                  1.2, 2.0, 3, 5, 477, 19},
-        SetupCase{"VgaMono", A::EgaOrVga, {"v", "m"}, kModeVga, Vga, Mono, 1.2, 2.0, 3, 5, 477, 19},
-        SetupCase{"EgaColour", A::EgaOrVga, {"e", "c"}, kModeEga, Ega, Colour, 1.0, 2.0, 3, 5, 348, 19},
-        SetupCase{"EgaMono", A::EgaOrVga, {"E", "M"}, kModeEga, Ega, Mono, 1.0, 2.0, 3, 5, 348, 19},
-        // CGA on the EGA/VGA card: two colours ask no colour question.
-        SetupCase{"CgaTwoColourViaVga", A::EgaOrVga, {"c", "6"}, kModeCga640, TwoColour, NotAsked, 1.0, 2.0,
-                  0, 0, 199, 12},
-        SetupCase{"CgaFourColourViaVga", A::EgaOrVga, {"c", "3", "m"}, kModeCga320, FourColour, Mono, 1.0,
-                  1.0, 2, 2, 199, 12},
-        SetupCase{"CgaTwoColour", A::Cga, {"6"}, kModeCga640, TwoColour, NotAsked, 1.0, 2.0, 0, 0, 199, 12},
-        SetupCase{"CgaFourColour", A::Cga, {"3"}, kModeCga320, FourColour, NotAsked, 1.0, 1.0, 2, 2, 199, 12},
-        SetupCase{"Hercules", A::Hercules, {}, kModeHercules, TwoColour, NotAsked, 1.74, 2.25, 0, 0, 346, 12},
-        // Cancelled lists are not repeated.
-        SetupCase{"AdapterListCancelled", A::EgaOrVga, {kEsc, "c"}, kModeVga, Ega, Colour, 1.0, 2.0, 3, 5,
-                  477, 19},
-        SetupCase{"BothListsCancelled", A::EgaOrVga, {kEsc, kEsc}, kModeVga, Ega, NotAsked, 1.0, 2.0, 3, 5,
-                  477, 19},
-        SetupCase{"ResolutionCancelledOnVga", A::EgaOrVga, {"c", kEsc, "c"}, kModeVga, Ega, Colour, 1.0, 2.0,
-                  3, 5, 477, 19},
-        SetupCase{"ResolutionCancelledOnCga", A::Cga, {kEsc}, kModeCga640, TwoColour, NotAsked, 1.0, 2.0, 0,
-                  0, 199, 12}),
+    ::testing::Values(SetupCase{"VgaColour",
+                                A::EgaOrVga,
+                                {"v", "c"},
+                                kModeVga,
+                                DisplayKind::Vga,
+                                ColourMode::Colour,
+                                1.2,
+                                2.0,
+                                3,
+                                5,
+                                477,
+                                19},
+                      SetupCase{"VgaByArrows",
+                                A::EgaOrVga,
+                                {kKeyDown, kKeyDown, kKeyEnter, "c"},
+                                kModeVga,
+                                DisplayKind::Vga,
+                                ColourMode::Colour,
+                                1.2,
+                                2.0,
+                                3,
+                                5,
+                                477,
+                                19},
+                      SetupCase{"VgaMono",
+                                A::EgaOrVga,
+                                {"v", "m"},
+                                kModeVga,
+                                DisplayKind::Vga,
+                                ColourMode::Mono,
+                                1.2,
+                                2.0,
+                                3,
+                                5,
+                                477,
+                                19},
+                      SetupCase{"EgaColour",
+                                A::EgaOrVga,
+                                {"e", "c"},
+                                kModeEga,
+                                DisplayKind::Ega,
+                                ColourMode::Colour,
+                                1.0,
+                                2.0,
+                                3,
+                                5,
+                                348,
+                                19},
+                      SetupCase{"EgaMono",
+                                A::EgaOrVga,
+                                {"E", "M"},
+                                kModeEga,
+                                DisplayKind::Ega,
+                                ColourMode::Mono,
+                                1.0,
+                                2.0,
+                                3,
+                                5,
+                                348,
+                                19},
+                      // CGA on the EGA/VGA card: two colours ask no colour question.
+                      SetupCase{"CgaTwoColourViaVga",
+                                A::EgaOrVga,
+                                {"c", "6"},
+                                kModeCga640,
+                                DisplayKind::TwoColour,
+                                ColourMode::NotAsked,
+                                1.0,
+                                2.0,
+                                0,
+                                0,
+                                199,
+                                12},
+                      SetupCase{"CgaFourColourViaVga",
+                                A::EgaOrVga,
+                                {"c", "3", "m"},
+                                kModeCga320,
+                                DisplayKind::FourColour,
+                                ColourMode::Mono,
+                                1.0,
+                                1.0,
+                                2,
+                                2,
+                                199,
+                                12},
+                      SetupCase{"CgaTwoColour",
+                                A::Cga,
+                                {"6"},
+                                kModeCga640,
+                                DisplayKind::TwoColour,
+                                ColourMode::NotAsked,
+                                1.0,
+                                2.0,
+                                0,
+                                0,
+                                199,
+                                12},
+                      SetupCase{"CgaFourColour",
+                                A::Cga,
+                                {"3"},
+                                kModeCga320,
+                                DisplayKind::FourColour,
+                                ColourMode::NotAsked,
+                                1.0,
+                                1.0,
+                                2,
+                                2,
+                                199,
+                                12},
+                      SetupCase{"Hercules",
+                                A::Hercules,
+                                {},
+                                kModeHercules,
+                                DisplayKind::TwoColour,
+                                ColourMode::NotAsked,
+                                1.74,
+                                2.25,
+                                0,
+                                0,
+                                346,
+                                12},
+                      // Cancelled lists are not repeated.
+                      SetupCase{"AdapterListCancelled",
+                                A::EgaOrVga,
+                                {kEsc, "c"},
+                                kModeVga,
+                                DisplayKind::Ega,
+                                ColourMode::Colour,
+                                1.0,
+                                2.0,
+                                3,
+                                5,
+                                477,
+                                19},
+                      SetupCase{"BothListsCancelled",
+                                A::EgaOrVga,
+                                {kEsc, kEsc},
+                                kModeVga,
+                                DisplayKind::Ega,
+                                ColourMode::NotAsked,
+                                1.0,
+                                2.0,
+                                3,
+                                5,
+                                477,
+                                19},
+                      SetupCase{"ResolutionCancelledOnVga",
+                                A::EgaOrVga,
+                                {"c", kEsc, "c"},
+                                kModeVga,
+                                DisplayKind::Ega,
+                                ColourMode::Colour,
+                                1.0,
+                                2.0,
+                                3,
+                                5,
+                                477,
+                                19},
+                      SetupCase{"ResolutionCancelledOnCga",
+                                A::Cga,
+                                {kEsc},
+                                kModeCga640,
+                                DisplayKind::TwoColour,
+                                ColourMode::NotAsked,
+                                1.0,
+                                2.0,
+                                0,
+                                0,
+                                199,
+                                12}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DisplaySetupMonochrome, TextAdapterCannotShowTheProgram) {
     HeadlessDevice device(AdapterClass::MonochromeText);
     StartPlatform(device);
-    EXPECT_FALSE(SetupDisplay());
+    EXPECT_FALSE(SetupDisplay(ScreenChoice::Ask));
     EXPECT_FALSE(device.EventsPending());
     StopPlatform();
 }

@@ -65,7 +65,7 @@ TEST_P(PopupWindow, SavesAndRestoresItsAreaAndOpensWindowTwo) {
     EXPECT_EQ(WorkAreaHeight() + 2, g.height);
     // Scheme 2 is in force for the entry.
     const int fg = ForegroundColour(), bg = BackgroundColour();
-    ApplyColourScheme(2);
+    ApplyColourScheme(ColourRole::Frame);
     EXPECT_EQ(ForegroundColour(), fg);
     EXPECT_EQ(BackgroundColour(), bg);
     const ColourPair desktop = DesktopColours();

@@ -91,9 +91,9 @@ TEST(LessonSettingsReplay, TheStartScreenShowsTheGivenValuesAsDefaults) {
 // with its right edge beyond the default's last cell, instead of the default
 // running over the edge onto the screen behind.
 TEST(LessonSettingsReplay, ALongDefaultStandsInsideTheStartScreensBox) {
-    const ReplayResult given = RunReplay(
-        "lesson_long_default", Enters(1) + "idle\nsnapshot lesson_long_default.png\n",
-        {"--screen=vga-colour", "--D=123456.789", "--x0=-1.0E+200"});
+    const ReplayResult given =
+        RunReplay("lesson_long_default", Enters(1) + "idle\nsnapshot lesson_long_default.png\n",
+                  {"--screen=vga-colour", "--D=123456.789", "--x0=-1.0E+200"});
     ASSERT_EQ(given.exitCode, 0) << given.stderrText;
     IndexedPng png;
     ASSERT_TRUE(ReadIndexedPng(OutputPath("lesson_long_default.png"), png));
@@ -141,6 +141,27 @@ TEST(LessonSettingsReplay, ARefusedSettingIsReportedAndTheDefaultUsed) {
     for (int y = 200; y < 280; ++y)
         for (int x = 200; x < 440; ++x) changed += box.At(x, y) != title.At(x, y);
     EXPECT_GT(changed, 1000);
+}
+
+// Without the start-up screen nothing would stop a value the model cannot
+// work with: it is refused as its prompt would refuse it, said on stderr,
+// and the lesson runs with the default, the same picture as without it.
+TEST(LessonSettingsReplay, WithoutTheStartScreenARefusedSettingIsReportedAndNotUsed) {
+    const std::string toSweep = "idle\nkey Space\npolls 100\n";
+    const ReplayResult plain =
+        RunReplay("lesson_skip_plain", Enters(1) + toSweep + "snapshot lesson_skip_plain.png\n",
+                  {"--screen=vga-colour", "--startup=skip"});
+    ASSERT_EQ(plain.exitCode, 0) << plain.stderrText;
+    const ReplayResult refused = RunReplay(
+        // The title screen, then a box for each refused setting.
+        "lesson_skip_refused", Enters(4) + toSweep + "snapshot lesson_skip_refused.png\n",
+        {"--screen=vga-colour", "--startup=skip", "--m=1e-320", "--f=1e200", "--dt=1e160"});
+    ASSERT_EQ(refused.exitCode, 0) << refused.stderrText;
+    for (const char* line : {"resonanz-replay: --m=1e-320: Die Zahl ist zu klein.",
+                             "resonanz-replay: --f=1e200: Die Zahl ist zu groß.",
+                             "resonanz-replay: --dt=1e160: Die Zahl ist zu groß."})
+        EXPECT_NE(refused.stderrText.find(line), std::string::npos) << refused.stderrText;
+    ExpectSamePicture("lesson_skip_plain.png", "lesson_skip_refused.png");
 }
 
 // Every display by name reaches the same first sweep as its answers at the

@@ -23,14 +23,16 @@
 #include <vector>
 
 #include "app/Frame.h"
+#include "app/LessonStart.h"
+#include "graphs/LessonModel.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
 #include "platform/Platform.h"
 #include "platform/core/PrinterPort.h"
 #include "platform/headless/HeadlessDevice.h"
-#include "platform/replay/ReplayScript.h"
 #include "platform/printerport/PrintedPage.h"
 #include "platform/printerport/PrinterTargets.h"
+#include "platform/replay/ReplayScript.h"
 #include "support/HardcopySteps.h"
 #include "support/PngRead.h"
 #include "support/ReplayRun.h"
@@ -280,8 +282,9 @@ struct ProgramState {
 };
 
 ProgramState Capture() {
-    return ProgramState{gParams,        gGraphKind,  gSweep.columnStep, gSweep.sweepEndColumn,
-                        exciterReadout, eigenReadout};
+    return ProgramState{gModel.params,           gModel.graphKind,
+                        gModel.sweep.columnStep, gModel.sweep.sweepEndColumn,
+                        gModel.readouts.exciter, gModel.readouts.eigen};
 }
 
 void ExpectSameState(const ProgramState& a, const ProgramState& b) {
@@ -395,7 +398,8 @@ TEST_F(PrinterTargetFaults, EveryBrokenTargetEndsInTheBoxAndJaPrintsOnceFixed) {
         SetPrinterPort(&printer);
         bool finished = false;
         try {
-            RunResonanz(device);
+            Lesson lesson;
+            RunResonanz(lesson, device);
         } catch (const ReplayFinished&) {
             finished = true;
         } catch (const ReplayBoundExceeded& bound) {

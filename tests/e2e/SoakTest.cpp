@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "app/Frame.h"
+#include "app/LessonStart.h"
+#include "graphs/LessonModel.h"
 #include "model/GraphKind.h"
 #include "platform/core/PrinterPort.h"
 #include "platform/headless/HeadlessDevice.h"
@@ -94,7 +96,7 @@ public:
         if (figures.size() < afterLines_.size() &&
             script_.CurrentLine() > afterLines_[figures.size()]) {
             figures.push_back(Measure());
-            graphKinds.push_back(gGraphKind);
+            graphKinds.push_back(gModel.graphKind);
         }
     }
 
@@ -156,7 +158,8 @@ TEST(Soak, TwoThousandSweepsDoNotGrowTheMemory) {
     bool finished = false;
     int line = 0;
     try {
-        RunResonanz(device);
+        Lesson lesson;
+        RunResonanz(lesson, device);
     } catch (const ReplayFinished&) {
         finished = true;
     } catch (const ReplayBoundExceeded& bound) {
@@ -182,7 +185,7 @@ TEST(Soak, TwoThousandSweepsDoNotGrowTheMemory) {
     ASSERT_GT(early.heapBytes, 0);
     // Measured where the script says: the first sweep in the kind it chose,
     // the later ones at the start of a cycle.
-    EXPECT_EQ(device.graphKinds[0], PowerForceVelocity);
+    EXPECT_EQ(device.graphKinds[0], GraphKind::PowerForceVelocity);
     EXPECT_EQ(device.graphKinds[1], device.graphKinds[2]);
 
     EXPECT_LE(late.heapBytes, early.heapBytes + kHeapMarginBytes)

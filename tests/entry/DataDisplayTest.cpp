@@ -4,6 +4,7 @@
 #include "display/Display.h"
 #include "entry/StartupEntry.h"
 #include "graphs/GraphFrame.h"
+#include "graphs/LessonModel.h"
 #include "platform/headless/HeadlessDevice.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 using DataDisplayTest = EntryFixture;
 
 TEST_F(DataDisplayTest, BoxLinesForTheStartValues) {
-    gParams.dt = 0.1;
+    gModel.params.dt = 0.1;
     EXPECT_EQ(DataBoxText(),
               "Rückstellkonstante D = 1 N/m |"
               "Masse              m = 1 kg  |"
@@ -27,10 +28,10 @@ TEST_F(DataDisplayTest, BoxLinesForTheStartValues) {
 }
 
 TEST_F(DataDisplayTest, BoxShowsTheAmplitudeOfTheCoupling) {
-    gParams.A = 1;
-    gParams.F0 = 2;
-    gParams.a0 = 3;
-    gParams.I0 = 4;
+    gModel.params.A = 1;
+    gModel.params.F0 = 2;
+    gModel.params.a0 = 3;
+    gModel.params.I0 = 4;
     const struct {
         CouplingKind coupling;
         const char* line;
@@ -41,7 +42,7 @@ TEST_F(DataDisplayTest, BoxShowsTheAmplitudeOfTheCoupling) {
         {CouplingKind::Current, "|Kraftamplitude F0  = 2 N |"},
     };
     for (const auto& c : cases) {
-        gParams.coupling = c.coupling;
+        gModel.params.coupling = c.coupling;
         EXPECT_NE(DataBoxText().find(c.line), std::string::npos) << c.line;
     }
 }
@@ -59,7 +60,7 @@ TEST_F(DataDisplayTest, BoxRoundsToThousandthsHalvesUpward) {
         {-1.7976931348623157e308, "-1.79769313486232E+308"},
     };
     for (const auto& c : cases) {
-        gParams.x0 = c.value;
+        gModel.params.x0 = c.value;
         EXPECT_NE(DataBoxText().find("|Anfangsort x0 = " + std::string(c.shown) + " m |"), std::string::npos)
             << c.value;
     }
@@ -82,10 +83,10 @@ using DataWindowTest = EntryFixture;
 
 TEST_F(DataWindowTest, FourColourScreenShowsTheValuesInAWindow) {
     UseScreen(kCga320);
-    gParams.x0 = -0.0004;
-    gParams.coupling = CouplingKind::Current;
-    gParams.F0 = 2.5;
-    gParams.dt = 0.2;
+    gModel.params.x0 = -0.0004;
+    gModel.params.coupling = CouplingKind::Current;
+    gModel.params.F0 = 2.5;
+    gModel.params.dt = 0.2;
     const double ticksBefore = device.VirtualTicks();
     // No key for the continue prompt: the window stays as it was written.
     EXPECT_THROW(ShowData(), InputExhausted);
@@ -94,7 +95,7 @@ TEST_F(DataWindowTest, FourColourScreenShowsTheValuesInAWindow) {
     EXPECT_EQ(WorkAreaOriginY(), 21);
     EXPECT_EQ(Shown().cgaPalette, 0);
 
-    ApplyColourScheme(2);
+    ApplyColourScheme(ColourRole::Frame);
     const struct {
         int row;
         const char* text;

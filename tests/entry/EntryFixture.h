@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "graphs/LessonModel.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
 #include "model/SweepState.h"
@@ -34,11 +35,11 @@ public:
 
     void UseScreen(const TestScreen& screen) {
         UseTestScreen(screen);
-        ResetOscillatorRecords();
-        gSweep = SweepState{};
-        gGraphKind = DisplacementForceVelocity;
-        gEigenfrequency = Eigenfrequency();
-        UpdateFrequencyReadouts();
+        ResetOscillatorRecords(gModel);
+        gModel.sweep = SweepState{};
+        gModel.graphKind = GraphKind::DisplacementForceVelocity;
+        gModel.eigenfrequency = Eigenfrequency(gModel.params);
+        UpdateFrequencyReadouts(gModel.readouts, gModel.params.f_err, gModel.eigenfrequency);
     }
 
     const Screen& Shown() const { return *device.AttachedScreen(); }

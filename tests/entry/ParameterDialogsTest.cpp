@@ -5,6 +5,7 @@
 #include "EntryFixture.h"
 #include "display/Popup.h"
 #include "graphs/GraphFrame.h"
+#include "graphs/LessonModel.h"
 #include "graphs/Readouts.h"
 #include "platform/headless/HeadlessDevice.h"
 
@@ -61,33 +62,33 @@ TEST_F(ParameterDialogTest, EachDialogShowsItsPromptAndDefaultInTheEntryWindow) 
 TEST_F(ParameterDialogTest, EnterStoresTheFixedDefaultAndRestartsTheMotion) {
     for (const DialogRow& row : kFixedDefaultDialogs) {
         SCOPED_TRACE(row.prompt);
-        ResetOscillatorRecords();
-        gParams.*row.field = 7.5;
-        gMotion.t = 99;
-        gMotion.x = 99;
+        ResetOscillatorRecords(gModel);
+        gModel.params.*row.field = 7.5;
+        gModel.motion.t = 99;
+        gModel.motion.x = 99;
         device.QueueKey(kKeyEnter);
         ParameterDialog(row.which);
-        EXPECT_EQ(gParams.*row.field, row.defaultValue);
-        EXPECT_EQ(gMotion.t, gParams.dt);
-        EXPECT_EQ(gMotion.x, gParams.x0);
+        EXPECT_EQ(gModel.params.*row.field, row.defaultValue);
+        EXPECT_EQ(gModel.motion.t, gModel.params.dt);
+        EXPECT_EQ(gModel.motion.x, gModel.params.x0);
     }
 }
 
 TEST_F(ParameterDialogTest, TypedValuesAreStored) {
     for (const DialogRow& row : kFixedDefaultDialogs) {
         SCOPED_TRACE(row.prompt);
-        ResetOscillatorRecords();
-        OscillatorParams expected = gParams;
+        ResetOscillatorRecords(gModel);
+        OscillatorParams expected = gModel.params;
         device.QueueText("2,5\r");
         ParameterDialog(row.which);
-        EXPECT_EQ(gParams.*row.field, 2.5);
+        EXPECT_EQ(gModel.params.*row.field, 2.5);
         // Only the own field changes.
         expected.*row.field = 2.5;
-        EXPECT_EQ(gParams.D, expected.D);
-        EXPECT_EQ(gParams.m, expected.m);
-        EXPECT_EQ(gParams.A, expected.A);
-        EXPECT_EQ(gParams.F0, expected.F0);
-        EXPECT_EQ(gParams.coupling, expected.coupling);
+        EXPECT_EQ(gModel.params.D, expected.D);
+        EXPECT_EQ(gModel.params.m, expected.m);
+        EXPECT_EQ(gModel.params.A, expected.A);
+        EXPECT_EQ(gModel.params.F0, expected.F0);
+        EXPECT_EQ(gModel.params.coupling, expected.coupling);
     }
 }
 
@@ -107,22 +108,22 @@ TEST_F(ParameterDialogTest, SpringAndMassShowTheNewEigenfrequencyOnTheRestoredSc
         double D, m;
     } cases[] = {{Parameter::D, "4\r", 4, 1}, {Parameter::m, "4\r", 1, 4}};
     for (const auto& c : cases) {
-        ResetOscillatorRecords();
-        gEigenfrequency = Eigenfrequency();
-        UpdateFrequencyReadouts();
+        ResetOscillatorRecords(gModel);
+        gModel.eigenfrequency = Eigenfrequency(gModel.params);
+        UpdateFrequencyReadouts(gModel.readouts, gModel.params.f_err, gModel.eigenfrequency);
         DrawGraphFrame();
         DrawReadouts();
         const auto before = ScreenPixels();
-        gMotion.t = 99;
+        gModel.motion.t = 99;
 
         device.QueueText(c.typed);
         ParameterDialog(c.which);
-        EXPECT_EQ(gParams.D, c.D);
-        EXPECT_EQ(gParams.m, c.m);
-        EXPECT_DOUBLE_EQ(gEigenfrequency, std::sqrt(c.D / c.m) / 6.28);
-        EXPECT_EQ(gMotion.posCoeff, (-c.D / c.m) * (gParams.dt * gParams.dt));
-        EXPECT_EQ(gMotion.t, gParams.dt);
-        EXPECT_EQ(eigenReadout, c.which == Parameter::D ? "f = 0.318 Hz" : "f = 0.08 Hz");
+        EXPECT_EQ(gModel.params.D, c.D);
+        EXPECT_EQ(gModel.params.m, c.m);
+        EXPECT_DOUBLE_EQ(gModel.eigenfrequency, std::sqrt(c.D / c.m) / 6.28);
+        EXPECT_EQ(gModel.motion.posCoeff, (-c.D / c.m) * (gModel.params.dt * gModel.params.dt));
+        EXPECT_EQ(gModel.motion.t, gModel.params.dt);
+        EXPECT_EQ(gModel.readouts.eigen, c.which == Parameter::D ? "f = 0.318 Hz" : "f = 0.08 Hz");
 
         // The readouts were drawn after the entry window had gone: drawing
         // them again now changes nothing, and they differ from the old ones.
@@ -134,17 +135,17 @@ TEST_F(ParameterDialogTest, SpringAndMassShowTheNewEigenfrequencyOnTheRestoredSc
 }
 
 TEST_F(ParameterDialogTest, SpringAndMassOfDifferentSignAreRefused) {
-    gParams.m = -1;
+    gModel.params.m = -1;
     // 2 against m = -1: box, answered with Enter; then -2.
     device.QueueText("2\r");
     device.QueueKey(kKeyEnter);
     device.QueueText("-2\r");
     ParameterDialog(Parameter::D);
-    EXPECT_EQ(gParams.D, -2);
-    EXPECT_DOUBLE_EQ(gEigenfrequency, std::sqrt(2.0) / 6.28);
+    EXPECT_EQ(gModel.params.D, -2);
+    EXPECT_DOUBLE_EQ(gModel.eigenfrequency, std::sqrt(2.0) / 6.28);
 
-    gParams.D = -1;
-    gParams.m = -1;
+    gModel.params.D = -1;
+    gModel.params.m = -1;
     // The default 1 is refused too while D is negative; 0 never passes.
     device.QueueKey(kKeyEnter);
     device.QueueKey(kKeyEnter);
@@ -152,50 +153,50 @@ TEST_F(ParameterDialogTest, SpringAndMassOfDifferentSignAreRefused) {
     device.QueueKey(kKeyEnter);
     device.QueueText("-4\r");
     ParameterDialog(Parameter::m);
-    EXPECT_EQ(gParams.m, -4);
+    EXPECT_EQ(gModel.params.m, -4);
 
     // A spring constant of 0 is allowed.
     device.QueueText("0\r");
     ParameterDialog(Parameter::D);
-    EXPECT_EQ(gParams.D, 0);
-    EXPECT_EQ(gEigenfrequency, 0);
+    EXPECT_EQ(gModel.params.D, 0);
+    EXPECT_EQ(gModel.eigenfrequency, 0);
 }
 
 TEST_F(ParameterDialogTest, ARefusedValueLeavesTheParameterAsItWas) {
-    gParams.m = 3;
+    gModel.params.m = 3;
     device.QueueText("0\r");
     EXPECT_THROW(ParameterDialog(Parameter::m), InputExhausted);
     EXPECT_TRUE(device.WaitingModal());
-    EXPECT_EQ(gParams.m, 3);
+    EXPECT_EQ(gModel.params.m, 3);
 }
 
 TEST_F(ParameterDialogTest, AccelerationAmplitudeOffersTheCurrentValue) {
-    gParams.a0 = 3.5;
+    gModel.params.a0 = 3.5;
     EXPECT_THROW(ParameterDialog(Parameter::a0), InputExhausted);
     EXPECT_TRUE(ShowsEntry(*this, "Beschl.-Amplitude a0 < cm/s²>", "3.5"));
     ClosePopupWindow();
 
     device.QueueKey(kKeyEnter);
     ParameterDialog(Parameter::a0);
-    EXPECT_EQ(gParams.a0, 3.5);
+    EXPECT_EQ(gModel.params.a0, 3.5);
     device.QueueText("-1e-3\r");
     ParameterDialog(Parameter::a0);
-    EXPECT_EQ(gParams.a0, -0.001);
+    EXPECT_EQ(gModel.params.a0, -0.001);
 }
 
 TEST_F(ParameterDialogTest, TimeStepDialog) {
-    gParams.timeFactor = 2;
-    gParams.dt_base = 0.05;
+    gModel.params.timeFactor = 2;
+    gModel.params.dt_base = 0.05;
     EXPECT_THROW(ParameterDialog(Parameter::dt), InputExhausted);
     EXPECT_TRUE(ShowsEntry(*this, "Zeitschritt dt < s >", "0.05"));
     ClosePopupWindow();
 
     device.QueueKey(kKeyEnter);
     ParameterDialog(Parameter::dt);
-    EXPECT_EQ(gParams.dt_base, 0.05);
-    EXPECT_EQ(gParams.dt, 0.1);
-    EXPECT_EQ(gSweep.columnStep, 0.5);
-    EXPECT_EQ(gMotion.t, 0.1);
+    EXPECT_EQ(gModel.params.dt_base, 0.05);
+    EXPECT_EQ(gModel.params.dt, 0.1);
+    EXPECT_EQ(gModel.sweep.columnStep, 0.5);
+    EXPECT_EQ(gModel.motion.t, 0.1);
 
     // 0 and below are refused, so are a step too small for a sweep to end
     // in time and one that the time factor 2 takes beyond every number.
@@ -209,20 +210,20 @@ TEST_F(ParameterDialogTest, TimeStepDialog) {
     device.QueueKey(kKeyEnter);
     device.QueueText("0,2\r");
     ParameterDialog(Parameter::dt);
-    EXPECT_EQ(gParams.dt_base, 0.2);
-    EXPECT_EQ(gParams.dt, 0.4);
-    EXPECT_EQ(gSweep.columnStep, 2);
+    EXPECT_EQ(gModel.params.dt_base, 0.2);
+    EXPECT_EQ(gModel.params.dt, 0.4);
+    EXPECT_EQ(gModel.sweep.columnStep, 2);
 }
 
 TEST(SetTimeStep, SetsBaseStepColumnStepAndModelStep) {
-    ResetOscillatorRecords();
-    gParams.timeFactor = 2;
-    gMotion.t = 99;
+    ResetOscillatorRecords(gModel);
+    gModel.params.timeFactor = 2;
+    gModel.motion.t = 99;
     SetTimeStep(0.1);
-    EXPECT_EQ(gParams.dt_base, 0.1);
-    EXPECT_EQ(gSweep.columnStep, 1);
-    EXPECT_EQ(gParams.dt, 0.2);
-    EXPECT_EQ(gMotion.t, 0.2);
+    EXPECT_EQ(gModel.params.dt_base, 0.1);
+    EXPECT_EQ(gModel.sweep.columnStep, 1);
+    EXPECT_EQ(gModel.params.dt, 0.2);
+    EXPECT_EQ(gModel.motion.t, 0.2);
 }
 
 using ChooseCouplingTest = EntryFixture;
@@ -241,39 +242,39 @@ TEST_F(ChooseCouplingTest, EachItemSetsTheCouplingAndAsksForItsAmplitude) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hotKey);
-        ResetOscillatorRecords();
-        gParams.coupling = CouplingKind::Current;
-        if (c.coupling == CouplingKind::Current) gParams.coupling = CouplingKind::Force;
-        gParams.a0 = 7;
+        ResetOscillatorRecords(gModel);
+        gModel.params.coupling = CouplingKind::Current;
+        if (c.coupling == CouplingKind::Current) gModel.params.coupling = CouplingKind::Force;
+        gModel.params.a0 = 7;
         device.QueueText(c.hotKey);
         device.QueueKey(kKeyEnter);
         ChooseCoupling();
-        EXPECT_EQ(gParams.coupling, c.coupling);
-        EXPECT_EQ(gParams.*c.amplitude, c.afterEnter);
+        EXPECT_EQ(gModel.params.coupling, c.coupling);
+        EXPECT_EQ(gModel.params.*c.amplitude, c.afterEnter);
 
         device.QueueText(c.hotKey);
         device.QueueText("2.5\r");
         ChooseCoupling();
-        EXPECT_EQ(gParams.*c.amplitude, 2.5);
+        EXPECT_EQ(gModel.params.*c.amplitude, 2.5);
     }
 }
 
 TEST_F(ChooseCouplingTest, NothingChosenChangesNothing) {
     DrawGraphFrame();
     const auto before = ScreenPixels();
-    gParams.coupling = CouplingKind::Acceleration;
-    gParams.F0 = 1;
-    gParams.A = 2;
-    gParams.a0 = 3;
-    gParams.I0 = 4;
+    gModel.params.coupling = CouplingKind::Acceleration;
+    gModel.params.F0 = 1;
+    gModel.params.A = 2;
+    gModel.params.a0 = 3;
+    gModel.params.I0 = 4;
     for (const std::string& key : {kKeyEsc, kKeyEnter}) {
         device.QueueKey(key);
         ChooseCoupling();
-        EXPECT_EQ(gParams.coupling, CouplingKind::Acceleration);
-        EXPECT_EQ(gParams.F0, 1);
-        EXPECT_EQ(gParams.A, 2);
-        EXPECT_EQ(gParams.a0, 3);
-        EXPECT_EQ(gParams.I0, 4);
+        EXPECT_EQ(gModel.params.coupling, CouplingKind::Acceleration);
+        EXPECT_EQ(gModel.params.F0, 1);
+        EXPECT_EQ(gModel.params.A, 2);
+        EXPECT_EQ(gModel.params.a0, 3);
+        EXPECT_EQ(gModel.params.I0, 4);
         EXPECT_EQ(ScreenPixels(), before);
     }
 }
@@ -284,23 +285,23 @@ TEST_F(ChooseCouplingTest, NothingChosenChangesNothing) {
 TEST_F(ChooseCouplingTest, AccelerationWhoseDriveIsNoNumberIsRefused) {
     DrawGraphFrame();
     const auto before = ScreenPixels();
-    gParams.coupling = CouplingKind::Suspension;
-    gParams.f_err = 1e160;  // omega^2 overflows
-    gParams.a0 = 3;
+    gModel.params.coupling = CouplingKind::Suspension;
+    gModel.params.f_err = 1e160;  // omega^2 overflows
+    gModel.params.a0 = 3;
     // Enter answers the box; without it, Enter would take a0 and the
     // coupling would change.
     device.QueueText("b");
     device.QueueKey(kKeyEnter);
     ChooseCoupling();
-    EXPECT_EQ(gParams.coupling, CouplingKind::Suspension);
-    EXPECT_EQ(gParams.a0, 3);
+    EXPECT_EQ(gModel.params.coupling, CouplingKind::Suspension);
+    EXPECT_EQ(gModel.params.a0, 3);
     EXPECT_EQ(ScreenPixels(), before);
 
-    gParams.f_err = 1e50;  // a number also squared
+    gModel.params.f_err = 1e50;  // a number also squared
     device.QueueText("b");
     device.QueueKey(kKeyEnter);  // a0 as offered
     ChooseCoupling();
-    EXPECT_EQ(gParams.coupling, CouplingKind::Acceleration);
+    EXPECT_EQ(gModel.params.coupling, CouplingKind::Acceleration);
 }
 
 }  // namespace

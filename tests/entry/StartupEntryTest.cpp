@@ -6,6 +6,7 @@
 
 #include "EntryFixture.h"
 #include "display/Display.h"
+#include "graphs/LessonModel.h"
 #include "platform/headless/HeadlessDevice.h"
 
 namespace {
@@ -19,28 +20,29 @@ void QueueEnters(HeadlessDevice& device, int count) {
 }
 
 TEST_F(StartupEntryTest, EnterEverywhereGivesTheStartValues) {
-    gParams.D = gParams.m = gParams.f_err = gParams.A = gParams.k = gParams.v0 = gParams.x0 = 5;
+    gModel.params.D = gModel.params.m = gModel.params.f_err = gModel.params.A = gModel.params.k =
+        gModel.params.v0 = gModel.params.x0 = 5;
     QueueEnters(device, kPrompts);
     // No key for the continue prompt: the screen stays as the form left it.
-    EXPECT_THROW(StartupEntryScreen(), InputExhausted);
+    EXPECT_THROW(StartupEntryScreen(StartValues{}), InputExhausted);
 
-    EXPECT_EQ(gParams.D, 1);
-    EXPECT_EQ(gParams.m, 1);
-    EXPECT_EQ(gParams.f_err, 0.12);
-    EXPECT_EQ(gParams.A, 10);
-    EXPECT_EQ(gParams.k, 0.1);
-    EXPECT_EQ(gParams.v0, 0);
-    EXPECT_EQ(gParams.x0, 0);
-    EXPECT_EQ(gParams.dt_base, 0.1);
-    EXPECT_EQ(gParams.dt, 0.1);
-    EXPECT_EQ(gSweep.columnStep, 1);
-    EXPECT_EQ(gParams.F0, 0);
-    EXPECT_EQ(gParams.a0, 0);
-    EXPECT_EQ(gParams.I0, 0);
-    EXPECT_DOUBLE_EQ(gEigenfrequency, 1 / 6.28);
-    EXPECT_EQ(gMotion.t, 0.1);
+    EXPECT_EQ(gModel.params.D, 1);
+    EXPECT_EQ(gModel.params.m, 1);
+    EXPECT_EQ(gModel.params.f_err, 0.12);
+    EXPECT_EQ(gModel.params.A, 10);
+    EXPECT_EQ(gModel.params.k, 0.1);
+    EXPECT_EQ(gModel.params.v0, 0);
+    EXPECT_EQ(gModel.params.x0, 0);
+    EXPECT_EQ(gModel.params.dt_base, 0.1);
+    EXPECT_EQ(gModel.params.dt, 0.1);
+    EXPECT_EQ(gModel.sweep.columnStep, 1);
+    EXPECT_EQ(gModel.params.F0, 0);
+    EXPECT_EQ(gModel.params.a0, 0);
+    EXPECT_EQ(gModel.params.I0, 0);
+    EXPECT_DOUBLE_EQ(gModel.eigenfrequency, 1 / 6.28);
+    EXPECT_EQ(gModel.motion.t, 0.1);
 
-    ApplyColourScheme(2);
+    ApplyColourScheme(ColourRole::Frame);
     const struct {
         int row;
         const char* text;
@@ -81,8 +83,8 @@ TEST_F(StartupEntryTest, EigenfrequencyLineFollowsTheTypedValues) {
         device.QueueText(c.D);
         device.QueueText(c.m);
         QueueEnters(device, kPrompts - 2);
-        EXPECT_THROW(StartupEntryScreen(), InputExhausted);
-        ApplyColourScheme(2);
+        EXPECT_THROW(StartupEntryScreen(StartValues{}), InputExhausted);
+        ApplyColourScheme(ColourRole::Frame);
         EXPECT_TRUE(HoldsCellText(6, 30, c.shown)) << c.shown;
     }
 }
@@ -111,19 +113,19 @@ TEST_F(StartupEntryTest, TypedValuesAndRefusals) {
     device.QueueKey(kKeyEnter);
     device.QueueText("0.05\r");
     device.QueueText(" ");  // the continue prompt
-    StartupEntryScreen();
+    StartupEntryScreen(StartValues{});
 
-    EXPECT_EQ(gParams.D, 3);
-    EXPECT_EQ(gParams.m, 0.5);
-    EXPECT_EQ(gParams.f_err, 0.3);
-    EXPECT_EQ(gParams.A, 5);
-    EXPECT_EQ(gParams.k, -0.05);
-    EXPECT_EQ(gParams.v0, 1.5);
-    EXPECT_EQ(gParams.x0, -2);
-    EXPECT_EQ(gParams.dt_base, 0.05);
-    EXPECT_EQ(gSweep.columnStep, 0.5);
-    EXPECT_DOUBLE_EQ(gEigenfrequency, std::sqrt(6.0) / 6.28);
-    EXPECT_EQ(gMotion.x, -2);
+    EXPECT_EQ(gModel.params.D, 3);
+    EXPECT_EQ(gModel.params.m, 0.5);
+    EXPECT_EQ(gModel.params.f_err, 0.3);
+    EXPECT_EQ(gModel.params.A, 5);
+    EXPECT_EQ(gModel.params.k, -0.05);
+    EXPECT_EQ(gModel.params.v0, 1.5);
+    EXPECT_EQ(gModel.params.x0, -2);
+    EXPECT_EQ(gModel.params.dt_base, 0.05);
+    EXPECT_EQ(gModel.sweep.columnStep, 0.5);
+    EXPECT_DOUBLE_EQ(gModel.eigenfrequency, std::sqrt(6.0) / 6.28);
+    EXPECT_EQ(gModel.motion.x, -2);
 }
 
 TEST_F(StartupEntryTest, EnterAfterEveryRefusalGoesOn) {
@@ -135,15 +137,15 @@ TEST_F(StartupEntryTest, EnterAfterEveryRefusalGoesOn) {
     device.QueueKey(kKeyEnter);  // m: default 1
     for (int i = 0; i < 6; ++i) device.QueueKey(kKeyEnter);
     device.QueueText(" ");
-    StartupEntryScreen();
-    EXPECT_EQ(gParams.D, 1);
-    EXPECT_EQ(gParams.m, 1);
+    StartupEntryScreen(StartValues{});
+    EXPECT_EQ(gModel.params.D, 1);
+    EXPECT_EQ(gModel.params.m, 1);
 }
 
 TEST_F(StartupEntryTest, TheContinuePromptEndsTheFormAndClearsTheScreen) {
     QueueEnters(device, kPrompts);
     device.QueueText("x");
-    StartupEntryScreen();
+    StartupEntryScreen(StartValues{});
     const auto& pixels = Shown().pixels;
     EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [&](uint8_t p) { return p == pixels[0]; }));
 }

@@ -5,7 +5,10 @@
 #include <sstream>
 
 #include "EntryFixture.h"
+#include "entry/ParameterTable.h"
+#include "graphs/LessonModel.h"
 #include "platform/headless/HeadlessDevice.h"
+#include "texts/Texts.h"
 
 namespace {
 
@@ -71,11 +74,15 @@ TEST(RefusalMessage, WhatTheModelCannotUse) {
 
 TEST(RefusalMessage, LinesFitTheNarrowAlertBox) {
     const std::string messages[] = {
-        RefusalMessage(ValueRule::AnyFinite, kInf, 0), RefusalMessage(ValueRule::AnyFinite, std::nan(""), 0),
-        RefusalMessage(ValueRule::Mass, 0, 1),         RefusalMessage(ValueRule::Mass, -1, 1),
-        RefusalMessage(ValueRule::SpringConstant, -1, 1), RefusalMessage(ValueRule::TimeStep, 0, 0),
+        RefusalMessage(ValueRule::AnyFinite, kInf, 0),
+        RefusalMessage(ValueRule::AnyFinite, std::nan(""), 0),
+        RefusalMessage(ValueRule::Mass, 0, 1),
+        RefusalMessage(ValueRule::Mass, -1, 1),
+        RefusalMessage(ValueRule::SpringConstant, -1, 1),
+        RefusalMessage(ValueRule::TimeStep, 0, 0),
         RefusalMessage(ValueRule::TimeStep, 1e-4, 1),
-        ModelRefusal(&OscillatorParams::m, 1e-320), ModelRefusal(&OscillatorParams::f_err, 1e308),
+        TextString(*ModelRefusal(OscillatorParams{}, &OscillatorParams::m, 1e-320)),
+        TextString(*ModelRefusal(OscillatorParams{}, &OscillatorParams::f_err, 1e308)),
     };
     for (const std::string& message : messages) {
         ASSERT_FALSE(message.empty());
@@ -99,7 +106,7 @@ using CheckedNumberEntryTest = EntryFixture;
 TEST_F(CheckedNumberEntryTest, ARefusedValueShowsTheBoxAndAsksAgain) {
     device.QueueText("0\r");
     // The box waits for its answer.
-    EXPECT_THROW(CheckedNumberEntry(1, 1, "m", 1, ValueRule::Mass, 1), InputExhausted);
+    EXPECT_THROW(CheckedNumberEntry(1, 1, "m", 1, Parameter::m, gModel.params), InputExhausted);
     EXPECT_TRUE(device.WaitingModal());
 
     device.QueueText("0\r");
@@ -107,21 +114,22 @@ TEST_F(CheckedNumberEntryTest, ARefusedValueShowsTheBoxAndAsksAgain) {
     device.QueueText("1e999\r");
     device.QueueKey(kKeyEnter);
     device.QueueText("2\r");
-    EXPECT_EQ(CheckedNumberEntry(1, 1, "m", 1, ValueRule::Mass, 1), 2);
+    EXPECT_EQ(CheckedNumberEntry(1, 1, "m", 1, Parameter::m, gModel.params), 2);
 }
 
-TEST_F(CheckedNumberEntryTest, TextWithNoNumberIsRefusedUnderEveryRule) {
-    for (const ValueRule rule : {ValueRule::AnyFinite, ValueRule::Mass, ValueRule::SpringConstant,
-                                 ValueRule::TimeStep, ValueRule::ExciterFrequency}) {
+// Every parameter, so every rule and the model's check behind it.
+TEST_F(CheckedNumberEntryTest, TextWithNoNumberIsRefusedForEveryParameter) {
+    for (const ParameterRow& row : ParameterTable()) {
         device.QueueText("abc\r");
-        EXPECT_THROW(CheckedNumberEntry(1, 1, "x", 1, rule, 1), InputExhausted);
-        EXPECT_TRUE(device.WaitingModal()) << static_cast<int>(rule);
+        EXPECT_THROW(CheckedNumberEntry(1, 1, "x", 1, row.which, gModel.params), InputExhausted);
+        EXPECT_TRUE(device.WaitingModal()) << row.settingName;
         device.QueueText("abc\r");
         device.QueueKey(kKeyEnter);
         device.QueueText("x3\r");
         device.QueueKey(kKeyEnter);
         device.QueueText("0.5\r");
-        EXPECT_EQ(CheckedNumberEntry(1, 1, "x", 1, rule, 1), 0.5) << static_cast<int>(rule);
+        EXPECT_EQ(CheckedNumberEntry(1, 1, "x", 1, row.which, gModel.params), 0.5)
+            << row.settingName;
     }
 }
 
@@ -129,7 +137,8 @@ TEST_F(CheckedNumberEntryTest, EnterAfterARefusalGivesTheDefault) {
     device.QueueText("-5\r");
     device.QueueKey(kKeyEnter);
     device.QueueKey(kKeyEnter);
-    EXPECT_EQ(CheckedNumberEntry(2, 20, "Zeitschritt dt < s >", 0.1, ValueRule::TimeStep), 0.1);
+    EXPECT_EQ(CheckedNumberEntry(2, 20, "Zeitschritt dt < s >", 0.1, Parameter::dt, gModel.params),
+              0.1);
 }
 
 TEST_F(CheckedNumberEntryTest, TheRefusedLineIsBlankedBeforeTheNewEntry) {
@@ -141,7 +150,7 @@ TEST_F(CheckedNumberEntryTest, TheRefusedLineIsBlankedBeforeTheNewEntry) {
     device.QueueText("-0.000000000001\r");
     device.QueueKey(kKeyEnter);
     device.QueueKey(kKeyEnter);
-    EXPECT_EQ(CheckedNumberEntry(2, 20, prompt, 0.1, ValueRule::TimeStep), 0.1);
+    EXPECT_EQ(CheckedNumberEntry(2, 20, prompt, 0.1, Parameter::dt, gModel.params), 0.1);
     // Only the new prompt and default stand on the row; the long answer is
     // gone, and the box has left no trace.
     EXPECT_TRUE(HoldsCellText(20, 2, prompt + "    0.1" + std::string(12, ' ')));

@@ -29,8 +29,8 @@ protected:
     // The colours a scheme gives after the desk scheme (schemes that keep the
     // background on two-colour screens then keep the desk's).
     static ColourPair Scheme(int n) {
-        ApplyColourScheme(4);
-        ApplyColourScheme(n);
+        ApplyColourScheme(ColourRole::Desk);
+        ApplyColourScheme(static_cast<ColourRole>(n));
         return {ForegroundColour(), BackgroundColour()};
     }
 
@@ -59,7 +59,7 @@ protected:
 
     // A graphic text with its bottom pixel row at y (window 0 without a bar).
     ::testing::AssertionResult HoldsText(int x, int y, std::string_view text, int scheme) {
-        ApplyColourScheme(scheme);
+        ApplyColourScheme(static_cast<ColourRole>(scheme));
         return HoldsTextIn(x, y, text, ForegroundColour(), BackgroundColour());
     }
 

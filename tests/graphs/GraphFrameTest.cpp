@@ -3,6 +3,7 @@
 
 #include "FrameFixture.h"
 #include "graphs/GraphFrame.h"
+#include "graphs/LessonModel.h"
 #include "graphs/PlotLayout.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
@@ -30,23 +31,29 @@ TEST_F(GraphFrameTest, GridLinesStandAtTheirColumns) {
         std::vector<int> columns;
     };
     const Case cases[] = {
-        {kVgaColour, DisplacementForceVelocity, 30, Concat({{6}, full640, {632}})},
-        {kVgaColour, PowerForceVelocity, 170, Concat({{6}, full640, {632}})},
-        {kVgaColour, PowerAndDisplacement, 30, Concat({{6}, left640, {314, 324}, right640, {632}})},
-        {kVgaColour, PowerAndDisplacement, 170,
+        {kVgaColour, GraphKind::DisplacementForceVelocity, 30, Concat({{6}, full640, {632}})},
+        {kVgaColour, GraphKind::PowerForceVelocity, 170, Concat({{6}, full640, {632}})},
+        {kVgaColour, GraphKind::PowerAndDisplacement, 30,
+         Concat({{6}, left640, {314, 324}, right640, {632}})},
+        {kVgaColour, GraphKind::PowerAndDisplacement, 170,
          Concat({{6}, left640, {314, 324}, right640, {632}})},
         // The phase panel has no grid: only its edges and the v axis.
-        {kVgaColour, PhaseDiagram, 30, Concat({{6}, left640, {314, 324, 480, 632}})},
-        {kEgaColour, PowerAndDisplacement, 30, Concat({{6}, left640, {314, 324}, right640, {632}})},
-        {kVgaColour, ResonanceCurve, 100, Concat({{6}, left640, {314, 324}, right640, {632}})},
-        {kCga320, DisplacementForceVelocity, 30, {3, 42, 81, 120, 159, 198, 237, 276, 316}},
+        {kVgaColour, GraphKind::PhaseDiagram, 30, Concat({{6}, left640, {314, 324, 480, 632}})},
+        {kEgaColour, GraphKind::PowerAndDisplacement, 30,
+         Concat({{6}, left640, {314, 324}, right640, {632}})},
+        {kVgaColour, GraphKind::ResonanceCurve, 100,
+         Concat({{6}, left640, {314, 324}, right640, {632}})},
+        {kCga320,
+         GraphKind::DisplacementForceVelocity,
+         30,
+         {3, 42, 81, 120, 159, 198, 237, 276, 316}},
     };
-    gEigenfrequency = 1 / 6.28;
+    gModel.eigenfrequency = 1 / 6.28;
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message()
-                     << c.screen.name << ", kind " << c.kind << ", row " << c.referenceRow);
+        SCOPED_TRACE(::testing::Message() << c.screen.name << ", kind " << static_cast<int>(c.kind)
+                                          << ", row " << c.referenceRow);
         UseTestScreen(c.screen);
-        gGraphKind = c.kind;
+        gModel.graphKind = c.kind;
         DrawGraphFrame();
         EXPECT_EQ(ColumnsOfColour(sy(c.referenceRow), Scheme(2).foreground), c.columns);
     }
@@ -55,7 +62,7 @@ TEST_F(GraphFrameTest, GridLinesStandAtTheirColumns) {
 // Grid lines run over the whole height of their panel and no further.
 TEST_F(GraphFrameTest, GridLinesSpanTheirPanels) {
     UseTestScreen(kVgaColour);
-    gGraphKind = DisplacementForceVelocity;
+    gModel.graphKind = GraphKind::DisplacementForceVelocity;
     DrawGraphFrame();
     const int frame = Scheme(2).foreground;
     for (int y = sy(6); y <= sy(88); ++y) ASSERT_EQ(Pixel(162, y), frame) << y;
@@ -82,24 +89,24 @@ TEST_F(GraphFrameTest, TimeLabelsStandInTheirCells) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.screen.name);
         UseTestScreen(r.screen);
-        gGraphKind = PowerForceVelocity;
+        gModel.graphKind = GraphKind::PowerForceVelocity;
         DrawGraphFrame();
         EXPECT_TRUE(HoldsCellText(r.row11, r.fullColumn, "Zeit t"));
         EXPECT_TRUE(HoldsCellText(r.row20, r.fullColumn, "Zeit t"));
 
-        gGraphKind = DisplacementForceVelocity;
+        gModel.graphKind = GraphKind::DisplacementForceVelocity;
         DrawGraphFrame();
         EXPECT_TRUE(HoldsCellText(r.row9, r.fullColumn, "Zeit t"));
         EXPECT_TRUE(HoldsCellText(r.row20, r.fullColumn, "Zeit t"));
 
-        gGraphKind = PowerAndDisplacement;
+        gModel.graphKind = GraphKind::PowerAndDisplacement;
         DrawGraphFrame();
         EXPECT_TRUE(HoldsCellText(r.row10, r.leftColumn, "Zeit t"));
         EXPECT_TRUE(HoldsCellText(r.row20, r.leftColumn, "Zeit t"));
         EXPECT_TRUE(HoldsCellText(r.row8, r.rightColumn, "Zeit t"));
         EXPECT_TRUE(HoldsCellText(r.row20, r.rightColumn, "Zeit t"));
 
-        gGraphKind = ResonanceCurve;
+        gModel.graphKind = GraphKind::ResonanceCurve;
         DrawGraphFrame();
         EXPECT_TRUE(HoldsCellText(r.row20, r.runColumn, "Zeit"));
     }
@@ -109,7 +116,7 @@ TEST_F(GraphFrameTest, TimeLabelsStandInTheirCells) {
 // right-hand time labels: those cells show the phase panel's ground.
 TEST_F(GraphFrameTest, PhaseFrameHasNoRightHandTimePanels) {
     UseTestScreen(kVgaColour);
-    gGraphKind = PhaseDiagram;
+    gModel.graphKind = GraphKind::PhaseDiagram;
     DrawGraphFrame();
     EXPECT_TRUE(HoldsCellText(12, 31, "Zeit t"));
     EXPECT_TRUE(HoldsCellText(24, 31, "Zeit t"));
@@ -124,9 +131,9 @@ TEST_F(GraphFrameTest, PhaseFrameHasNoRightHandTimePanels) {
 // The colours a caption of a scheme shows in. On two-colour screens the
 // velocity scheme is black on the black ground; its captions get a white cell.
 ColourPair CaptionColours(int scheme) {
-    ApplyColourScheme(4);
-    ApplyColourScheme(scheme);
-    if (gDisplay.displayKind == TwoColour && scheme == 1) return ColourPair{0, 1};
+    ApplyColourScheme(ColourRole::Desk);
+    ApplyColourScheme(static_cast<ColourRole>(scheme));
+    if (gDisplay.displayKind == DisplayKind::TwoColour && scheme == 1) return ColourPair{0, 1};
     return ColourPair{ForegroundColour(), BackgroundColour()};
 }
 
@@ -141,32 +148,33 @@ struct CaptionCase {
 
 TEST_F(GraphFrameTest, CaptionsOfEveryFrame) {
     const CaptionCase cases[] = {
-        {PowerForceVelocity, "Leistung P = F·v", 5, 16, 8, false, false},
-        {PowerForceVelocity, "Geschw.v/", 5, 122, 1, false, false},
-        {PowerForceVelocity, "Kraft F", 82, 122, 2, true, false},
-        {DisplacementForceVelocity, "Auslenkung x    ", 5, 16, 8, false, false},
-        {DisplacementForceVelocity, "Geschw.v/", 5, 122, 1, false, false},
-        {DisplacementForceVelocity, "Kraft F", 82, 122, 2, true, false},
-        {PowerAndDisplacement, "Leistung P = F·v", 5, 16, 8, false, false},
-        {PowerAndDisplacement, "Geschw.v/", 5, 122, 1, false, false},
-        {PowerAndDisplacement, "Kraft F", 82, 122, 2, true, false},
-        {PowerAndDisplacement, "Auslenkung x    ", 5, 16, 2, false, true},
-        {PowerAndDisplacement, "Geschwindigkeit v", 5, 122, 1, false, true},
-        {PhaseDiagram, "Leistung P = F·v", 5, 16, 8, false, false},
-        {PhaseDiagram, "Kraft F", 82, 122, 2, true, false},
-        {ResonanceCurve, "Auslenkung x ", 5, 16, 8, false, false},
-        {ResonanceCurve, "Amplitude A ", 5, 20, 2, false, true},
-        {ResonanceCurve, "Err.frequenz ferr", 80, 180, 2, false, true},
+        {GraphKind::PowerForceVelocity, "Leistung P = F·v", 5, 16, 8, false, false},
+        {GraphKind::PowerForceVelocity, "Geschw.v/", 5, 122, 1, false, false},
+        {GraphKind::PowerForceVelocity, "Kraft F", 82, 122, 2, true, false},
+        {GraphKind::DisplacementForceVelocity, "Auslenkung x    ", 5, 16, 8, false, false},
+        {GraphKind::DisplacementForceVelocity, "Geschw.v/", 5, 122, 1, false, false},
+        {GraphKind::DisplacementForceVelocity, "Kraft F", 82, 122, 2, true, false},
+        {GraphKind::PowerAndDisplacement, "Leistung P = F·v", 5, 16, 8, false, false},
+        {GraphKind::PowerAndDisplacement, "Geschw.v/", 5, 122, 1, false, false},
+        {GraphKind::PowerAndDisplacement, "Kraft F", 82, 122, 2, true, false},
+        {GraphKind::PowerAndDisplacement, "Auslenkung x    ", 5, 16, 2, false, true},
+        {GraphKind::PowerAndDisplacement, "Geschwindigkeit v", 5, 122, 1, false, true},
+        {GraphKind::PhaseDiagram, "Leistung P = F·v", 5, 16, 8, false, false},
+        {GraphKind::PhaseDiagram, "Kraft F", 82, 122, 2, true, false},
+        {GraphKind::ResonanceCurve, "Auslenkung x ", 5, 16, 8, false, false},
+        {GraphKind::ResonanceCurve, "Amplitude A ", 5, 20, 2, false, true},
+        {GraphKind::ResonanceCurve, "Err.frequenz ferr", 80, 180, 2, false, true},
     };
     const TestScreen screens[] = {kVgaColour, kVgaMono, kEgaColour, kCga640, kCga320, kHercules};
     // The eigenfrequency marker is drawn after the captions; keep it clear
     // of "Amplitude A " on every screen.
-    gEigenfrequency = 0.3;
+    gModel.eigenfrequency = 0.3;
     for (const TestScreen& screen : screens) {
         UseTestScreen(screen);
         for (const CaptionCase& c : cases) {
-            SCOPED_TRACE(::testing::Message() << screen.name << ", kind " << c.kind);
-            gGraphKind = c.kind;
+            SCOPED_TRACE(::testing::Message()
+                         << screen.name << ", kind " << static_cast<int>(c.kind));
+            gModel.graphKind = c.kind;
             DrawGraphFrame();
             int x = c.xPlain ? c.x : sx(c.x);
             if (c.xFromR) x += gLayout.rightPanelLeft;
@@ -198,7 +206,7 @@ TEST_F(GraphFrameTest, PhaseCaptionsAreShortOnTheNarrowScreen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen.name);
         UseTestScreen(c.screen);
-        gGraphKind = PhaseDiagram;
+        gModel.graphKind = GraphKind::PhaseDiagram;
         DrawGraphFrame();
         EXPECT_TRUE(HoldsText(c.xAt, sy(85), c.xCaption, 2));
         EXPECT_TRUE(HoldsTextIn(c.vAt, sy(20), c.vCaption, CaptionColours(1).foreground,
@@ -211,7 +219,7 @@ TEST_F(GraphFrameTest, PhaseCaptionsAreShortOnTheNarrowScreen) {
 TEST_F(GraphFrameTest, ForceCaptionStartsAtPixel82OnEveryScreen) {
     for (const TestScreen& screen : {kVgaColour, kEgaMono, kCga640, kCga320, kHercules}) {
         UseTestScreen(screen);
-        gGraphKind = DisplacementForceVelocity;
+        gModel.graphKind = GraphKind::DisplacementForceVelocity;
         DrawGraphFrame();
         EXPECT_TRUE(HoldsText(82, sy(122), "Kraft F", 2)) << screen.name;
     }
@@ -240,9 +248,9 @@ TEST_F(GraphFrameTest, PanelFillDependsOnMonochrome) {
         UseTestScreen(c.screen);
         const ColourPair panel = Scheme(2);
         const int desk = c.checkerboard ? panel.background : Scheme(4).background;
-        for (GraphKind kind :
-             {PowerForceVelocity, PowerAndDisplacement, PhaseDiagram, ResonanceCurve}) {
-            gGraphKind = kind;
+        for (GraphKind kind : {GraphKind::PowerForceVelocity, GraphKind::PowerAndDisplacement,
+                               GraphKind::PhaseDiagram, GraphKind::ResonanceCurve}) {
+            gModel.graphKind = kind;
             DrawGraphFrame();
             // A patch inside the upper-left (or displacement) panel clear of
             // lines and texts, and one of the right-hand panel.
@@ -252,19 +260,20 @@ TEST_F(GraphFrameTest, PanelFillDependsOnMonochrome) {
                     for (int dx = 0; dx < 4; ++dx) {
                         const int p = Pixel(x0 + dx, y0 + dy);
                         if (!c.checkerboard) {
-                            ASSERT_EQ(p, panel.background) << kind;
+                            ASSERT_EQ(p, panel.background) << static_cast<int>(kind);
                             continue;
                         }
-                        ASSERT_TRUE(p == panel.foreground || p == panel.background) << kind;
-                        ASSERT_NE(p, Pixel(x0 + dx + 1, y0 + dy)) << kind;
-                        ASSERT_EQ(p, Pixel(x0 + dx + 1, y0 + dy + 1)) << kind;
+                        ASSERT_TRUE(p == panel.foreground || p == panel.background)
+                            << static_cast<int>(kind);
+                        ASSERT_NE(p, Pixel(x0 + dx + 1, y0 + dy)) << static_cast<int>(kind);
+                        ASSERT_EQ(p, Pixel(x0 + dx + 1, y0 + dy + 1)) << static_cast<int>(kind);
                     }
             }
             // Left of the panels, and between the upper and lower time
             // panels, the desk stays plain.
-            EXPECT_EQ(Pixel(sx(1), sy(97)), desk) << kind;
-            if (kind == PowerForceVelocity || kind == PowerAndDisplacement) {
-                EXPECT_EQ(Pixel(sx(200), sy(97)), desk) << kind;
+            EXPECT_EQ(Pixel(sx(1), sy(97)), desk) << static_cast<int>(kind);
+            if (kind == GraphKind::PowerForceVelocity || kind == GraphKind::PowerAndDisplacement) {
+                EXPECT_EQ(Pixel(sx(200), sy(97)), desk) << static_cast<int>(kind);
             }
         }
     }
@@ -275,14 +284,14 @@ TEST_F(GraphFrameTest, UnknownKindLeavesTheClearedAreaEmpty) {
         UseTestScreen(screen);
         const int desk = IsMonochromeDisplay() ? Scheme(2).background : Scheme(4).background;
         for (GraphKind kind : {GraphKind{0}, GraphKind{6}, GraphKind{-1}}) {
-            gGraphKind = PowerAndDisplacement;
+            gModel.graphKind = GraphKind::PowerAndDisplacement;
             DrawGraphFrame();
-            gGraphKind = kind;
+            gModel.graphKind = kind;
             DrawGraphFrame();
             const Screen& s = Shown();
             size_t other = 0;
             for (uint8_t p : s.pixels) other += p != desk;
-            EXPECT_EQ(other, 0u) << screen.name << ", kind " << kind;
+            EXPECT_EQ(other, 0u) << screen.name << ", kind " << static_cast<int>(kind);
         }
     }
 }
@@ -295,19 +304,19 @@ TEST_F(GraphFrameTest, FrameSetsUpperAxisRowAndLeavesDrawingState) {
         GraphKind kind;
         int16_t axis;
     };
-    const Case cases[] = {{PowerForceVelocity, 70},
-                          {DisplacementForceVelocity, 50},
-                          {PowerAndDisplacement, 50},
-                          {PhaseDiagram, 90},
-                          {ResonanceCurve, 170}};
+    const Case cases[] = {{GraphKind::PowerForceVelocity, 70},
+                          {GraphKind::DisplacementForceVelocity, 50},
+                          {GraphKind::PowerAndDisplacement, 50},
+                          {GraphKind::PhaseDiagram, 90},
+                          {GraphKind::ResonanceCurve, 170}};
     const ColourPair frame = Scheme(2);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind);
+        SCOPED_TRACE(static_cast<int>(c.kind));
         gLayout.upperAxisRow = 3;
-        ApplyColourScheme(5);
+        ApplyColourScheme(ColourRole::Unused5);
         SetFillPattern(8);
         SetClip(10, 10, 20, 20);
-        gGraphKind = c.kind;
+        gModel.graphKind = c.kind;
         DrawGraphFrame();
         EXPECT_EQ(gLayout.upperAxisRow, ScaleY(c.axis));
         EXPECT_EQ(FillPattern(), 0);
@@ -318,7 +327,7 @@ TEST_F(GraphFrameTest, FrameSetsUpperAxisRowAndLeavesDrawingState) {
     }
     // The zero line of the upper panel runs across it at the new row.
     UseTestScreen(kVgaColour);
-    gGraphKind = PowerForceVelocity;
+    gModel.graphKind = GraphKind::PowerForceVelocity;
     DrawGraphFrame();
     const std::vector<int> axis = ColumnsOfColour(sy(70), Scheme(2).foreground);
     ASSERT_FALSE(axis.empty());
@@ -331,13 +340,13 @@ TEST_F(GraphFrameTest, FrameSetsUpperAxisRowAndLeavesDrawingState) {
 TEST_F(GraphFrameTest, MovedZeroLinesAreDrawnWhereTheyAre) {
     UseTestScreen(kVgaColour);
     gLayout.forceAxisRow = sy(40);
-    gGraphKind = DisplacementForceVelocity;
+    gModel.graphKind = GraphKind::DisplacementForceVelocity;
     DrawGraphFrame();
     EXPECT_EQ(ColumnsOfColour(sy(40), Scheme(2).foreground).size(), 627u);
 
     gLayout.forceAxisRow = sy(145);
     gLayout.rightAxisRow = sy(110);
-    gGraphKind = PowerAndDisplacement;
+    gModel.graphKind = GraphKind::PowerAndDisplacement;
     DrawGraphFrame();
     const std::vector<int> row = ColumnsOfColour(sy(110), Scheme(2).foreground);
     ASSERT_FALSE(row.empty());

@@ -3,6 +3,7 @@
 
 #include "FrameFixture.h"
 #include "graphs/GraphFrame.h"
+#include "graphs/LessonModel.h"
 #include "graphs/PlotLayout.h"
 #include "model/GraphKind.h"
 
@@ -52,7 +53,7 @@ TEST_F(PlotLayoutTest, LayoutValuesOfEveryScreenSize) {
         EXPECT_EQ(gLayout.hzScale, r.hzScale);
         EXPECT_EQ(gLayout.upperAxisRow, ScaleY(50));
 
-        gGraphKind = PowerAndDisplacement;
+        gModel.graphKind = GraphKind::PowerAndDisplacement;
         DrawGraphFrame();
         const int frame = Scheme(2).foreground;
         const int desk = IsMonochromeDisplay() ? Scheme(2).background : Scheme(4).background;
@@ -90,9 +91,9 @@ TEST_F(PlotLayoutTest, MonochromeMeansTwoColoursOrMonoRendering) {
     }
     // 320x200 reached through the EGA/VGA lists asks for the colour mode too.
     UseTestScreen(kCga320);
-    gDisplay.colourMode = Mono;
+    gDisplay.colourMode = ColourMode::Mono;
     EXPECT_TRUE(IsMonochromeDisplay());
-    gDisplay.colourMode = -2;  // a cancelled colour list counts as colour
+    gDisplay.colourMode = ColourMode::NotAsked;  // so a cancelled colour list leaves it: colour
     EXPECT_FALSE(IsMonochromeDisplay());
 }
 

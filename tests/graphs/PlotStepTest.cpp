@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "display/Display.h"
+#include "graphs/LessonModel.h"
 #include "support/PlotFixture.h"
 
 namespace {
@@ -26,30 +27,46 @@ TEST_F(PlotStepTest, RowsAreCutToWholeReferenceUnitsBeforeScaling) {
     // 640x480: sy(1) = 2, sy(2) = 4, sy(3) = 7; sy(145) = 348, sy(70) = 168,
     // sy(50) = 120, sy(90) = 216, sy(170) = 408; sx(240) = 480.
     const Case cases[] = {
-        {"v: 0.35 v = 1.05", DisplacementForceVelocity, 0, 3, 0, 0, &PlotMemory::previousVelocityRow, 350},
-        {"v: 0.35 v = 2.9", DisplacementForceVelocity, 0, 2.9 / 0.35, 0, 0, &PlotMemory::previousVelocityRow, 352},
-        {"v: 0.35 v = 3.5", DisplacementForceVelocity, 0, 10, 0, 0, &PlotMemory::previousVelocityRow, 355},
-        {"v: 0.35 v = -3.5", DisplacementForceVelocity, 0, -10, 0, 0, &PlotMemory::previousVelocityRow, 341},
-        {"F: 0.5 F = 1.95", DisplacementForceVelocity, 3.9, 0, 0, 0, &PlotMemory::previousForceRow, 350},
-        {"x: 0.35 x = 3.5", DisplacementForceVelocity, 0, 0, 10, 0, &PlotMemory::previousDisplacementRow, 127},
-        {"x: 0.35 x = -0.7", DisplacementForceVelocity, 0, 0, -2, 0, &PlotMemory::previousDisplacementRow, 120},
+        {"v: 0.35 v = 1.05", GraphKind::DisplacementForceVelocity, 0, 3, 0, 0,
+         &PlotMemory::previousVelocityRow, 350},
+        {"v: 0.35 v = 2.9", GraphKind::DisplacementForceVelocity, 0, 2.9 / 0.35, 0, 0,
+         &PlotMemory::previousVelocityRow, 352},
+        {"v: 0.35 v = 3.5", GraphKind::DisplacementForceVelocity, 0, 10, 0, 0,
+         &PlotMemory::previousVelocityRow, 355},
+        {"v: 0.35 v = -3.5", GraphKind::DisplacementForceVelocity, 0, -10, 0, 0,
+         &PlotMemory::previousVelocityRow, 341},
+        {"F: 0.5 F = 1.95", GraphKind::DisplacementForceVelocity, 3.9, 0, 0, 0,
+         &PlotMemory::previousForceRow, 350},
+        {"x: 0.35 x = 3.5", GraphKind::DisplacementForceVelocity, 0, 0, 10, 0,
+         &PlotMemory::previousDisplacementRow, 127},
+        {"x: 0.35 x = -0.7", GraphKind::DisplacementForceVelocity, 0, 0, -2, 0,
+         &PlotMemory::previousDisplacementRow, 120},
         // P/m = 20 * 20 = 400: 0.065 P = 26, sy(26) = 62 above the line.
-        {"P upward", PowerForceVelocity, 20, 20, 0, 0, &PlotMemory::previousPowerRow, 168 - 62},
-        {"P < 0 downward", PowerForceVelocity, -20, 20, 0, 0, &PlotMemory::previousPowerRow, 168 + 62},
+        {"P upward", GraphKind::PowerForceVelocity, 20, 20, 0, 0, &PlotMemory::previousPowerRow,
+         168 - 62},
+        {"P < 0 downward", GraphKind::PowerForceVelocity, -20, 20, 0, 0,
+         &PlotMemory::previousPowerRow, 168 + 62},
         // The right-hand velocity of kind 3 hangs on its own zero line.
-        {"right v", PowerAndDisplacement, 0, 10, 0, 0, &PlotMemory::previousRightVelocityRow, 355},
+        {"right v", GraphKind::PowerAndDisplacement, 0, 10, 0, 0,
+         &PlotMemory::previousRightVelocityRow, 355},
         // Kind 3's right-hand x uses the zero line at 50.
-        {"right x", PowerAndDisplacement, 0, 0, 10, 0, &PlotMemory::previousDisplacementRow, 127},
+        {"right x", GraphKind::PowerAndDisplacement, 0, 0, 10, 0,
+         &PlotMemory::previousDisplacementRow, 127},
         // Phase point: column 480 + sx(7) = 494, row 216 + sy(-7) = 200.
-        {"phase column", PhaseDiagram, 0, 0, 10, -10, &PlotMemory::previousDisplacementRow, 494},
-        {"phase row", PhaseDiagram, 0, 0, 10, -10, &PlotMemory::previousRightVelocityRow, 200},
+        {"phase column", GraphKind::PhaseDiagram, 0, 0, 10, -10,
+         &PlotMemory::previousDisplacementRow, 494},
+        {"phase row", GraphKind::PhaseDiagram, 0, 0, 10, -10, &PlotMemory::previousRightVelocityRow,
+         200},
         // Resonance display: x at one reference unit per unit.
-        {"kind 5 x", ResonanceCurve, 0, 0, 10, 0, &PlotMemory::previousDisplacementRow, 432},
+        {"kind 5 x", GraphKind::ResonanceCurve, 0, 0, 10, 0, &PlotMemory::previousDisplacementRow,
+         432},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        gGraphKind = c.kind;
-        gLayout.upperAxisRow = c.kind == PowerForceVelocity ? sy(70) : c.kind == ResonanceCurve ? sy(170) : sy(50);
+        gModel.graphKind = c.kind;
+        gLayout.upperAxisRow = c.kind == GraphKind::PowerForceVelocity ? sy(70)
+                               : c.kind == GraphKind::ResonanceCurve   ? sy(170)
+                                                                       : sy(50);
         gPlot = PlotMemory{};
         SetQuantities(c.forcePerMass, c.v, c.x, c.vMid);
         PlotAt(100);
@@ -73,12 +90,12 @@ TEST_F(PlotStepTest, ForceRowOnA200LineScreen) {
 
 TEST_F(PlotStepTest, SplitLayoutsSetTheUpperZeroLineOfTheLastPanelDrawn) {
     SetQuantities(0, 0, 0);
-    gGraphKind = PowerAndDisplacement;
+    gModel.graphKind = GraphKind::PowerAndDisplacement;
     PlotAt(100);
     EXPECT_EQ(gLayout.upperAxisRow, sy(50));
     // The power curve of the left half was drawn on the line at 70.
     EXPECT_EQ(gPlot.previousPowerRow, sy(70));
-    gGraphKind = PhaseDiagram;
+    gModel.graphKind = GraphKind::PhaseDiagram;
     PlotAt(101);
     EXPECT_EQ(gLayout.upperAxisRow, sy(90));
     EXPECT_EQ(gPlot.previousPowerRow, sy(70));
@@ -89,8 +106,8 @@ TEST_F(PlotStepTest, FirstSweepComesInFromRowZeroAtTheLeadInColumn) {
     // from (sx(3), 0) to the new point; only its part from sx(4) on and
     // inside the clip rectangles shows.
     SetQuantities(0, 0, 0);
-    gSweep.previousColumn = sx(3);
-    gSweep.column = sx(4) + 1;
+    gModel.sweep.previousColumn = sx(3);
+    gModel.sweep.column = sx(4) + 1;
     PlotStep();
     const int axis = static_cast<int>(gLayout.forceAxisRow);  // 348
     const int bandTop = axis - sy(38) - 1 + ClipShift();
@@ -114,7 +131,7 @@ TEST_F(PlotStepTest, FirstSweepComesInFromRowZeroAtTheLeadInColumn) {
 }
 
 TEST_F(PlotStepTest, PowerStrokesStartOneRowAboveTheZeroLine) {
-    gGraphKind = PowerForceVelocity;
+    gModel.graphKind = GraphKind::PowerForceVelocity;
     gLayout.upperAxisRow = sy(70);  // 168
     const int c = 100;
     const struct {
@@ -152,20 +169,20 @@ TEST_F(PlotStepTest, PowerStrokesStartOneRowAboveTheZeroLine) {
 }
 
 TEST_F(PlotStepTest, RightHandGraphsOfKind3AreNotJoinedAcrossANewSweep) {
-    gGraphKind = PowerAndDisplacement;
+    gModel.graphKind = GraphKind::PowerAndDisplacement;
     const int L = gLayout.rightPanelLeft, E = gLayout.rightEdge;
     SetQuantities(0, 30, 30);
 
     // First plot step of a sweep: the previous right column is that of the
     // last step of the sweep before, further right.
-    gSweep.previousRightColumn = L + gLayout.leftPanelRight - sx(4);
+    gModel.sweep.previousRightColumn = L + gLayout.leftPanelRight - sx(4);
     auto before = Pixels();
     PlotAt(sx(4) + 1);
-    EXPECT_EQ(gSweep.rightColumn, L + 1);
+    EXPECT_EQ(gModel.sweep.rightColumn, L + 1);
     EXPECT_EQ(ChangedPixels(before, L, 0, E, sy(184)), 0);
 
     // The next step is joined.
-    gSweep.previousRightColumn = gSweep.rightColumn;
+    gModel.sweep.previousRightColumn = gModel.sweep.rightColumn;
     SetQuantities(0, -30, -30);
     before = Pixels();
     PlotAt(sx(4) + 2);
@@ -173,7 +190,7 @@ TEST_F(PlotStepTest, RightHandGraphsOfKind3AreNotJoinedAcrossANewSweep) {
     EXPECT_GT(ChangedPixels(before, L, sy(106), E, sy(184)), 0) << "v curve";
 
     // At program start the previous right column is 0, left of the panel.
-    gSweep.previousRightColumn = 0;
+    gModel.sweep.previousRightColumn = 0;
     before = Pixels();
     PlotAt(sx(4) + 3);
     EXPECT_EQ(ChangedPixels(before, L, 0, E, sy(184)), 0);
@@ -182,13 +199,14 @@ TEST_F(PlotStepTest, RightHandGraphsOfKind3AreNotJoinedAcrossANewSweep) {
 TEST_F(PlotStepTest, CurvesStayInsideTheirClipRectangles) {
     // Large values run every curve far out of its panel.
     const int L = gLayout.leftPanelRight;
-    for (GraphKind kind : {PowerForceVelocity, PowerAndDisplacement, PhaseDiagram, ResonanceCurve}) {
-        SCOPED_TRACE(kind);
+    for (GraphKind kind : {GraphKind::PowerForceVelocity, GraphKind::PowerAndDisplacement,
+                           GraphKind::PhaseDiagram, GraphKind::ResonanceCurve}) {
+        SCOPED_TRACE(static_cast<int>(kind));
         SetVideoMode(kModeVga);
         MenuBarBuild({" DESK ", "  Quit", "", ""});
         SelectWindow(0);
-        gGraphKind = kind;
-        gLayout.upperAxisRow = kind == ResonanceCurve ? sy(170) : sy(70);
+        gModel.graphKind = kind;
+        gLayout.upperAxisRow = kind == GraphKind::ResonanceCurve ? sy(170) : sy(70);
         gPlot = PlotMemory{};
         SetQuantities(500, -500, 500, 500);
         PlotAt(200);
@@ -198,7 +216,7 @@ TEST_F(PlotStepTest, CurvesStayInsideTheirClipRectangles) {
         // Left of the curves, above every panel and between the halves.
         EXPECT_EQ(ChangedPixels(blank, 0, 0, sx(4) - 1, 479 - WorkAreaOriginY()), 0);
         EXPECT_EQ(ChangedPixels(blank, 0, 0, 639, sy(7) + ClipShift() - 1), 0);
-        if (kind != PowerForceVelocity) {
+        if (kind != GraphKind::PowerForceVelocity) {
             EXPECT_EQ(ChangedPixels(blank, L, 0, gLayout.rightPanelLeft - 1, 479 - WorkAreaOriginY()), 0);
         }
     }
@@ -219,22 +237,23 @@ TEST_F(PlotStepTest, ValuesBeyondTheScreenRangeAreClamped) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (GraphKind kind : {PowerForceVelocity, DisplacementForceVelocity, PowerAndDisplacement,
-                               PhaseDiagram, ResonanceCurve}) {
-            gGraphKind = kind;
-            gMotion.driveTerm = c.driveTerm;
-            gMotion.dx = c.dx;
-            gMotion.x = c.x;
-            gMotion.vdt = c.vdt;
-            gMotion.invDt = c.invDt;
-            gMotion.invDt2 = c.invDt2;
-            gSweep.previousRightColumn = gLayout.rightPanelLeft + 10;
+        for (GraphKind kind : {GraphKind::PowerForceVelocity, GraphKind::DisplacementForceVelocity,
+                               GraphKind::PowerAndDisplacement, GraphKind::PhaseDiagram,
+                               GraphKind::ResonanceCurve}) {
+            gModel.graphKind = kind;
+            gModel.motion.driveTerm = c.driveTerm;
+            gModel.motion.dx = c.dx;
+            gModel.motion.x = c.x;
+            gModel.motion.vdt = c.vdt;
+            gModel.motion.invDt = c.invDt;
+            gModel.motion.invDt2 = c.invDt2;
+            gModel.sweep.previousRightColumn = gLayout.rightPanelLeft + 10;
             PlotAt(300);
             PlotAt(301);
         }
     }
     // F/m = -1e300 * 1e10 and so on: rows at the ends of the 16-bit range.
-    gGraphKind = DisplacementForceVelocity;
+    gModel.graphKind = GraphKind::DisplacementForceVelocity;
     SetQuantities(-1e300, 1e300, nan);
     PlotAt(302);
     EXPECT_EQ(gPlot.previousForceRow, INT16_MIN);
@@ -244,15 +263,15 @@ TEST_F(PlotStepTest, ValuesBeyondTheScreenRangeAreClamped) {
 
 TEST_F(PlotStepTest, RunawayMotionKeepsPlotting) {
     // Negative damping: the motion grows until the reals overflow.
-    gParams.k = -5;
-    ResetMotion();
+    gModel.params.k = -5;
+    ResetMotion(gModel.params, gModel.motion);
     for (int n = 0; n < 4000; ++n) {
-        gGraphKind = static_cast<GraphKind>(1 + n % 5);
-        StepMotion();
+        gModel.graphKind = static_cast<GraphKind>(1 + n % 5);
+        StepMotion(gModel.params, gModel.motion);
         PlotAt(8 + n % 300);
     }
-    EXPECT_FALSE(std::isfinite(gMotion.x));
-    gGraphKind = DisplacementForceVelocity;
+    EXPECT_FALSE(std::isfinite(gModel.motion.x));
+    gModel.graphKind = GraphKind::DisplacementForceVelocity;
     PlotAt(100);
     EXPECT_EQ(gPlot.previousDisplacementRow, INT16_MAX);  // NaN: below the screen
 }

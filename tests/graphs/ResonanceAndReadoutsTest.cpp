@@ -3,6 +3,7 @@
 
 #include "FrameFixture.h"
 #include "graphs/GraphFrame.h"
+#include "graphs/LessonModel.h"
 #include "graphs/PlotLayout.h"
 #include "graphs/Readouts.h"
 #include "model/GraphKind.h"
@@ -33,8 +34,8 @@ TEST_F(ResonanceFrameTest, EigenfrequencyMarkerStandsAtItsFrequency) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.f0);
-        gEigenfrequency = c.f0;
-        gGraphKind = ResonanceCurve;
+        gModel.eigenfrequency = c.f0;
+        gModel.graphKind = GraphKind::ResonanceCurve;
         DrawGraphFrame();
         const Screen& s = Shown();
         for (int x = 0; x < s.width; ++x) {
@@ -55,14 +56,15 @@ TEST_F(ResonanceFrameTest, MarkerIsSolidAndThreeWideOnCheckerboards) {
         int width;
     };
     const Case cases[] = {{kVgaColour, 1}, {kVgaMono, 3}, {kEgaMono, 3}, {kCga640, 3}, {kHercules, 3}};
-    gEigenfrequency = 1 / 6.28;
+    gModel.eigenfrequency = 1 / 6.28;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen.name);
         UseTestScreen(c.screen);
-        gGraphKind = ResonanceCurve;
+        gModel.graphKind = GraphKind::ResonanceCurve;
         DrawGraphFrame();
         const int marker = Scheme(1).foreground;
-        const int column = static_cast<int>(gLayout.rightPanelLeft + gEigenfrequency * gLayout.hzScale);
+        const int column =
+            static_cast<int>(gLayout.rightPanelLeft + gModel.eigenfrequency * gLayout.hzScale);
         auto solid = [&](int x) {
             for (int y = sy(6) + 1; y < sy(170); ++y)
                 if (Pixel(x, y) != marker) return false;
@@ -77,12 +79,12 @@ TEST_F(ResonanceFrameTest, MarkerIsSolidAndThreeWideOnCheckerboards) {
 
 TEST_F(ResonanceFrameTest, DisplacementPanelUsesTheColoursInForce) {
     UseTestScreen(kVgaMono);
-    gEigenfrequency = 1 / 6.28;
-    gGraphKind = ResonanceCurve;
+    gModel.eigenfrequency = 1 / 6.28;
+    gModel.graphKind = GraphKind::ResonanceCurve;
     DrawGraphFrame();
     // After a run the plotting leaves pattern 0: the redrawn panel is plain.
     SetFillPattern(0);
-    ApplyColourScheme(2);
+    ApplyColourScheme(ColourRole::Frame);
     gLayout.leftPanelRight = 0;
     gLayout.upperAxisRow = 0;
     DrawDisplacementPanel();
@@ -93,7 +95,7 @@ TEST_F(ResonanceFrameTest, DisplacementPanelUsesTheColoursInForce) {
     // The resonance panel keeps its checkerboard.
     EXPECT_NE(Pixel(sx(190), sy(30)), Pixel(sx(190) + 1, sy(30)));
     EXPECT_TRUE(HoldsText(sx(5), sy(16), "Auslenkung x ", 8));
-    ApplyColourScheme(2);
+    ApplyColourScheme(ColourRole::Frame);
     EXPECT_TRUE(HoldsCellText(24, 35, "Zeit"));
 }
 
@@ -110,22 +112,23 @@ TEST_F(ReadoutsTest, GraphicReadoutsOnWideScreens) {
         int scheme;
     };
     const Case cases[] = {
-        {kVgaColour, PowerForceVelocity, 20, 420, 247, 4},
-        {kVgaColour, DisplacementForceVelocity, 20, 420, 247, 4},
-        {kVgaColour, PowerAndDisplacement, 20, 420, 247, 4},
-        {kVgaColour, PhaseDiagram, 20, 170, 247, 4},
-        {kVgaColour, ResonanceCurve, 20, 170, 247, 2},
-        {kEgaMono, PowerForceVelocity, 20, 420, 180, 4},
-        {kCga640, ResonanceCurve, 20, 170, 103, 2},
-        {kHercules, PowerForceVelocity, 22, 472, 179, 4},
+        {kVgaColour, GraphKind::PowerForceVelocity, 20, 420, 247, 4},
+        {kVgaColour, GraphKind::DisplacementForceVelocity, 20, 420, 247, 4},
+        {kVgaColour, GraphKind::PowerAndDisplacement, 20, 420, 247, 4},
+        {kVgaColour, GraphKind::PhaseDiagram, 20, 170, 247, 4},
+        {kVgaColour, GraphKind::ResonanceCurve, 20, 170, 247, 2},
+        {kEgaMono, GraphKind::PowerForceVelocity, 20, 420, 180, 4},
+        {kCga640, GraphKind::ResonanceCurve, 20, 170, 103, 2},
+        {kHercules, GraphKind::PowerForceVelocity, 22, 472, 179, 4},
     };
-    exciterReadout = kExciter;
-    eigenReadout = kEigen;
-    gEigenfrequency = 1 / 6.28;
+    gModel.readouts.exciter = kExciter;
+    gModel.readouts.eigen = kEigen;
+    gModel.eigenfrequency = 1 / 6.28;
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.screen.name << ", kind " << c.kind);
+        SCOPED_TRACE(::testing::Message()
+                     << c.screen.name << ", kind " << static_cast<int>(c.kind));
         UseTestScreen(c.screen);
-        gGraphKind = c.kind;
+        gModel.graphKind = c.kind;
         DrawGraphFrame();
         SetClip(0, 0, 1, 1);  // the readouts set their own clip
         DrawReadouts();
@@ -139,21 +142,21 @@ TEST_F(ReadoutsTest, TextCellReadoutsOnTheNarrowScreen) {
         GraphKind kind;
         int eigenRow, eigenColumn;
     };
-    const Case cases[] = {{PowerForceVelocity, 13, 27},
-                          {DisplacementForceVelocity, 13, 27},
-                          {PowerAndDisplacement, 13, 27},
-                          {PhaseDiagram, 23, 28},   // below the prompt's row
-                          {ResonanceCurve, 14, 2}}; // in the displacement panel
-    exciterReadout = kExciter;
-    eigenReadout = kEigen;
-    gEigenfrequency = 1 / 6.28;
+    const Case cases[] = {{GraphKind::PowerForceVelocity, 13, 27},
+                          {GraphKind::DisplacementForceVelocity, 13, 27},
+                          {GraphKind::PowerAndDisplacement, 13, 27},
+                          {GraphKind::PhaseDiagram, 23, 28},    // below the prompt's row
+                          {GraphKind::ResonanceCurve, 14, 2}};  // in the displacement panel
+    gModel.readouts.exciter = kExciter;
+    gModel.readouts.eigen = kEigen;
+    gModel.eigenfrequency = 1 / 6.28;
     UseTestScreen(kCga320);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind);
-        gGraphKind = c.kind;
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        gModel.graphKind = c.kind;
         DrawGraphFrame();
         DrawReadouts();
-        ApplyColourScheme(2);
+        ApplyColourScheme(ColourRole::Frame);
         EXPECT_TRUE(HoldsCellText(13, 2, kExciter));
         EXPECT_TRUE(HoldsCellText(c.eigenRow, c.eigenColumn, kEigen));
     }
@@ -166,21 +169,22 @@ TEST_F(ReadoutsTest, AShorterReadoutCoversTheLongerOne) {
         TestScreen screen;
         GraphKind kind;
     };
-    const Case cases[] = {{kVgaColour, DisplacementForceVelocity},
-                          {kEgaMono, ResonanceCurve},
-                          {kCga320, PowerForceVelocity},
-                          {kCga320, PhaseDiagram}};
+    const Case cases[] = {{kVgaColour, GraphKind::DisplacementForceVelocity},
+                          {kEgaMono, GraphKind::ResonanceCurve},
+                          {kCga320, GraphKind::PowerForceVelocity},
+                          {kCga320, GraphKind::PhaseDiagram}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.screen.name << ", kind " << c.kind);
+        SCOPED_TRACE(::testing::Message()
+                     << c.screen.name << ", kind " << static_cast<int>(c.kind));
         UseTestScreen(c.screen);
-        gGraphKind = c.kind;
+        gModel.graphKind = c.kind;
         DrawGraphFrame();
-        exciterReadout = "f err = 0.129 Hz";
-        eigenReadout = "f = 0.159 Hz";
+        gModel.readouts.exciter = "f err = 0.129 Hz";
+        gModel.readouts.eigen = "f = 0.159 Hz";
         DrawReadouts();
         const std::vector<uint8_t> before = Region(0, 0, Shown().width, Shown().height);
-        exciterReadout = "f err = 0 Hz";
-        eigenReadout = "f = 0.2 Hz";
+        gModel.readouts.exciter = "f err = 0 Hz";
+        gModel.readouts.eigen = "f = 0.2 Hz";
         DrawReadouts();
         const std::vector<uint8_t> shorter = Region(0, 0, Shown().width, Shown().height);
         EXPECT_NE(shorter, before);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "model/ModelRecords.h"
 #include "model/MotionRun.h"
 #include "model/Oscillator.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 class OscillatorTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetOscillatorRecords(); }
+    ModelRecords model;
 };
 
 // The difference scheme written out the other way round: x(n) = x(n-1) +
@@ -52,35 +53,35 @@ void ReferenceStep(const OscillatorParams& p, ReferenceMotion& r) {
 TEST_F(OscillatorTest, FirstTwoStepsOfTheStartExample) {
     // Start values: D = 1, m = 1, k = 0.1, f_err = 0.12, A = 10, suspension,
     // x0 = v0 = 0, dt = 0.1.
-    ResetMotion();
-    EXPECT_EQ(gMotion.x, 0);
-    EXPECT_EQ(gMotion.dx, 0);
-    EXPECT_DOUBLE_EQ(gMotion.t, 0.1);
+    ResetMotion(model.params, model.motion);
+    EXPECT_EQ(model.motion.x, 0);
+    EXPECT_EQ(model.motion.dx, 0);
+    EXPECT_DOUBLE_EQ(model.motion.t, 0.1);
 
-    StepMotion();
-    EXPECT_EQ(gMotion.x, 0);
-    EXPECT_NEAR(gMotion.driveTerm, 0.1 * std::sin(0.07536), 1e-15);
-    EXPECT_NEAR(gMotion.driveTerm, 0.0075289, 1e-7);
-    EXPECT_NEAR(gMotion.dx, -0.0075289, 1e-7);
-    EXPECT_DOUBLE_EQ(gMotion.t, 0.2);
+    StepMotion(model.params, model.motion);
+    EXPECT_EQ(model.motion.x, 0);
+    EXPECT_NEAR(model.motion.driveTerm, 0.1 * std::sin(0.07536), 1e-15);
+    EXPECT_NEAR(model.motion.driveTerm, 0.0075289, 1e-7);
+    EXPECT_NEAR(model.motion.dx, -0.0075289, 1e-7);
+    EXPECT_DOUBLE_EQ(model.motion.t, 0.2);
 
-    StepMotion();
-    EXPECT_NEAR(gMotion.x, -0.0075289, 1e-7);
-    EXPECT_NEAR(gMotion.dx, -0.0224309, 1e-7);
+    StepMotion(model.params, model.motion);
+    EXPECT_NEAR(model.motion.x, -0.0075289, 1e-7);
+    EXPECT_NEAR(model.motion.dx, -0.0224309, 1e-7);
     // Half the sum of the last two increments.
-    EXPECT_NEAR(gMotion.vdt, (-0.0075289 - 0.0224309) / 2, 1e-7);
+    EXPECT_NEAR(model.motion.vdt, (-0.0075289 - 0.0224309) / 2, 1e-7);
 }
 
 TEST_F(OscillatorTest, StartFromDisplacementAndVelocityUsesTheTaylorStep) {
-    gParams.x0 = 1;
-    gParams.v0 = 2;
-    ResetMotion();
+    model.params.x0 = 1;
+    model.params.v0 = 2;
+    ResetMotion(model.params, model.motion);
     // a = -(D/m) dt^2 x0 - (k/m) dt v0 dt = -0.01 - 0.002; dx = a/2 + v0 dt.
-    EXPECT_DOUBLE_EQ(gMotion.x, 1);
-    EXPECT_NEAR(gMotion.vdt, 0.2, 1e-15);
-    EXPECT_NEAR(gMotion.dx, -0.006 + 0.2, 1e-15);
-    EXPECT_NEAR(gMotion.invDt, 10, 1e-12);
-    EXPECT_NEAR(gMotion.invDt2, 100, 1e-10);
+    EXPECT_DOUBLE_EQ(model.motion.x, 1);
+    EXPECT_NEAR(model.motion.vdt, 0.2, 1e-15);
+    EXPECT_NEAR(model.motion.dx, -0.006 + 0.2, 1e-15);
+    EXPECT_NEAR(model.motion.invDt, 10, 1e-12);
+    EXPECT_NEAR(model.motion.invDt2, 100, 1e-10);
 }
 
 TEST_F(OscillatorTest, FollowsTheDifferenceEquationForEveryCoupling) {
@@ -96,27 +97,27 @@ TEST_F(OscillatorTest, FollowsTheDifferenceEquationForEveryCoupling) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.coupling));
-        ResetOscillatorRecords();
-        gParams.D = 2.5;
-        gParams.m = 0.8;
-        gParams.k = c.k;
-        gParams.f_err = 0.3;
-        gParams.A = 4;
-        gParams.F0 = 3;
-        gParams.I0 = 2;
-        gParams.x0 = c.x0;
-        gParams.v0 = c.v0;
-        gParams.dt = c.dt;
-        gParams.coupling = c.coupling;
-        ResetMotion();
-        ReferenceMotion r = ReferenceStart(gParams);
+        ResetOscillatorRecords(model);
+        model.params.D = 2.5;
+        model.params.m = 0.8;
+        model.params.k = c.k;
+        model.params.f_err = 0.3;
+        model.params.A = 4;
+        model.params.F0 = 3;
+        model.params.I0 = 2;
+        model.params.x0 = c.x0;
+        model.params.v0 = c.v0;
+        model.params.dt = c.dt;
+        model.params.coupling = c.coupling;
+        ResetMotion(model.params, model.motion);
+        ReferenceMotion r = ReferenceStart(model.params);
         for (int n = 0; n < 500; ++n) {
-            StepMotion();
-            ReferenceStep(gParams, r);
-            ASSERT_NEAR(gMotion.x, r.x, 1e-9) << "step " << n;
-            ASSERT_NEAR(gMotion.dx, r.increment, 1e-9) << "step " << n;
-            ASSERT_NEAR(gMotion.vdt * gMotion.invDt, r.velocity, 1e-8) << "step " << n;
-            ASSERT_NEAR(gMotion.t, r.t, 1e-9);
+            StepMotion(model.params, model.motion);
+            ReferenceStep(model.params, r);
+            ASSERT_NEAR(model.motion.x, r.x, 1e-9) << "step " << n;
+            ASSERT_NEAR(model.motion.dx, r.increment, 1e-9) << "step " << n;
+            ASSERT_NEAR(model.motion.vdt * model.motion.invDt, r.velocity, 1e-8) << "step " << n;
+            ASSERT_NEAR(model.motion.t, r.t, 1e-9);
         }
     }
 }
@@ -137,49 +138,50 @@ TEST_F(OscillatorTest, NoDriveLeavesTheOscillatorAtRest) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.coupling));
-        ResetOscillatorRecords();
-        gParams.coupling = c.coupling;
-        gParams.f_err = c.f_err;
-        gParams.A = c.A;
-        gParams.F0 = c.F0;
-        gParams.I0 = c.I0;
-        gParams.a0 = c.a0;
-        ResetMotion();
+        ResetOscillatorRecords(model);
+        model.params.coupling = c.coupling;
+        model.params.f_err = c.f_err;
+        model.params.A = c.A;
+        model.params.F0 = c.F0;
+        model.params.I0 = c.I0;
+        model.params.a0 = c.a0;
+        ResetMotion(model.params, model.motion);
         for (int n = 0; n < 1000; ++n) {
-            StepMotion();
-            ASSERT_EQ(gMotion.driveTerm, 0);
-            ASSERT_EQ(gMotion.x, 0);
-            ASSERT_EQ(gMotion.dx, 0);
+            StepMotion(model.params, model.motion);
+            ASSERT_EQ(model.motion.driveTerm, 0);
+            ASSERT_EQ(model.motion.x, 0);
+            ASSERT_EQ(model.motion.dx, 0);
         }
     }
 }
 
 TEST_F(OscillatorTest, FrequencyChangeBetweenStepsActsAtOnce) {
-    gParams.coupling = CouplingKind::Acceleration;
-    ResetMotion();
-    for (int n = 0; n < 10; ++n) StepMotion();
-    const double x = gMotion.x;
-    const double dx = gMotion.dx;
-    const double t = gMotion.t;
+    model.params.coupling = CouplingKind::Acceleration;
+    ResetMotion(model.params, model.motion);
+    for (int n = 0; n < 10; ++n) StepMotion(model.params, model.motion);
+    const double x = model.motion.x;
+    const double dx = model.motion.dx;
+    const double t = model.motion.t;
 
     // The mouse control changes omega without a restart.
     const double omega = kTwoPi * 0.2;
-    gMotion.omega = omega;
-    StepMotion();
-    EXPECT_DOUBLE_EQ(gMotion.x, x + dx);  // the motion goes on
+    model.motion.omega = omega;
+    StepMotion(model.params, model.motion);
+    EXPECT_DOUBLE_EQ(model.motion.x, x + dx);  // the motion goes on
     // The acceleration coupling's amplitude m*A*omega^2 follows the new
     // omega as well as the phase.
-    const double coeff = gParams.m * gParams.A * gParams.dt * gParams.dt / gParams.m * omega * omega;
-    EXPECT_NEAR(gMotion.driveCoeff, coeff, 1e-15);
-    EXPECT_NEAR(gMotion.driveTerm, std::sin(omega * t) * coeff, 1e-15);
+    const double coeff = model.params.m * model.params.A * model.params.dt * model.params.dt /
+                         model.params.m * omega * omega;
+    EXPECT_NEAR(model.motion.driveCoeff, coeff, 1e-15);
+    EXPECT_NEAR(model.motion.driveTerm, std::sin(omega * t) * coeff, 1e-15);
 }
 
 TEST_F(OscillatorTest, EigenfrequencyUsesSixPointTwoEight) {
-    EXPECT_NEAR(Eigenfrequency(), 1 / 6.28, 1e-15);
-    EXPECT_NEAR(Eigenfrequency(), 0.159235, 1e-6);
-    gParams.D = 4;
-    gParams.m = 0.25;
-    EXPECT_NEAR(Eigenfrequency(), 4 / 6.28, 1e-15);
+    EXPECT_NEAR(Eigenfrequency(model.params), 1 / 6.28, 1e-15);
+    EXPECT_NEAR(Eigenfrequency(model.params), 0.159235, 1e-6);
+    model.params.D = 4;
+    model.params.m = 0.25;
+    EXPECT_NEAR(Eigenfrequency(model.params), 4 / 6.28, 1e-15);
 }
 
 TEST_F(OscillatorTest, ToThousandthsRoundsHalfUp) {
@@ -215,21 +217,21 @@ TEST_F(OscillatorTest, ReadoutsShowFiveCharactersOfTheRoundedValue) {
         {9.99e99, "f err = 9E99 Hz"},
         {1e100, "f err = 1E100 Hz"},
     };
-    gEigenfrequency = Eigenfrequency();
+    model.eigenfrequency = Eigenfrequency(model.params);
     for (const auto& c : cases) {
-        gParams.f_err = c.f_err;
-        UpdateFrequencyReadouts();
-        EXPECT_EQ(exciterReadout, c.text);
-        EXPECT_EQ(eigenReadout, "f = 0.159 Hz");
-        EXPECT_EQ(gParams.f_err, c.f_err) << "the rounded value is not stored back";
+        model.params.f_err = c.f_err;
+        UpdateFrequencyReadouts(model.readouts, model.params.f_err, model.eigenfrequency);
+        EXPECT_EQ(model.readouts.exciter, c.text);
+        EXPECT_EQ(model.readouts.eigen, "f = 0.159 Hz");
+        EXPECT_EQ(model.params.f_err, c.f_err) << "the rounded value is not stored back";
     }
 }
 
 TEST_F(OscillatorTest, ReadoutUsesTheStoredEigenfrequency) {
-    gEigenfrequency = 0.5;
-    gParams.D = 100;  // not yet entered through a dialog: f0 stays as stored
-    UpdateFrequencyReadouts();
-    EXPECT_EQ(eigenReadout, "f = 0.5 Hz");
+    model.eigenfrequency = 0.5;
+    model.params.D = 100;  // not yet entered through a dialog: f0 stays as stored
+    UpdateFrequencyReadouts(model.readouts, model.params.f_err, model.eigenfrequency);
+    EXPECT_EQ(model.readouts.eigen, "f = 0.5 Hz");
 }
 
 }  // namespace
@@ -242,65 +244,65 @@ TEST_F(OscillatorTest, RunOfStepsEqualsSingleStepsBitForBit) {
     for (CouplingKind coupling : {CouplingKind::Force, CouplingKind::Suspension,
                                   CouplingKind::Acceleration, CouplingKind::Current}) {
         SCOPED_TRACE(static_cast<int>(coupling));
-        ResetOscillatorRecords();
-        gParams.coupling = coupling;
-        gParams.F0 = 2;
-        gParams.I0 = 3;
-        gParams.x0 = 0.3;
-        gParams.v0 = -1;
-        gParams.f_err = 0.17;
-        ResetMotion();
-        for (int n = 0; n < 7; ++n) StepMotion();
-        const OscillatorState start = gMotion;
-        for (int n = 0; n < 1000; ++n) StepMotion();
-        const OscillatorState single = gMotion;
+        ResetOscillatorRecords(model);
+        model.params.coupling = coupling;
+        model.params.F0 = 2;
+        model.params.I0 = 3;
+        model.params.x0 = 0.3;
+        model.params.v0 = -1;
+        model.params.f_err = 0.17;
+        ResetMotion(model.params, model.motion);
+        for (int n = 0; n < 7; ++n) StepMotion(model.params, model.motion);
+        const OscillatorState start = model.motion;
+        for (int n = 0; n < 1000; ++n) StepMotion(model.params, model.motion);
+        const OscillatorState single = model.motion;
 
-        gMotion = start;
+        model.motion = start;
         int calls = 0;
         double last = 0;
-        RunMotionSteps(1000, [&](double x) {
+        RunMotionSteps(model.params, model.motion, 1000, [&](double x) {
             ++calls;
             last = x;
         });
         EXPECT_EQ(calls, 1000);
         EXPECT_EQ(last, single.x);
-        EXPECT_EQ(gMotion.x, single.x);
-        EXPECT_EQ(gMotion.dx, single.dx);
-        EXPECT_EQ(gMotion.vdt, single.vdt);
-        EXPECT_EQ(gMotion.t, single.t);
-        EXPECT_EQ(gMotion.ddx, single.ddx);
-        EXPECT_EQ(gMotion.driveTerm, single.driveTerm);
-        EXPECT_EQ(gMotion.driveCoeff, single.driveCoeff);
-        EXPECT_EQ(gMotion.runSteps, single.runSteps);
+        EXPECT_EQ(model.motion.x, single.x);
+        EXPECT_EQ(model.motion.dx, single.dx);
+        EXPECT_EQ(model.motion.vdt, single.vdt);
+        EXPECT_EQ(model.motion.t, single.t);
+        EXPECT_EQ(model.motion.ddx, single.ddx);
+        EXPECT_EQ(model.motion.driveTerm, single.driveTerm);
+        EXPECT_EQ(model.motion.driveCoeff, single.driveCoeff);
+        EXPECT_EQ(model.motion.runSteps, single.runSteps);
     }
 }
 
 // The time the motion has run at its frequency: from the restart, or from
 // the step after a change of omega, by single steps and by runs alike.
 TEST_F(OscillatorTest, RunTimeCountsFromTheLastRestartOrFrequencyChange) {
-    gParams.dt = 0.05;
-    ResetMotion();
-    EXPECT_EQ(gMotion.runSteps, 0);
-    for (int n = 0; n < 40; ++n) StepMotion();
-    EXPECT_EQ(RunTime(gMotion, gParams.dt), 2.0);
-    RunMotionSteps(60, [](double) {});
-    EXPECT_EQ(RunTime(gMotion, gParams.dt), 5.0);
+    model.params.dt = 0.05;
+    ResetMotion(model.params, model.motion);
+    EXPECT_EQ(model.motion.runSteps, 0);
+    for (int n = 0; n < 40; ++n) StepMotion(model.params, model.motion);
+    EXPECT_EQ(RunTime(model.motion, model.params.dt), 2.0);
+    RunMotionSteps(model.params, model.motion, 60, [](double) {});
+    EXPECT_EQ(RunTime(model.motion, model.params.dt), 5.0);
 
     // A frequency step, as the sweep's buttons make it: the run begins anew
     // with the first step at the new omega, by either way of stepping.
-    gMotion.omega = kTwoPi * 0.121;
-    StepMotion();
-    EXPECT_EQ(gMotion.runSteps, 1);
-    gMotion.omega = kTwoPi * 0.122;
-    RunMotionSteps(10, [](double) {});
-    EXPECT_EQ(gMotion.runSteps, 10);
+    model.motion.omega = kTwoPi * 0.121;
+    StepMotion(model.params, model.motion);
+    EXPECT_EQ(model.motion.runSteps, 1);
+    model.motion.omega = kTwoPi * 0.122;
+    RunMotionSteps(model.params, model.motion, 10, [](double) {});
+    EXPECT_EQ(model.motion.runSteps, 10);
 
     // Setting the same omega again is no change; a restart is.
-    gMotion.omega = kTwoPi * 0.122;
-    StepMotion();
-    EXPECT_EQ(gMotion.runSteps, 11);
-    ResetMotion();
-    EXPECT_EQ(gMotion.runSteps, 0);
+    model.motion.omega = kTwoPi * 0.122;
+    StepMotion(model.params, model.motion);
+    EXPECT_EQ(model.motion.runSteps, 11);
+    ResetMotion(model.params, model.motion);
+    EXPECT_EQ(model.motion.runSteps, 0);
 }
 
 }  // namespace
@@ -308,8 +310,7 @@ TEST_F(OscillatorTest, RunTimeCountsFromTheLastRestartOrFrequencyChange) {
 namespace {
 
 // Which parameter sets the model can work with: the eigenfrequency, the
-// step's coefficients and the first step must all be numbers. The records
-// are left as they were, whatever the answer.
+// step's coefficients and the first step must all be numbers.
 TEST_F(OscillatorTest, MotionStaysFiniteOnlyWhereEveryDerivedQuantityIsANumber) {
     struct Case {
         const char* what;
@@ -344,17 +345,10 @@ TEST_F(OscillatorTest, MotionStaysFiniteOnlyWhereEveryDerivedQuantityIsANumber) 
          [](OscillatorParams& p) { p.f_err = 1e160; }, true},
     };
     for (const Case& c : cases) {
-        ResetOscillatorRecords();
-        gParams.x0 = 0.25;
-        ResetMotion();
-        StepMotion();
-        const OscillatorParams paramsBefore = gParams;
-        const OscillatorState motionBefore = gMotion;
-        OscillatorParams candidate = gParams;
+        OscillatorParams candidate;
+        candidate.x0 = 0.25;
         c.change(candidate);
         EXPECT_EQ(MotionStaysFinite(candidate), c.finite) << c.what;
-        EXPECT_EQ(std::memcmp(&gParams, &paramsBefore, sizeof gParams), 0) << c.what;
-        EXPECT_EQ(std::memcmp(&gMotion, &motionBefore, sizeof gMotion), 0) << c.what;
     }
 }
 

@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/SteadyState.h"
+#include "model/ModelRecords.h"
 #include "model/Oscillator.h"
+#include "model/SteadyState.h"
 
 namespace {
 
@@ -108,19 +109,19 @@ TEST(SteadyState, TheModelSettlesToIt) {
     for (CouplingKind coupling : {CouplingKind::Force, CouplingKind::Suspension,
                                   CouplingKind::Acceleration, CouplingKind::Current}) {
         for (double f : {0.05, 0.15, 0.159, 0.17, 0.3}) {
-            ResetOscillatorRecords();
-            gParams = Params(coupling);
-            gParams.f_err = f;
-            gParams.dt_base = dt;
-            gParams.dt = dt;
-            ResetMotion();
-            for (int i = 0; i < 40'000; ++i) StepMotion();
+            ModelRecords model;
+            model.params = Params(coupling);
+            model.params.f_err = f;
+            model.params.dt_base = dt;
+            model.params.dt = dt;
+            ResetMotion(model.params, model.motion);
+            for (int i = 0; i < 40'000; ++i) StepMotion(model.params, model.motion);
             double largest = 0;
             for (int i = 0; i < 8'000; ++i) {  // 40 s, two periods even at 0.05 Hz
-                StepMotion();
-                largest = std::max(largest, std::fabs(gMotion.x));
+                StepMotion(model.params, model.motion);
+                largest = std::max(largest, std::fabs(model.motion.x));
             }
-            EXPECT_NEAR(largest / SteadyStateAmplitude(gParams, f), 1.0, 0.005)
+            EXPECT_NEAR(largest / SteadyStateAmplitude(model.params, f), 1.0, 0.005)
                 << "coupling " << static_cast<int>(coupling) << " at " << f << " Hz";
         }
     }

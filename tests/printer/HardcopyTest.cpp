@@ -47,7 +47,7 @@ TEST_F(HardcopyExamples, BytesMarginPassesAndRowsOfEachExample) {
     };
     for (const WorkedExample& c : cases) {
         SCOPED_TRACE(c.name);
-        gHardcopyDensity = HardcopyDensity{};
+        printer.density = HardcopyDensity{};
         device.Printer().bytes.clear();
         DrawStripes();
         QueuePrinter(c.pins);
@@ -57,7 +57,7 @@ TEST_F(HardcopyExamples, BytesMarginPassesAndRowsOfEachExample) {
             QueueDensity(c.item);
         const Region& r = c.region;
         QueueRegion(r.x1, r.y1, r.x2, r.y2);
-        Hardcopy();
+        Hardcopy(printer);
         EXPECT_EQ(device.StagesLeft(), 0u);
 
         ParsedPrintout out = ParsePrintout(device.Printer().bytes);
@@ -97,7 +97,7 @@ TEST_F(HardcopyExamples, RowsBelowTheScreenPrintBlank) {
     QueuePrinter(24);
     QueueDensity(11);
     QueueRegion(10, 470, 20, 479);
-    Hardcopy();
+    Hardcopy(printer);
     ParsedPrintout out = ParsePrintout(device.Printer().bytes);
     ASSERT_TRUE(out.ok) << out.problem;
     // Passes 19 (rows 456-479) and 20 (rows 480-503, all off the screen).
@@ -117,13 +117,13 @@ TEST_F(HardcopyExamples, OverlongLineStopsAtTheEndOfTheBuffer) {
     };
     for (Case c : {Case{39, 180, 9999, 24}, Case{0, 60, 20000, 8}, Case{3, 240, 12959, 8}}) {
         SCOPED_TRACE(c.m);
-        gPrintout = ComputePrintoutGeometry(Region{0, 0, c.x2, c.P - 1}, c.m, c.d);
-        const int32_t idx = BuildPrinterLine(0, c.P - 1);
+        printer.printout = ComputePrintoutGeometry(Region{0, 0, c.x2, c.P - 1}, c.m, c.d);
+        const int32_t idx = BuildPrinterLine(printer, 0, c.P - 1);
         // As many whole columns as fit: at most 12 960 bytes go out.
         EXPECT_LE(idx, kLineBufferLast);
-        EXPECT_GT(idx, kLineBufferLast - gPrintout.K);
-        EXPECT_EQ(gLineBuffer[kLineBufferLast], 0);
-        EXPECT_EQ(gLineBuffer[gPrintout.start], 0xFF);  // column 0 is on the screen
+        EXPECT_GT(idx, kLineBufferLast - printer.printout.K);
+        EXPECT_EQ(printer.lineBuffer[kLineBufferLast], 0);
+        EXPECT_EQ(printer.lineBuffer[printer.printout.start], 0xFF);  // column 0 is on the screen
     }
 }
 
@@ -138,7 +138,7 @@ TEST_F(HardcopyLists, EightPinPrinterRefusesTwentyFourPinDensities) {
     QueueDensity(12);  // 24x360: again
     QueueDensity(3);   // 8x80
     QueueRegion(10, 10, 20, 20);
-    Hardcopy();
+    Hardcopy(printer);
     EXPECT_EQ(device.StagesLeft(), 0u);
     ParsedPrintout out = ParsePrintout(device.Printer().bytes);
     ASSERT_TRUE(out.ok) << out.problem;
@@ -149,27 +149,27 @@ TEST_F(HardcopyLists, EightPinPrinterRefusesTwentyFourPinDensities) {
     QueuePrinter(24);
     QueueDensity(12);
     QueueRegion(10, 10, 20, 20);
-    Hardcopy();
+    Hardcopy(printer);
     out = ParsePrintout(device.Printer().bytes);
     ASSERT_TRUE(out.ok) << out.problem;
     EXPECT_EQ(out.passes[0].m, 40);
-    EXPECT_EQ(gHardcopyDensity.d, 360);
+    EXPECT_EQ(printer.density.d, 360);
 }
 
 TEST_F(HardcopyLists, CancelSendsNothingAndTheNextHardcopyWorks) {
     DrawStripes();
     device.ThenKeys({kKeyEsc});  // the printer list cancelled
-    Hardcopy();
+    Hardcopy(printer);
     QueuePrinter(8);
     QueueDensity(1);  // Abbruch
-    Hardcopy();
+    Hardcopy(printer);
     EXPECT_TRUE(device.Printer().bytes.empty());
     EXPECT_EQ(device.StagesLeft(), 0u);
 
     QueuePrinter(8);
     QueueDensity(4);  // 8x90
     QueueRegion(10, 10, 20, 20);
-    Hardcopy();
+    Hardcopy(printer);
     ParsedPrintout out = ParsePrintout(device.Printer().bytes);
     ASSERT_TRUE(out.ok) << out.problem;
     EXPECT_EQ(out.passes[0].m, 6);
@@ -179,7 +179,7 @@ TEST_F(HardcopyLists, CancelSendsNothingAndTheNextHardcopyWorks) {
     QueuePrinter(24);
     device.ThenKeys({kKeyEsc});
     QueueRegion(10, 10, 20, 20);
-    Hardcopy();
+    Hardcopy(printer);
     out = ParsePrintout(device.Printer().bytes);
     ASSERT_TRUE(out.ok) << out.problem;
     EXPECT_EQ(out.passes[0].m, 6);
@@ -204,7 +204,7 @@ TEST_F(HardcopyFailures, YesRepeatsTheWholeStreamFromItsFirstByte) {
     QueueRegion(200, 40, 299, 89);
     QueueFailureAnswer(true, -1);  // the printer works again
     QueueRegion(200, 40, 299, 89);
-    Hardcopy();
+    Hardcopy(printer);
     EXPECT_EQ(device.StagesLeft(), 0u);
     const auto& bytes = device.Printer().bytes;
     ASSERT_GT(bytes.size(), 200u);
@@ -218,7 +218,7 @@ TEST_F(HardcopyFailures, NoEndsTheCommand) {
     device.Printer().failAfter = 100;
     QueueRegion(200, 40, 299, 89);
     QueueFailureAnswer(false);
-    Hardcopy();
+    Hardcopy(printer);
     EXPECT_EQ(device.StagesLeft(), 0u);
     EXPECT_EQ(device.Printer().bytes.size(), 100u);
     EXPECT_EQ(device.Printer().jobsEnded, 1);
@@ -232,7 +232,7 @@ TEST_F(HardcopyFailures, EveryFurtherFailureAsksAgain) {
     QueueFailureAnswer(true);
     QueueRegion(200, 40, 299, 89);
     QueueFailureAnswer(false);
-    Hardcopy();
+    Hardcopy(printer);
     EXPECT_EQ(device.StagesLeft(), 0u);
     EXPECT_EQ(device.Printer().bytes.size(), 100u);
     EXPECT_EQ(device.Printer().jobsEnded, 3);
@@ -251,7 +251,7 @@ TEST_F(HardcopyFailures, ButtonsStillDownFromTheSelectionDoNotAnswerTheBox) {
         d.QueueKey(kKeyEnter);  // JA
     });
     QueueRegion(200, 40, 299, 89);
-    Hardcopy();
+    Hardcopy(printer);
     EXPECT_EQ(device.StagesLeft(), 0u);
     ParsedPrintout out = ParsePrintout(device.Printer().bytes);
     ASSERT_TRUE(out.ok) << out.problem;
@@ -263,7 +263,7 @@ TEST_F(HardcopyFailures, PrinterThatStaysBusyFailsAfterTenSeconds) {
     QueueRegion(200, 40, 299, 89);
     QueueFailureAnswer(false);
     const double before = device.VirtualTicks();
-    Hardcopy();
+    Hardcopy(printer);
     EXPECT_EQ(device.StagesLeft(), 0u);
     EXPECT_TRUE(device.Printer().bytes.empty());
     EXPECT_GT(device.VirtualTicks() - before, 182);
@@ -300,10 +300,10 @@ TEST_P(HardcopyRoundTrip, DotsAreExactlyTheNonPaperPixels) {
     QueuePrinter(c.pins);
     QueueDensity(c.item);
     QueueRegion(r.x1, r.y1, r.x2, r.y2);
-    Hardcopy();
+    Hardcopy(printer);
     ASSERT_EQ(device.StagesLeft(), 0u);
 
-    const PrintoutGeometry& g = gPrintout;
+    const PrintoutGeometry& g = printer.printout;
     PrintedPage page = PrintOnPage(device.Printer().bytes);
     ASSERT_EQ(page.pins, g.P);
     const int pinPitch1080 = g.P == 8 ? 15 : 6;

@@ -20,13 +20,15 @@ protected:
         StartPlatform(device);
         UseTestDisplay(kVgaColour);
         SetPrinterPort(&device.Printer());
-        AllocateHardcopyBuffers();
-        gHardcopyDensity = HardcopyDensity{};
+        AllocateHardcopyBuffers(printer);
     }
     void TearDown() override {
         SetPrinterPort(nullptr);
         StopPlatform();
     }
+
+    // The hardcopy's records, as a lesson starts with them.
+    PrinterRecords printer;
 
     // The buttons of a previous selection let go before the first list looks.
     void QueuePrinter(int pins) {

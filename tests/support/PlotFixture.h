@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "graphs/LessonModel.h"
 #include "graphs/PlotLayout.h"
 #include "graphs/PlotStep.h"
 #include "model/GraphKind.h"
@@ -27,16 +28,16 @@ protected:
         UseTestScreen(screen);
         MenuBarBuild({" DESK ", "  Quit", "", ""});
         SelectWindow(0);
-        ResetOscillatorRecords();
-        gParams.dt_base = 0.2 / static_cast<int>(gDisplay.WidthRatio);
-        gParams.dt = gParams.dt_base;
-        gEigenfrequency = Eigenfrequency();
+        ResetOscillatorRecords(gModel);
+        gModel.params.dt_base = 0.2 / static_cast<int>(gDisplay.WidthRatio);
+        gModel.params.dt = gModel.params.dt_base;
+        gModel.eigenfrequency = Eigenfrequency(gModel.params);
         gPlot = PlotMemory{};
-        gSweep = SweepState{};
-        gSweep.columnStep = 10 * gParams.dt_base;
-        gSweep.sweepEndColumn = gLayout.rightEdge;
-        gGraphKind = DisplacementForceVelocity;
-        ResetMotion();
+        gModel.sweep = SweepState{};
+        gModel.sweep.columnStep = 10 * gModel.params.dt_base;
+        gModel.sweep.sweepEndColumn = gLayout.rightEdge;
+        gModel.graphKind = GraphKind::DisplacementForceVelocity;
+        ResetMotion(gModel.params, gModel.motion);
     }
 
     // The program clips with its own idea of the menu bar's height, which
@@ -71,18 +72,18 @@ protected:
     // The model state that the plot reads, with dt = 1 so that the increments
     // are the velocities.
     static void SetQuantities(double forcePerMass, double v, double x, double vMid = 0) {
-        gMotion.invDt = 1;
-        gMotion.invDt2 = 1;
-        gMotion.driveTerm = -forcePerMass;
-        gMotion.dx = v;
-        gMotion.x = x;
-        gMotion.vdt = vMid;
+        gModel.motion.invDt = 1;
+        gModel.motion.invDt2 = 1;
+        gModel.motion.driveTerm = -forcePerMass;
+        gModel.motion.dx = v;
+        gModel.motion.x = x;
+        gModel.motion.vdt = vMid;
     }
 
     // One plot step at `column`, coming from the column before it.
     static void PlotAt(double column) {
-        gSweep.previousColumn = column - 1;
-        gSweep.column = column;
+        gModel.sweep.previousColumn = column - 1;
+        gModel.sweep.column = column;
         PlotStep();
     }
 };

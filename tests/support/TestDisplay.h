@@ -8,18 +8,25 @@
 struct TestScreen {
     AdapterClass adapter;
     int mode;
-    int displayKind;
-    int colourMode;
+    DisplayKind displayKind;
+    ColourMode colourMode;
     const char* name;
 };
 
-inline constexpr TestScreen kVgaColour{AdapterClass::EgaOrVga, kModeVga, Vga, Colour, "VGA colour"};
-inline constexpr TestScreen kVgaMono{AdapterClass::EgaOrVga, kModeVga, Vga, Mono, "VGA mono"};
-inline constexpr TestScreen kEgaColour{AdapterClass::EgaOrVga, kModeEga, Ega, Colour, "EGA colour"};
-inline constexpr TestScreen kEgaMono{AdapterClass::EgaOrVga, kModeEga, Ega, Mono, "EGA mono"};
-inline constexpr TestScreen kCga640{AdapterClass::Cga, kModeCga640, TwoColour, NotAsked, "CGA 640x200"};
-inline constexpr TestScreen kCga320{AdapterClass::Cga, kModeCga320, FourColour, NotAsked, "CGA 320x200"};
-inline constexpr TestScreen kHercules{AdapterClass::Hercules, kModeHercules, TwoColour, NotAsked, "Hercules"};
+inline constexpr TestScreen kVgaColour{AdapterClass::EgaOrVga, kModeVga, DisplayKind::Vga,
+                                       ColourMode::Colour, "VGA colour"};
+inline constexpr TestScreen kVgaMono{AdapterClass::EgaOrVga, kModeVga, DisplayKind::Vga,
+                                     ColourMode::Mono, "VGA mono"};
+inline constexpr TestScreen kEgaColour{AdapterClass::EgaOrVga, kModeEga, DisplayKind::Ega,
+                                       ColourMode::Colour, "EGA colour"};
+inline constexpr TestScreen kEgaMono{AdapterClass::EgaOrVga, kModeEga, DisplayKind::Ega,
+                                     ColourMode::Mono, "EGA mono"};
+inline constexpr TestScreen kCga640{AdapterClass::Cga, kModeCga640, DisplayKind::TwoColour,
+                                    ColourMode::NotAsked, "CGA 640x200"};
+inline constexpr TestScreen kCga320{AdapterClass::Cga, kModeCga320, DisplayKind::FourColour,
+                                    ColourMode::NotAsked, "CGA 320x200"};
+inline constexpr TestScreen kHercules{AdapterClass::Hercules, kModeHercules, DisplayKind::TwoColour,
+                                      ColourMode::NotAsked, "Hercules"};
 
 // Sets the mode and fills gDisplay (with the three completed fields) and the
 // entry and info window widths. The menu bar is not built.
@@ -33,16 +40,17 @@ inline void UseTestDisplay(const TestScreen& s) {
     gDisplay.ScreenHeight = static_cast<int16_t>(ScreenPixelHeight());
     gDisplay.WidthRatio = gDisplay.ScreenWidth / 320.0;
     gDisplay.RowFactor = gDisplay.ScreenHeight / 200.0;
-    if (s.adapter == AdapterClass::EgaOrVga) gDisplay.RowFactor = s.displayKind == Vga ? 1.2 : 1.0;
-    if (s.displayKind > FourColour) {
+    if (s.adapter == AdapterClass::EgaOrVga)
+        gDisplay.RowFactor = s.displayKind == DisplayKind::Vga ? 1.2 : 1.0;
+    if (s.displayKind > DisplayKind::FourColour) {
         gDisplay.PaperColours[0] = 3;
         gDisplay.PaperColours[1] = 5;
-    } else if (s.displayKind == FourColour) {
+    } else if (s.displayKind == DisplayKind::FourColour) {
         gDisplay.PaperColours[0] = 2;
         gDisplay.PaperColours[1] = 2;
     }
     CompleteDisplayProfile();
-    EntryWindowWidth = ScaleX(158);
-    InfoWindowWidth = EntryWindowWidth > 317 ? EntryWindowWidth : 317;
-    ApplyColourScheme(1);
+    gDisplay.EntryWindowWidth = ScaleX(158);
+    gDisplay.InfoWindowWidth = gDisplay.EntryWindowWidth > 317 ? gDisplay.EntryWindowWidth : 317;
+    ApplyColourScheme(ColourRole::Curve);
 }

@@ -2,6 +2,7 @@
 // first point of the trace is not joined to the last one.
 #include "SimulationFixture.h"
 #include "display/Display.h"
+#include "graphs/LessonModel.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ using PlotStepTest = SimulationTest;
 constexpr int kForceColour = 15;  // scheme 2 on VGA colour
 
 TEST_F(PlotStepTest, PhaseTraceAfterResetSweepStartsUnjoined) {
-    gGraphKind = PhaseDiagram;
+    gModel.graphKind = GraphKind::PhaseDiagram;
     ResetSweep();  // draws the phase frame; the next point is not joined
     EXPECT_EQ(gPlot.previousDisplacementRow, 0);
     const int L = gLayout.rightPanelLeft, E = gLayout.rightEdge;

@@ -1,18 +1,19 @@
 // The resonance-curve command and the measurement of single points.
-#include "display/Display.h"
 #include "SimulationFixture.h"
-#include "model/MeasuredData.h"
+#include "display/Display.h"
+#include "graphs/LessonModel.h"
 #include "graphs/PlotGeometry.h"
+#include "model/MeasuredData.h"
 
 namespace {
 
 class ResonanceTest : public SimulationTest {
 protected:
     // GRAFIK item 5 as the menu runs it.
-    static void ChooseResonanceCurve() {
-        const GraphKind before = gGraphKind;
-        gParams.f_err = 0.01;
-        StartResonanceCurve();
+    void ChooseResonanceCurve() {
+        const GraphKind before = gModel.graphKind;
+        gModel.params.f_err = 0.01;
+        StartResonanceCurve(control.resonance);
         GrafikAfterSteps(before);
     }
     // Amplitude that a row stands for: rows count upward from sy(170) in
@@ -25,46 +26,46 @@ protected:
 };
 
 TEST_F(ResonanceTest, NewlyChosenCurveRunsWithTimeFactorOne) {
-    gParams.x0 = 1;
+    gModel.params.x0 = 1;
     ChooseResonanceCurve();
-    EXPECT_EQ(gGraphKind, ResonanceCurve);
-    EXPECT_EQ(gParams.f_err, 0.01);
-    EXPECT_EQ(gParams.dt_base, 0.05);
-    EXPECT_EQ(gSweep.columnStep, 0.5);
-    EXPECT_EQ(gParams.timeFactor, 1.0);
-    EXPECT_EQ(gParams.dt, 0.05);
-    EXPECT_EQ(gMotion.t, 0);
-    EXPECT_EQ(gSweep.sweepEndColumn, gLayout.leftPanelRight);
+    EXPECT_EQ(gModel.graphKind, GraphKind::ResonanceCurve);
+    EXPECT_EQ(gModel.params.f_err, 0.01);
+    EXPECT_EQ(gModel.params.dt_base, 0.05);
+    EXPECT_EQ(gModel.sweep.columnStep, 0.5);
+    EXPECT_EQ(gModel.params.timeFactor, 1.0);
+    EXPECT_EQ(gModel.params.dt, 0.05);
+    EXPECT_EQ(gModel.motion.t, 0);
+    EXPECT_EQ(gModel.sweep.sweepEndColumn, gLayout.leftPanelRight);
     EXPECT_EQ(gLayout.upperAxisRow, sy(170));
 
     // Chosen again while shown: time factor 2 and dt 0.1 stay.
-    gResonance.previousResonanceRow = 55;
+    control.resonance.previousResonanceRow = 55;
     ChooseResonanceCurve();
-    EXPECT_EQ(gParams.timeFactor, 2.0);
-    EXPECT_DOUBLE_EQ(gParams.dt, 0.1);
-    EXPECT_DOUBLE_EQ(gMotion.t, 0.1) << "motion restarted, no sweep reset";
-    EXPECT_EQ(gResonance.previousResonanceRow, 0);
+    EXPECT_EQ(gModel.params.timeFactor, 2.0);
+    EXPECT_DOUBLE_EQ(gModel.params.dt, 0.1);
+    EXPECT_DOUBLE_EQ(gModel.motion.t, 0.1) << "motion restarted, no sweep reset";
+    EXPECT_EQ(control.resonance.previousResonanceRow, 0);
 }
 
 TEST_F(ResonanceTest, PointsAtLowFrequencyAndNearResonance) {
     ChooseResonanceCurve();
     // Start values: D = 1, m = 1, k = 0.1, A = 10, suspension; dt = 0.05.
-    MeasureResonancePoint();
-    EXPECT_NEAR(gResonance.previousResonanceColumn, 334, 1e-9);
-    const int low = ReferenceUnitsAboveAxis(gResonance.previousResonanceRow);
+    MeasureResonancePoint(control.resonance);
+    EXPECT_NEAR(control.resonance.previousResonanceColumn, 334, 1e-9);
+    const int low = ReferenceUnitsAboveAxis(control.resonance.previousResonanceRow);
     EXPECT_GE(low, 9);   // close to the stroke A itself
     EXPECT_LE(low, 11);
-    EXPECT_NEAR(gParams.f_err, 0.012, 1e-12);
-    EXPECT_EQ(gResonance.resonanceAmplitude, 0);
-    EXPECT_DOUBLE_EQ(gMotion.t, gParams.dt) << "the next point starts from rest";
+    EXPECT_NEAR(gModel.params.f_err, 0.012, 1e-12);
+    EXPECT_EQ(control.resonance.resonanceAmplitude, 0);
+    EXPECT_DOUBLE_EQ(gModel.motion.t, gModel.params.dt) << "the next point starts from rest";
 
-    MeasureResonancePoint();
-    EXPECT_NEAR(gResonance.previousResonanceColumn, 336, 1e-9);
+    MeasureResonancePoint(control.resonance);
+    EXPECT_NEAR(control.resonance.previousResonanceColumn, 336, 1e-9);
 
-    gParams.f_err = 0.16;
-    ResetMotion();
-    MeasureResonancePoint();
-    const int peak = ReferenceUnitsAboveAxis(gResonance.previousResonanceRow);
+    gModel.params.f_err = 0.16;
+    ResetMotion(gModel.params, gModel.motion);
+    MeasureResonancePoint(control.resonance);
+    const int peak = ReferenceUnitsAboveAxis(control.resonance.previousResonanceRow);
     EXPECT_GE(peak, 95);  // about D*A/k = 100
     EXPECT_LE(peak, 101);
 }
@@ -75,27 +76,27 @@ TEST_F(ResonanceTest, PointsAreJoinedByAThickLine) {
     const int L = gLayout.rightPanelLeft;
     // After program start the first point is joined to (0, 0); only the part
     // inside the resonance panel shows.
-    MeasureResonancePoint();
+    MeasureResonancePoint(control.resonance);
     EXPECT_GT(ChangedPixels(frame, L, 0, 334 + 1, 459), 0);
     EXPECT_EQ(ChangedPixels(frame, 0, 0, L - 1, 459), 0) << "clipped to the panel";
-    const int16_t row = gResonance.previousResonanceRow;
+    const int16_t row = control.resonance.previousResonanceRow;
     EXPECT_EQ(PixelAt(334, row), 1) << "scheme 1, solid fill";
 
     // The second point lies two columns further right.
-    MeasureResonancePoint();
-    EXPECT_EQ(PixelAt(335, gResonance.previousResonanceRow), 1);
-    EXPECT_EQ(PixelAt(335, gResonance.previousResonanceRow - 1), 1) << "three pixels wide";
+    MeasureResonancePoint(control.resonance);
+    EXPECT_EQ(PixelAt(335, control.resonance.previousResonanceRow), 1);
+    EXPECT_EQ(PixelAt(335, control.resonance.previousResonanceRow - 1), 1) << "three pixels wide";
 }
 
 TEST_F(ResonanceTest, ANewCurveIsNotJoinedToTheOldOne) {
     ChooseResonanceCurve();
-    for (int n = 0; n < 3; ++n) MeasureResonancePoint();
+    for (int n = 0; n < 3; ++n) MeasureResonancePoint(control.resonance);
     // Chosen again: back at 0.01 Hz, left of the last point.
     ChooseResonanceCurve();
     const auto before = Pixels();
-    MeasureResonancePoint();
+    MeasureResonancePoint(control.resonance);
     EXPECT_EQ(ChangedPixels(before, 0, 0, 639, 459), 0);
-    EXPECT_NEAR(gResonance.previousResonanceColumn, 334, 1e-9);
+    EXPECT_NEAR(control.resonance.previousResonanceColumn, 334, 1e-9);
 }
 
 TEST_F(ResonanceTest, PointsWithoutPositiveDisplacementLieOnTheFrequencyAxis) {
@@ -111,59 +112,60 @@ TEST_F(ResonanceTest, PointsWithoutPositiveDisplacementLieOnTheFrequencyAxis) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ChooseResonanceCurve();
-        gParams.A = c.A;
-        gParams.k = c.k;
-        gParams.x0 = c.x0;
-        ResetMotion();
-        MeasureResonancePoint();
-        EXPECT_EQ(gResonance.previousResonanceRow, sy(170));
+        gModel.params.A = c.A;
+        gModel.params.k = c.k;
+        gModel.params.x0 = c.x0;
+        ResetMotion(gModel.params, gModel.motion);
+        MeasureResonancePoint(control.resonance);
+        EXPECT_EQ(control.resonance.previousResonanceRow, sy(170));
     }
 }
 
 TEST_F(ResonanceTest, PointRestoresTheDrawingState) {
     ChooseResonanceCurve();
-    gParams.x0 = 2;
-    gParams.v0 = 1;
-    MeasureResonancePoint();
-    EXPECT_EQ(gParams.x0, 0);
-    EXPECT_EQ(gParams.v0, 0);
+    gModel.params.x0 = 2;
+    gModel.params.v0 = 1;
+    MeasureResonancePoint(control.resonance);
+    EXPECT_EQ(gModel.params.x0, 0);
+    EXPECT_EQ(gModel.params.v0, 0);
     EXPECT_EQ(FillPattern(), 0);
-    ApplyColourScheme(2);
+    ApplyColourScheme(ColourRole::Frame);
     const int fg = ForegroundColour();
-    ApplyColourScheme(1);
-    MeasureResonancePoint();
+    ApplyColourScheme(ColourRole::Curve);
+    MeasureResonancePoint(control.resonance);
     EXPECT_EQ(ForegroundColour(), fg);
 }
 
 TEST_F(ResonanceTest, FrequenciesFarBeyondThePanelAreClipped) {
     ChooseResonanceCurve();
     const auto frame = Pixels();
-    gParams.f_err = 1e9;  // a column far beyond 16 bits
-    ResetMotion();
-    MeasureResonancePoint();
-    MeasureResonancePoint();
-    EXPECT_GT(gResonance.previousResonanceColumn, 1e11);
+    gModel.params.f_err = 1e9;  // a column far beyond 16 bits
+    ResetMotion(gModel.params, gModel.motion);
+    MeasureResonancePoint(control.resonance);
+    MeasureResonancePoint(control.resonance);
+    EXPECT_GT(control.resonance.previousResonanceColumn, 1e11);
     EXPECT_EQ(ChangedPixels(frame, 0, 0, gLayout.rightPanelLeft - 1, 459), 0);
 }
 
 // What the data export keeps of each point is the amplitude the curve
 // plots, at the frequency it was measured at; a new curve starts a new list.
 TEST_F(ResonanceTest, RecordedPointsAreThePlottedOnes) {
-    gMeasured.resonancePoints.push_back({0.5, 1, 1});  // from an earlier curve
+    gModel.measured.resonancePoints.push_back({0.5, 1, 1});  // from an earlier curve
     ChooseResonanceCurve();
-    EXPECT_TRUE(gMeasured.resonancePoints.empty());
-    gParams.f_err = 0.15;
-    ResetMotion();
+    EXPECT_TRUE(gModel.measured.resonancePoints.empty());
+    gModel.params.f_err = 0.15;
+    ResetMotion(gModel.params, gModel.motion);
     for (int n = 0; n < 4; ++n) {
-        const double f = gParams.f_err;
-        MeasureResonancePoint();
-        ASSERT_EQ(gMeasured.resonancePoints.size(), static_cast<size_t>(n + 1));
-        const ResonancePoint& p = gMeasured.resonancePoints.back();
+        const double f = gModel.params.f_err;
+        MeasureResonancePoint(control.resonance);
+        ASSERT_EQ(gModel.measured.resonancePoints.size(), static_cast<size_t>(n + 1));
+        const ResonancePoint& p = gModel.measured.resonancePoints.back();
         EXPECT_EQ(p.f_err, f);
-        EXPECT_EQ(RowAbove(gLayout.upperAxisRow, p.measured), gResonance.previousResonanceRow);
+        EXPECT_EQ(RowAbove(gLayout.upperAxisRow, p.measured),
+                  control.resonance.previousResonanceRow);
         EXPECT_GT(p.measured, 50) << "near the peak";
     }
-    ResetMeasuredData();
+    gModel.measured = MeasuredData{};
 }
 
 }  // namespace

@@ -19,10 +19,9 @@ protected:
         ResetSweepRecords();
     }
 
+    // The sweep's own records, as a lesson starts with them.
+    SweepControl control;
+
 private:
-    static void ResetSweepRecords() {
-        gResonance = ResonanceMemory{};
-        lastAxisClickRow = 0;
-        QuitMarker.clear();
-    }
+    void ResetSweepRecords() { control = SweepControl{}; }
 };

@@ -1,6 +1,7 @@
 // The keys that stand in for the buttons during a sweep: each press holds
 // its buttons for a plot step of its own, a held key's repeats add none.
 #include "SimulationFixture.h"
+#include "graphs/LessonModel.h"
 
 namespace {
 
@@ -16,29 +17,31 @@ DeviceEvent Key(std::string key, bool repeat) {
 
 // A poll between two sweeps (the main loop's, the one after the prompt) or
 // the sweep's own; no menu bar here, so the sweep's polls take no key.
-void PollBetweenSweeps() { HoldSweepKey(PollKey()); }
+void PollBetweenSweeps(SweepControl& control) {
+    HoldSweepKey(control, PollKey());
+}
 
 TEST_F(SweepKeysTest, EachPressHasAPlotStepOfItsOwnARepeatNone) {
     UseScreen(kVgaColour);
-    gParams.f_err = 0.12;
-    ResetMotion();
+    gModel.params.f_err = 0.12;
+    ResetMotion(gModel.params, gModel.motion);
     device.PushEvent(Key("+", false));
-    PollBetweenSweeps();  // held for the next plot step
+    PollBetweenSweeps(control);  // held for the next plot step
     // Taken by the next poll between sweeps, while that press still waits
     // for its step: the key still down, and pressed anew.
     device.PushEvent(Key("+", true));
     device.PushEvent(Key("+", false));
-    PollBetweenSweeps();
-    PollBetweenSweeps();
-    HandleSweepMouse();
-    EXPECT_NEAR(gParams.f_err, 0.121, 1e-12);
+    PollBetweenSweeps(control);
+    PollBetweenSweeps(control);
+    HandleSweepMouse(control);
+    EXPECT_NEAR(gModel.params.f_err, 0.121, 1e-12);
     // The new press was put back for the poll after the step.
-    PollBetweenSweeps();
-    HandleSweepMouse();
-    EXPECT_NEAR(gParams.f_err, 0.122, 1e-12);
+    PollBetweenSweeps(control);
+    HandleSweepMouse(control);
+    EXPECT_NEAR(gModel.params.f_err, 0.122, 1e-12);
     EXPECT_EQ(PollKey(), "") << "nothing more queued";
-    HandleSweepMouse();
-    EXPECT_NEAR(gParams.f_err, 0.122, 1e-12) << "nothing more held";
+    HandleSweepMouse(control);
+    EXPECT_NEAR(gModel.params.f_err, 0.122, 1e-12) << "nothing more held";
 }
 
 }  // namespace

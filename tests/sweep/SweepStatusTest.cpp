@@ -4,6 +4,7 @@
 
 #include "SimulationFixture.h"
 #include "display/Display.h"
+#include "graphs/LessonModel.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ class SweepStatusTest : public SimulationTest {
 protected:
     // A sweep of exactly `steps` plot steps with column step 1.
     static void ShortSweep(int steps) {
-        gSweep.sweepEndColumn = static_cast<int16_t>(sx(4) + steps);
+        gModel.sweep.sweepEndColumn = static_cast<int16_t>(sx(4) + steps);
     }
     // Holds buttons down inside the plot; a held button also answers the
     // continue prompt at the end of the sweep.
@@ -31,19 +32,19 @@ TEST_F(SweepStatusTest, NamesTheGraphKindAndTheExciterFrequency) {
         const char* status;
     };
     const Case cases[] = {
-        {PowerForceVelocity, "P-F-v-t \u2013 f err = 0.12 Hz"},
-        {DisplacementForceVelocity, "x-F-v-t \u2013 f err = 0.12 Hz"},
-        {PowerAndDisplacement, "P-F-v-t/x-v-t \u2013 f err = 0.12 Hz"},
-        {PhaseDiagram, "Phasendiagramm \u2013 f err = 0.12 Hz"},
+        {GraphKind::PowerForceVelocity, "P-F-v-t \u2013 f err = 0.12 Hz"},
+        {GraphKind::DisplacementForceVelocity, "x-F-v-t \u2013 f err = 0.12 Hz"},
+        {GraphKind::PowerAndDisplacement, "P-F-v-t/x-v-t \u2013 f err = 0.12 Hz"},
+        {GraphKind::PhaseDiagram, "Phasendiagramm \u2013 f err = 0.12 Hz"},
         // The resonance curve starts its measurement at the lowest frequency.
-        {ResonanceCurve, "Resonanzkurve \u2013 f err = 0.01 Hz"},
+        {GraphKind::ResonanceCurve, "Resonanzkurve \u2013 f err = 0.01 Hz"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
         UseScreen(kVgaColour);
-        const GraphKind before = gGraphKind;
-        if (c.kind == ResonanceCurve)
-            StartResonanceCurve();
+        const GraphKind before = gModel.graphKind;
+        if (c.kind == GraphKind::ResonanceCurve)
+            StartResonanceCurve(control.resonance);
         else
             SelectGraphKind(c.kind);
         GrafikAfterSteps(before);
@@ -51,7 +52,7 @@ TEST_F(SweepStatusTest, NamesTheGraphKindAndTheExciterFrequency) {
         // The middle button changes no frequency and ends the prompt.
         HoldButtons(kButtonMiddle);
         const long pollsBefore = device.MenuPolls();
-        RunSweep();
+        RunSweep(control);
         ASSERT_GT(device.MenuPolls(), pollsBefore) << "the sweep drew plot steps";
         EXPECT_EQ(device.StatusLine(), c.status);
         ReleaseButtons();
@@ -71,12 +72,12 @@ TEST_F(SweepStatusTest, FollowsEveryFrequencyStepOfTheMouse) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         UseScreen(kVgaColour);
-        gParams.f_err = 0.12;
-        ResetMotion();
+        gModel.params.f_err = 0.12;
+        ResetMotion(gModel.params, gModel.motion);
         ShortSweep(10);
         const long changesBefore = device.StatusLineChanges();
         HoldButtons(c.buttons);
-        RunSweep();
+        RunSweep(control);
         EXPECT_EQ(device.StatusLine(), c.status);
         // The start of the sweep, then one new text per plot step.
         EXPECT_EQ(device.StatusLineChanges() - changesBefore, 11);
@@ -87,25 +88,25 @@ TEST_F(SweepStatusTest, FollowsEveryFrequencyStepOfTheMouse) {
 TEST_F(SweepStatusTest, StaysAsItIsWhileNothingChanges) {
     ShortSweep(20);
     HoldButtons(kButtonMiddle);
-    RunSweep();
+    RunSweep(control);
     EXPECT_EQ(device.StatusLine(), "x-F-v-t \u2013 f err = 0.12 Hz");
     EXPECT_EQ(device.StatusLineChanges(), 1);
     ReleaseButtons();
     // The next sweep shows it again, unchanged.
     HoldButtons(kButtonMiddle);
-    RunSweep();
+    RunSweep(control);
     EXPECT_EQ(device.StatusLineChanges(), 1);
 }
 
 TEST_F(SweepStatusTest, AFrequencyTypedInBetweenShowsAtTheNextSweep) {
     ShortSweep(3);
     HoldButtons(kButtonMiddle);
-    RunSweep();
+    RunSweep(control);
     ReleaseButtons();
-    gParams.f_err = 0.159;
-    ResetMotion();
+    gModel.params.f_err = 0.159;
+    ResetMotion(gModel.params, gModel.motion);
     HoldButtons(kButtonMiddle);
-    RunSweep();
+    RunSweep(control);
     EXPECT_EQ(device.StatusLine(), "x-F-v-t \u2013 f err = 0.159 Hz");
 }
 

@@ -6,6 +6,7 @@
 
 #include "SimulationFixture.h"
 #include "display/Display.h"
+#include "graphs/LessonModel.h"
 
 namespace {
 
@@ -17,48 +18,51 @@ protected:
         device.QueueButtons(buttons);
     }
     // A sweep of exactly `steps` plot steps with column step 1.
-    static void ShortSweep(int steps) { gSweep.sweepEndColumn = static_cast<int16_t>(sx(4) + steps); }
+    static void ShortSweep(int steps) {
+        gModel.sweep.sweepEndColumn = static_cast<int16_t>(sx(4) + steps);
+    }
 };
 
 TEST_F(SweepTest, FullWidthSweepRunsFromColumn8To632) {
-    ASSERT_EQ(gSweep.columnStep, 1);
-    const double t0 = gMotion.t;
+    ASSERT_EQ(gModel.sweep.columnStep, 1);
+    const double t0 = gModel.motion.t;
     // Nothing is queued: the continue prompt at the end finds no input.
-    EXPECT_THROW(RunSweep(), InputExhausted);
+    EXPECT_THROW(RunSweep(control), InputExhausted);
     EXPECT_EQ(device.MenuPolls(), 624) << "one poll per drawn plot step";
-    EXPECT_EQ(gSweep.column, 632);
-    EXPECT_EQ(gSweep.previousColumn, 632);
-    EXPECT_NEAR(gMotion.t - t0, 62.4, 1e-9) << "624 model steps of 0.1 s";
-    EXPECT_EQ(exciterReadout, "f err = 0.12 Hz");
+    EXPECT_EQ(gModel.sweep.column, 632);
+    EXPECT_EQ(gModel.sweep.previousColumn, 632);
+    EXPECT_NEAR(gModel.motion.t - t0, 62.4, 1e-9) << "624 model steps of 0.1 s";
+    EXPECT_EQ(gModel.readouts.exciter, "f err = 0.12 Hz");
 }
 
 TEST_F(SweepTest, ResonanceSweepMakesFourModelStepsPerPlotStep) {
     // Undamped, started far out: the displacement shows how many model
     // steps have been made.
-    gParams.k = 0;
-    gParams.x0 = 60;
-    gGraphKind = DisplacementForceVelocity;
-    StartResonanceCurve();
-    GrafikAfterSteps(DisplacementForceVelocity);
-    ASSERT_EQ(gSweep.sweepEndColumn, 314);
-    ASSERT_EQ(gSweep.columnStep, 0.5);
-    ASSERT_EQ(gParams.dt, 0.05);
+    gModel.params.k = 0;
+    gModel.params.x0 = 60;
+    gModel.graphKind = GraphKind::DisplacementForceVelocity;
+    StartResonanceCurve(control.resonance);
+    GrafikAfterSteps(GraphKind::DisplacementForceVelocity);
+    ASSERT_EQ(gModel.sweep.sweepEndColumn, 314);
+    ASSERT_EQ(gModel.sweep.columnStep, 0.5);
+    ASSERT_EQ(gModel.params.dt, 0.05);
     ASSERT_EQ(gLayout.upperAxisRow, sy(170));
 
     // Where the motion stands after 2448 model steps.
-    const OscillatorState start = gMotion;
-    for (int n = 0; n < 2448; ++n) StepMotion();
-    const int16_t expectedRow = ToScreenCoord(gLayout.upperAxisRow + sy(ToScreenCoord(gMotion.x)));
-    gMotion = start;
+    const OscillatorState start = gModel.motion;
+    for (int n = 0; n < 2448; ++n) StepMotion(gModel.params, gModel.motion);
+    const int16_t expectedRow =
+        ToScreenCoord(gLayout.upperAxisRow + sy(ToScreenCoord(gModel.motion.x)));
+    gModel.motion = start;
 
-    EXPECT_THROW(RunSweep(), InputExhausted);
+    EXPECT_THROW(RunSweep(control), InputExhausted);
     EXPECT_EQ(device.MenuPolls(), 612);
     EXPECT_EQ(gPlot.previousDisplacementRow, expectedRow);
     // At the end one resonance point was measured, before the prompt: it
     // moved the column on by 2250 steps and raised the frequency.
-    EXPECT_EQ(gSweep.column, 314 + 2250 * 0.5);
-    EXPECT_NEAR(gParams.f_err, 0.012, 1e-12);
-    EXPECT_NEAR(gResonance.previousResonanceColumn, 324 + 10, 1e-9);
+    EXPECT_EQ(gModel.sweep.column, 314 + 2250 * 0.5);
+    EXPECT_NEAR(gModel.params.f_err, 0.012, 1e-12);
+    EXPECT_NEAR(control.resonance.previousResonanceColumn, 324 + 10, 1e-9);
 }
 
 TEST_F(SweepTest, HeldButtonsStepTheFrequencyPerPlotStep) {
@@ -78,17 +82,16 @@ TEST_F(SweepTest, HeldButtonsStepTheFrequencyPerPlotStep) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         UseScreen(kVgaColour);
-        gParams.f_err = c.start;
-        ResetMotion();
+        gModel.params.f_err = c.start;
+        ResetMotion(gModel.params, gModel.motion);
         ShortSweep(10);
         const double ticks = device.VirtualTicks();
         HoldButtons(c.buttons);
-        RunSweep();  // the held button also ends the continue prompt
-        EXPECT_NEAR(gParams.f_err, c.expected, 1e-12);
-        EXPECT_EQ(gParams.f_err, ToThousandths(gParams.f_err)) << "kept in thousandths";
-        EXPECT_EQ(gMotion.omega, 6.28 * gParams.f_err);
-        EXPECT_EQ(exciterReadout, c.readout);
-        EXPECT_EQ(gSweep.frequencyChangeFlag, 0);
+        RunSweep(control);  // the held button also ends the continue prompt
+        EXPECT_NEAR(gModel.params.f_err, c.expected, 1e-12);
+        EXPECT_EQ(gModel.params.f_err, ToThousandths(gModel.params.f_err)) << "kept in thousandths";
+        EXPECT_EQ(gModel.motion.omega, 6.28 * gModel.params.f_err);
+        EXPECT_EQ(gModel.readouts.exciter, c.readout);
         EXPECT_GE(device.VirtualTicks() - ticks, 20) << "2 ticks per step";
         device.QueueButtons(0);
         ReadMouse();
@@ -97,33 +100,34 @@ TEST_F(SweepTest, HeldButtonsStepTheFrequencyPerPlotStep) {
 
 TEST_F(SweepTest, FrequencyChangeDoesNotRestartTheMotion) {
     ShortSweep(3);
-    for (int n = 0; n < 50; ++n) StepMotion();
+    for (int n = 0; n < 50; ++n) StepMotion(gModel.params, gModel.motion);
     // The same three steps with the frequency raised by hand after each.
-    const OscillatorState start = gMotion;
+    const OscillatorState start = gModel.motion;
     for (int n = 0; n < 3; ++n) {
-        StepMotion();
-        gMotion.omega = 6.28 * ToThousandths(gParams.f_err + 0.001 * (n + 1));
+        StepMotion(gModel.params, gModel.motion);
+        gModel.motion.omega = 6.28 * ToThousandths(gModel.params.f_err + 0.001 * (n + 1));
     }
-    const double x = gMotion.x;
-    gMotion = start;
+    const double x = gModel.motion.x;
+    gModel.motion = start;
     HoldButtons(kButtonLeft);
-    RunSweep();
-    EXPECT_NEAR(gMotion.x, x, 1e-12);
+    RunSweep(control);
+    EXPECT_NEAR(gModel.motion.x, x, 1e-12);
 }
 
 TEST_F(SweepTest, BothButtonsMeasureAResonancePointAndEndTheSweep) {
-    gGraphKind = DisplacementForceVelocity;
+    gModel.graphKind = GraphKind::DisplacementForceVelocity;
     const double ticks = device.VirtualTicks();
     HoldButtons(kButtonLeft | kButtonRight);
-    RunSweep();
-    EXPECT_EQ(gSweep.frequencyChangeFlag, 3);
-    EXPECT_NEAR(gParams.f_err, 0.122, 1e-12);
+    RunSweep(control);
+    EXPECT_NEAR(gModel.params.f_err, 0.122, 1e-12);
+    EXPECT_EQ(gModel.readouts.exciter, "f err = 0.122 Hz")
+        << "the readout follows the raised frequency";
     // 9 + 2250 columns: the sweep ended after its first plot step.
-    EXPECT_EQ(gSweep.column, sx(4) + 1 + 2250);
-    EXPECT_DOUBLE_EQ(gMotion.t, gParams.dt) << "restarted from rest";
-    EXPECT_EQ(gMotion.x, 0);
+    EXPECT_EQ(gModel.sweep.column, sx(4) + 1 + 2250);
+    EXPECT_DOUBLE_EQ(gModel.motion.t, gModel.params.dt) << "restarted from rest";
+    EXPECT_EQ(gModel.motion.x, 0);
     EXPECT_GE(device.VirtualTicks() - ticks, 10);
-    EXPECT_EQ(gResonance.resonanceAmplitude, 0);
+    EXPECT_EQ(control.resonance.resonanceAmplitude, 0);
 }
 
 // A column step that cannot move the column on would keep the sweep from
@@ -145,54 +149,54 @@ TEST_F(SweepTest, AColumnStepThatCannotMoveTheColumnEndsTheSweepAtOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         UseScreen(kVgaColour);
-        gSweep.columnStep = c.step;
-        const OscillatorState before = gMotion;
+        gModel.sweep.columnStep = c.step;
+        const OscillatorState before = gModel.motion;
         const long polls = device.MenuPolls();
         device.QueueKey(" ");  // ends the continue prompt
         alarm(20);  // a sweep that never ends fails the test instead of hanging it
-        RunSweep();
+        RunSweep(control);
         alarm(0);
         EXPECT_EQ(device.MenuPolls() - polls, 1) << "only the continue prompt's poll";
-        EXPECT_EQ(gMotion.t, before.t) << "no model step";
-        EXPECT_EQ(gMotion.x, before.x);
+        EXPECT_EQ(gModel.motion.t, before.t) << "no model step";
+        EXPECT_EQ(gModel.motion.x, before.x);
     }
 }
 
 TEST_F(SweepTest, QuitEndsTheSweepAfterTheCurrentPlotStep) {
-    QuitMarker = "*";
-    EXPECT_THROW(RunSweep(), InputExhausted);  // the prompt still comes
+    control.quitChosen = true;
+    EXPECT_THROW(RunSweep(control), InputExhausted);  // the prompt still comes
     EXPECT_EQ(device.MenuPolls(), 1);
-    EXPECT_EQ(gSweep.column, sx(4) + 1);
+    EXPECT_EQ(gModel.sweep.column, sx(4) + 1);
 }
 
 TEST_F(SweepTest, NextSweepContinuesTheMotion) {
     ShortSweep(5);
     HoldButtons(kButtonMiddle);  // ends the prompt, changes no frequency
-    RunSweep();
-    const double t = gMotion.t;
-    const double x = gMotion.x;
-    EXPECT_NEAR(t, gParams.dt * 6, 1e-12);
-    RunSweep();
-    EXPECT_NEAR(gMotion.t, t + 5 * gParams.dt, 1e-12) << "not restarted";
-    EXPECT_NE(gMotion.x, x);
+    RunSweep(control);
+    const double t = gModel.motion.t;
+    const double x = gModel.motion.x;
+    EXPECT_NEAR(t, gModel.params.dt * 6, 1e-12);
+    RunSweep(control);
+    EXPECT_NEAR(gModel.motion.t, t + 5 * gModel.params.dt, 1e-12) << "not restarted";
+    EXPECT_NE(gModel.motion.x, x);
     // Each sweep starts afresh at the left edge.
-    EXPECT_EQ(gSweep.column, sx(4) + 5);
+    EXPECT_EQ(gModel.sweep.column, sx(4) + 5);
 }
 
 TEST_F(SweepTest, ResetSweepPutsTheSweepBackButKeepsTheMotion) {
-    for (int n = 0; n < 30; ++n) StepMotion();
-    const OscillatorState before = gMotion;
-    gSweep.column = 400;
-    gSweep.previousColumn = 399;
+    for (int n = 0; n < 30; ++n) StepMotion(gModel.params, gModel.motion);
+    const OscillatorState before = gModel.motion;
+    gModel.sweep.column = 400;
+    gModel.sweep.previousColumn = 399;
     gPlot.previousDisplacementRow = 123;
     gPlot.previousForceRow = 77;
     ResetSweep();
-    EXPECT_EQ(gMotion.t, 0);
-    EXPECT_EQ(gMotion.x, before.x);
-    EXPECT_EQ(gMotion.dx, before.dx);
-    EXPECT_EQ(gMotion.vdt, before.vdt);
-    EXPECT_EQ(gSweep.column, sx(4));
-    EXPECT_EQ(gSweep.previousColumn, sx(3));
+    EXPECT_EQ(gModel.motion.t, 0);
+    EXPECT_EQ(gModel.motion.x, before.x);
+    EXPECT_EQ(gModel.motion.dx, before.dx);
+    EXPECT_EQ(gModel.motion.vdt, before.vdt);
+    EXPECT_EQ(gModel.sweep.column, sx(4));
+    EXPECT_EQ(gModel.sweep.previousColumn, sx(3));
     EXPECT_EQ(gPlot.previousDisplacementRow, 0);
     EXPECT_EQ(gPlot.previousForceRow, 77);
 }

@@ -1,0 +1,3 @@
+#include "graphs/LessonModel.h"
+
+ModelRecords gModel;

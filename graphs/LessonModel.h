@@ -1,0 +1,6 @@
+// The model's records of the running lesson.
+#pragma once
+
+#include "model/ModelRecords.h"
+
+extern ModelRecords gModel;

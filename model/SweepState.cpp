@@ -1,3 +1,0 @@
-#include "model/SweepState.h"
-
-SweepState gSweep;
