@@ -122,8 +122,10 @@ void ShowInfoWindow(const std::vector<std::string>& lines, SweepControl& c) {
     // The prompt row is clamped into the window: it lands on its last row.
     // The first sweep follows at once: a key that came with the menu poll
     // after the prompt is its first plot step's.
-    HoldSweepKey(
-        c, ContinuePrompt(gDisplay.WidthRatio > 1 ? kInfoWidePromptRow : kInfoNarrowPromptRow));
+    int buttons = 0;
+    const std::string key =
+        ContinuePrompt(gDisplay.WidthRatio > 1 ? kInfoWidePromptRow : kInfoNarrowPromptRow, &buttons);
+    PassPromptAnswer(c, key, buttons);
     CloseWindow(kInfoWindow);
     SelectCgaPalette(1);
     DrawGraphFrame();

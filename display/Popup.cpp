@@ -72,7 +72,7 @@ int AlertBox(int icon, std::string_view text, int defaultButton, std::string_vie
 
 void ShowAlert(std::string_view text) { AlertBox(1, text, 1, Text(TextId::OkButton)); }
 
-std::string ContinuePrompt(int row) {
+std::string ContinuePrompt(int row, int* answeredBy) {
     SetClip(kPromptClipOrigin, kPromptClipOrigin, gDisplay.ScreenWidth, gDisplay.ScreenHeight);
     const int textRow = ScaledTextRow(row);
     const int column = gDisplay.WidthRatio > 1 ? kWidePromptColumn : kNarrowPromptColumn;
@@ -91,13 +91,16 @@ std::string ContinuePrompt(int row) {
     // next (the menu poll below, the sweep's frequency control) sees it too.
     // F1 ends the prompt as a press on the menu bar does: the menu poll below
     // opens the menu, with what the prompt stood over still on the screen.
+    int buttons = 0;
     for (;;) {
         const std::string key = PollKey();
         if (key == kKeyF1 && MenuBarExists()) KeepKeyPending(key);
         if (!key.empty()) break;
-        if (ReadMouse().buttons != 0) break;
+        buttons = ReadMouse().buttons;
+        if (buttons != 0) break;
         WaitForInput();
     }
+    if (answeredBy != nullptr) *answeredBy = buttons;
     // The prompt goes, and what it covered comes back. Blanks would leave a
     // bar of the background colour: on the checkerboard panels of monochrome
     // screens a solid black bar that stays while a command chosen at the

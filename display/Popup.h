@@ -10,5 +10,7 @@ int ChoiceList(std::string_view text);
 int AlertBox(int icon, std::string_view text, int defaultButton, std::string_view buttons);
 void ShowAlert(std::string_view text);
 // " Weiter ?" until a key or a button; then one menu poll. Returns the key
-// that poll passed on (empty when none came or a menu took it).
-std::string ContinuePrompt(int row);
+// that poll passed on (empty when none came or a menu took it). When
+// `answeredBy` is given it receives the buttons whose press ended the wait
+// (0 for a key): they are still down when the prompt returns.
+std::string ContinuePrompt(int row, int* answeredBy = nullptr);

@@ -65,10 +65,20 @@ bool MiddlePressBegins(SweepControl& c, int mouse) {
 // whole plot step.
 int SweepButtons(int mouse, int held) { return (mouse | held) & (kButtonLeft | kButtonRight); }
 
+int CountedButtons(SweepControl& c, int mouse) {
+    c.promptPressButtons &= mouse;
+    return mouse & ~c.promptPressButtons;
+}
+
+int ReadCountedMouse(SweepControl& c) {
+    c.promptPressButtons &= ButtonsLastRead();
+    return ReadMouse().buttons;
+}
+
 int ReadSweepMouse(SweepControl& c) {
-    const int mouse = ReadMouse().buttons;
+    const int mouse = ReadCountedMouse(c);
     c.lastSweepMouse = mouse;
-    return mouse;
+    return CountedButtons(c, mouse);
 }
 
 // Presses of the sweep's keys that are still waiting for a plot step of
@@ -95,7 +105,9 @@ std::vector<std::string> TakeWaitingSweepKeys() {
 // menu poll passed on, hold their buttons from the next sweep's first step.
 void SweepEndPrompt(SweepControl& c) {
     std::vector<std::string> waiting = TakeWaitingSweepKeys();
-    const std::string passed = ContinuePrompt(kContinuePromptRow);
+    int buttons = 0;
+    const std::string passed = ContinuePrompt(kContinuePromptRow, &buttons);
+    c.promptPressButtons = buttons;
     if (c.keyButtons == 0 && !waiting.empty()) {
         c.keyButtons = KeyButtons(waiting.front());
         waiting.erase(waiting.begin());
@@ -152,8 +164,9 @@ void RunSweep(SweepControl& c) {
 }
 
 void HandleSweepMouse(SweepControl& c) {
-    const int mouse = ReadMouse().buttons;
-    const int held = c.keyButtons | (MiddlePressBegins(c, mouse) ? kButtonLeft | kButtonRight : 0);
+    const int read = ReadCountedMouse(c);
+    const int mouse = CountedButtons(c, read);
+    const int held = c.keyButtons | (MiddlePressBegins(c, read) ? kButtonLeft | kButtonRight : 0);
     c.keyButtons = 0;
     // The frequency itself is kept in thousandths, not only its readout.
     bool frequencyChanged = false;
@@ -190,6 +203,11 @@ void HoldSweepKey(SweepControl& c, const std::string& key) {
     }
     c.keyButtons = buttons;
     DropKeyRepeats(key);
+}
+
+void PassPromptAnswer(SweepControl& c, const std::string& key, int buttons) {
+    c.promptPressButtons = buttons;
+    HoldSweepKey(c, key);
 }
 
 void ResetSweep() {

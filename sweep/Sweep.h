@@ -14,4 +14,8 @@ void HandleSweepMouse(SweepControl& c);
 // keys are dropped. Takes the key as the last one polled (its auto-repeat
 // flag).
 void HoldSweepKey(SweepControl& c, const std::string& key);
+// The continue prompt before a sweep was answered: `key` is what its menu
+// poll passed on, `buttons` the press that ended it. That press holds
+// nothing; its buttons count again once let go and pressed anew.
+void PassPromptAnswer(SweepControl& c, const std::string& key, int buttons);
 void ResetSweep();

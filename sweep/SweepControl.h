@@ -22,6 +22,12 @@ struct SweepControl {
     // The buttons as the sweep last read them, to see a middle press begin;
     // -1: the sweep has not read the mouse yet.
     int lastSweepMouse = -1;
+    // The buttons of the press that answered the last continue prompt, as
+    // long as they stay down: the prompt leaves them down for its menu poll,
+    // and a tap on the board at every " Weiter ?" must not move the
+    // frequency. Seen let go by any read, they count again at their next
+    // press.
+    int promptPressButtons = 0;
     // Row of the last effective click of ChooseAxisRow (0 at start).
     double lastAxisClickRow = 0;
     // Ends the main loop and the sweep; set by the Quit command.

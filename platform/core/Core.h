@@ -145,6 +145,9 @@ struct MouseState {
     int buttons = 0;
 };
 MouseState ReadMouse();
+// The buttons as the last mouse read returned them, without reading: what
+// the program has already seen held down.
+int ButtonsLastRead();
 // Whether the last button press came from a finger on a touch screen (the
 // left button to every reader), so that a hint can say "tap" instead of
 // naming a mouse button.

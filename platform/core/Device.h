@@ -13,7 +13,9 @@
 #include "platform/core/Screen.h"
 
 struct DeviceEvent {
-    enum class Type { Key, MouseMove, MouseButtons, Quit };
+    // KeyUp: a key was let go. Auto-repeats still waiting to be read came
+    // from a key held down before: they no longer hold it.
+    enum class Type { Key, KeyUp, MouseMove, MouseButtons, Quit };
     Type type = Type::Key;
     std::string key;  // Key: encoded as PollKey returns it
     bool shift = false;   // Key: typed with Shift held (see LastKeyShifted)

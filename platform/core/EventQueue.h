@@ -23,6 +23,12 @@ inline void PushKey(EventQueue& queue, std::string key, bool shift = false, bool
     queue.events.push_back(std::move(event));
 }
 
+inline void PushKeyUp(EventQueue& queue) {
+    DeviceEvent event;
+    event.type = DeviceEvent::Type::KeyUp;
+    queue.events.push_back(std::move(event));
+}
+
 inline void PushMove(EventQueue& queue, int x, int y) {
     DeviceEvent event;
     event.type = DeviceEvent::Type::MouseMove;

@@ -35,6 +35,11 @@ void DrainEvents(Device& device, ReadKind kind) {
             case DeviceEvent::Type::Key:
                 gPlatform.input.keys.push_back(PendingKey{event.key, event.shift, event.repeat});
                 break;
+            case DeviceEvent::Type::KeyUp:
+                // Let go at the value the readout shows, a held key takes no
+                // further step for the repeats that came before.
+                std::erase_if(gPlatform.input.keys, [](const PendingKey& k) { return k.repeat; });
+                break;
             case DeviceEvent::Type::MouseMove:
                 // Like a mouse driver, the pointer never leaves the screen.
                 gPlatform.input.x = ClampToScreen(event.x, PlatformScreen().width);

@@ -32,9 +32,6 @@ void SetWindowZeroTop(int pixels);
 // (counts as a read like ReadMouse), and a wait inside a modal service
 // (a list, box, menu or line input is open).
 MouseState ReadMouseScreen();
-// The buttons as the last mouse read returned them, without reading: what
-// the program has already seen held down.
-int ButtonsLastRead();
 void WaitModal();
 
 // Whether the program shows the mouse cursor (the window device draws it over

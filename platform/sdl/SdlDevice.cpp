@@ -258,6 +258,9 @@ void SdlDevice::HandleEvent(const SDL_Event& event) {
         case SDL_KEYDOWN:
             HandleKey(event);
             break;
+        case SDL_KEYUP:
+            PushKeyUp(queue_);
+            break;
         case SDL_MOUSEMOTION:
             QueuePointer(event.motion.x, event.motion.y);
             break;

@@ -52,6 +52,11 @@ void WebDevice::QueueKey(std::string key, bool shift, bool repeat) {
     WakeUp();
 }
 
+void WebDevice::QueueKeyUp() {
+    PushKeyUp(queue_);
+    WakeUp();
+}
+
 // The browser's cursor cannot be moved: the page draws a marker of its own
 // at the pointer the keys moved, until the mouse moves again.
 void WebDevice::PointerMovedTo(int x, int y) {

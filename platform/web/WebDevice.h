@@ -86,6 +86,7 @@ public:
 
     // Called from the browser's event handlers.
     void QueueKey(std::string key, bool shift = false, bool repeat = false);
+    void QueueKeyUp();
     void PointerAt(double cssX, double cssY, double cssWidth, double cssHeight);
     void SetMouseButton(int bit, bool down, bool touch = false);
     void SetHoldButtons(int bits);

@@ -96,6 +96,11 @@ EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* event, void*) {
     return EM_TRUE;
 }
 
+EM_BOOL OnKeyUp(int, const EmscriptenKeyboardEvent*, void*) {
+    gDevice->QueueKeyUp();
+    return EM_FALSE;
+}
+
 void PointerFromClient(long clientX, long clientY) {
     const WebRect rect = WebCanvasRect();
     gDevice->PointerAt(static_cast<double>(clientX) - rect.x, static_cast<double>(clientY) - rect.y,
@@ -211,6 +216,7 @@ EM_BOOL OnHoldBlur(int, const EmscriptenFocusEvent*, void* userData) {
 // meanwhile never arrive, so none stays down.
 EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void*) {
     gDevice->SetMouseButton(kButtonLeft | kButtonRight | kButtonMiddle, false);
+    gDevice->QueueKeyUp();  // nor do keys
     gHeld = 0;
     gDevice->SetHoldButtons(0);
     return EM_FALSE;
@@ -226,6 +232,7 @@ EM_BOOL OnSaveButton(int, const EmscriptenMouseEvent*, void* userData) {
 void InstallWebEvents(WebDevice& device) {
     gDevice = &device;
     emscripten_set_keydown_callback(kCanvas, nullptr, EM_TRUE, OnKeyDown);
+    emscripten_set_keyup_callback(kCanvas, nullptr, EM_TRUE, OnKeyUp);
     emscripten_set_mousedown_callback(kCanvas, nullptr, EM_TRUE, OnMouseDown);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, OnMouseUp);
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE,

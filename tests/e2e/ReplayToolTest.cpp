@@ -150,12 +150,21 @@ TEST(ReplayTool, IdleAfterAClickThatAnswersAPrompt) {
 // says why instead of leaving the reader to guess. The left button pauses at
 // every plot step, so its ticks pass.
 TEST(ReplayTool, TicksThatCannotPassSayWhy) {
+    // At the first sweep's prompt: a held button that changes no frequency
+    // (the middle one, or the left one that answered the prompt) lets the
+    // sweeps follow one another without a pause.
     const std::string start = StartWithDefaults(kVgaColourStart) + "idle\n";
-    const ReplayResult middle = RunReplay("tool-ticks-middle", start + "press middle\nticks 10\n");
-    EXPECT_EQ(middle.exitCode, 3);
-    EXPECT_NE(middle.stderrText.find("no virtual time passed"), std::string::npos)
-        << middle.stderrText;
-    const ReplayResult left = RunReplay("tool-ticks-left", start + "press left\nticks 10\n");
+    for (const char* button : {"middle", "left"}) {
+        SCOPED_TRACE(button);
+        const ReplayResult held = RunReplay(std::string("tool-ticks-") + button,
+                                            start + "press " + button + "\nticks 10\n");
+        EXPECT_EQ(held.exitCode, 3);
+        EXPECT_NE(held.stderrText.find("no virtual time passed"), std::string::npos)
+            << held.stderrText;
+    }
+    // Pressed during a sweep, the left button pauses at every plot step.
+    const ReplayResult left =
+        RunReplay("tool-ticks-left-in-sweep", start + "key Space\npolls 5\npress left\nticks 10\n");
     EXPECT_EQ(left.exitCode, 0) << left.stderrText;
 }
 

@@ -44,4 +44,32 @@ TEST_F(SweepKeysTest, EachPressHasAPlotStepOfItsOwnARepeatNone) {
     EXPECT_NEAR(gModel.params.f_err, 0.122, 1e-12) << "nothing more held";
 }
 
+// Held down, a key raises the frequency once per plot step as its repeats
+// come; let go as the readout shows a value, that value is kept, whatever
+// repeats came between the last step and the release.
+TEST_F(SweepKeysTest, LetGoTheKeyKeepsTheValueShown) {
+    UseScreen(kVgaColour);
+    gModel.params.f_err = 0.12;
+    ResetMotion(gModel.params, gModel.motion);
+    device.PushEvent(Key(kKeyUp, false));
+    PollBetweenSweeps(control);
+    HandleSweepMouse(control);
+    device.PushEvent(Key(kKeyUp, true));
+    device.PushEvent(Key(kKeyUp, true));
+    PollBetweenSweeps(control);
+    HandleSweepMouse(control);
+    ASSERT_NEAR(gModel.params.f_err, 0.122, 1e-12);
+    ASSERT_EQ(gModel.readouts.exciter, "f err = 0.122 Hz");
+    // Repeats during the step's pause, then the key goes up.
+    device.PushEvent(Key(kKeyUp, true));
+    device.PushEvent(Key(kKeyUp, true));
+    DeviceEvent up;
+    up.type = DeviceEvent::Type::KeyUp;
+    device.PushEvent(up);
+    PollBetweenSweeps(control);
+    HandleSweepMouse(control);
+    EXPECT_NEAR(gModel.params.f_err, 0.122, 1e-12);
+    EXPECT_EQ(gModel.readouts.exciter, "f err = 0.122 Hz");
+}
+
 }  // namespace

@@ -45,6 +45,22 @@ TEST_F(KeysForTheMouse, RepeatsOfAHeldKeyGoInOneGoButNewPressesStay) {
     EXPECT_EQ(PollKey(), "");
 }
 
+TEST_F(KeysForTheMouse, AKeyLetGoTakesTheRepeatsStillWaitingButNoPress) {
+    device.PushEvent(Key("+", false, false));
+    device.PushEvent(Key("+", false, true));
+    device.PushEvent(Key(kKeyUp, false, false));  // another key, pressed
+    device.PushEvent(Key(kKeyUp, false, true));
+    DeviceEvent up;
+    up.type = DeviceEvent::Type::KeyUp;
+    device.PushEvent(up);
+    device.PushEvent(Key("-", false, true));  // held again after the release
+    EXPECT_EQ(PollKey(), "+");
+    EXPECT_EQ(PollKey(), kKeyUp);
+    EXPECT_EQ(PollKey(), "-");
+    EXPECT_TRUE(LastKeyRepeated());
+    EXPECT_EQ(PollKey(), "");
+}
+
 TEST_F(KeysForTheMouse, AKeyPutBackIsTheNextOnePolled) {
     device.QueueKey(kKeyF1);
     device.QueueKey("x");
