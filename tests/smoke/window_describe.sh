@@ -30,6 +30,16 @@ if [ "${1:-}" = "--session" ]; then
     session_window
     to_first_sweep 6
     key ctrl+s 1
+    # The voice may still be speaking what came before; a window that ends
+    # takes its messages not yet spoken with it. Wait until it falls silent.
+    if [ -n "${SPOKEN_FILE:-}" ]; then
+        quiet=0 size=-1
+        while [ "$quiet" -lt 10 ]; do
+            now=$( (wc -c <"$SPOKEN_FILE") 2>/dev/null || echo 0)
+            if [ "$now" = "$size" ]; then quiet=$((quiet + 1)); else quiet=0 size=$now; fi
+            sleep 0.2
+        done
+    fi
     end_session
 fi
 
@@ -71,8 +81,10 @@ AddVoice "en" "MALE1" "en"
 EOF
 speechd_pid=
 if command -v speech-dispatcher >/dev/null 2>&1; then
+    # Its own pid file: a speech-dispatcher of the user's, or of a run of
+    # this test that is still going away, must not make it refuse to start.
     speech-dispatcher -s -t 0 -C "$work/speechd" -S "$work/speechd/socket" \
-        -L "$work/speechd" >"$work/speechd/out.txt" 2>&1 &
+        -P "$work/speechd/pid" -L "$work/speechd" >"$work/speechd/out.txt" 2>&1 &
     speechd_pid=$!
     for _ in $(seq 50); do [ -S "$work/speechd/socket" ] && break; sleep 0.1; done
     [ -S "$work/speechd/socket" ] || fail "the test's speech-dispatcher did not start: $(cat "$work/speechd/out.txt")"
@@ -80,7 +92,7 @@ else
     fail "speech-dispatcher is missing (Debian package speech-dispatcher)"
 fi
 
-SPEECHD_ADDRESS="unix_socket:$work/speechd/socket" SDL_AUDIODRIVER=disk \
+SPOKEN_FILE=$spoken SPEECHD_ADDRESS="unix_socket:$work/speechd/socket" SDL_AUDIODRIVER=disk \
     SDL_DISKAUDIOFILE="$work/said/audio.raw" \
     in_display 1024x768 "$self" --session "$work/said" "$program" --describe=stdout \
     --speech=on --sound=on &
@@ -93,7 +105,10 @@ SPEECHD_ADDRESS="unix_socket:$work/nospeech/none" SPEECHD_CMD=/nonexistent/speec
 nospeech=$!
 wait "$said"
 wait "$nospeech"
-[ -n "$speechd_pid" ] && kill "$speechd_pid" 2>/dev/null
+if [ -n "$speechd_pid" ]; then
+    kill "$speechd_pid" 2>/dev/null
+    wait "$speechd_pid" 2>/dev/null
+fi
 for run in said nospeech; do
     session_ended "$work/$run" "$run"
 done
