@@ -79,7 +79,8 @@ test-web: web build-tests
 	  RESONANZ_PICTURE_CHECK=$(BUILD)/tests/window_picture_check \
 	  node --test tests/web/browser.test.mjs tests/web/settings.test.mjs tests/web/scaling.test.mjs
 	RESONANZ_WEB_HTML=$(WEB_BUILD)/resonanz.html RESONANZ_REPLAY_TOOL=$(BUILD)/resonanz-replay \
-	  node --test tests/web/lesson.test.mjs tests/web/layout.test.mjs tests/web/access.test.mjs
+	  node --test tests/web/lesson.test.mjs tests/web/layout.test.mjs tests/web/access.test.mjs \
+	  tests/web/page.test.mjs
 
 test: test-normal test-asan test-web test-package
 

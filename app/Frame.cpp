@@ -115,6 +115,7 @@ int RunResonanz(Lesson& lesson, Device& device) {
     ResetOscillatorRecords(gModel);
     gModel.measured = MeasuredData{};
     SetMeasuredDataSource([&lesson] { return MeasuredDataCsv(lesson.csvFormat); });
+    SetLatestPointSource([] { return LatestResonancePoint(gModel.measured); });
     if (GetAdapterClass() == AdapterClass::MonochromeText) {
         ReportNoAdapter();
         return 1;

@@ -45,7 +45,10 @@ AdapterClass TakePageSettings(Lesson& lesson) {
     const AdapterClass adapter = LessonAdapter(reading, AdapterClass::EgaOrVga);
     TakeLessonSettings(lesson, reading, false);
     std::vector<std::string> lines;
-    for (const SettingProblem& problem : reading.problems) lines.push_back(SettingProblemLine(problem));
+    for (SettingProblem problem : reading.problems) {
+        problem.written = WebShownSettingText(problem.written);
+        lines.push_back(SettingProblemLine(problem));
+    }
     WebShowSettingsNotice(lines);
     return adapter;
 }
@@ -58,15 +61,9 @@ Lesson& PageLesson() {
     return lesson;
 }
 
-}  // namespace
-
-// The page's sound button turns the sound on and off while the program runs
-// (exported by the link, cmake/Web.cmake).
-extern "C" void resonanz_set_sound(int on) {
-    SetSoundOn(PageLesson().sweep.sound, on != 0);
-}
-
-int main() {
+// The page's run. Everything that can throw stands in here, the reading of
+// the address too, so that main's handlers catch it.
+int RunPage() {
     const bool gate = !WebUrlParameter("gate").empty();
     const bool paced = WebUrlParameter("pace") != "off";
     // The page's event handlers keep pointing at the device after the
@@ -78,20 +75,29 @@ int main() {
     InstallWebEvents(device);
     static WebPrinterPort printer;
     SetPrinterPort(&printer);
-    int code = 1;
-    try {
-        code = RunResonanz(lesson, device);
-    } catch (const std::bad_alloc&) {
-        WebShowEnd(std::string(kFailed) + " (Speicher voll / out of memory)", true);
-        return 1;
-    } catch (const std::exception& error) {
-        WebShowEnd(std::string(kFailed) + " (" + error.what() + ")", true);
-        return 1;
-    } catch (...) {
-        WebShowEnd(kFailed, true);
-        return 1;
-    }
+    const int code = RunResonanz(lesson, device);
     SetPrinterPort(nullptr);
     WebShowEnd(kEnded, false);
     return code;
+}
+
+}  // namespace
+
+// The page's sound button turns the sound on and off while the program runs
+// (exported by the link, cmake/Web.cmake).
+extern "C" void resonanz_set_sound(int on) {
+    SetSoundOn(PageLesson().sweep.sound, on != 0);
+}
+
+int main() {
+    try {
+        return RunPage();
+    } catch (const std::bad_alloc&) {
+        WebShowEnd(std::string(kFailed) + " (Speicher voll / out of memory)", true);
+    } catch (const std::exception& error) {
+        WebShowEnd(std::string(kFailed) + " (" + error.what() + ")", true);
+    } catch (...) {
+        WebShowEnd(kFailed, true);
+    }
+    return 1;
 }

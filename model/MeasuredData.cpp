@@ -29,6 +29,7 @@ void RecordSweepRow(MeasuredData& d, double column, const OscillatorParams& p,
 
 void RecordResonancePoint(MeasuredData& d, const OscillatorParams& p, double amplitude,
                           MeasuredAt when, double runTime) {
+    ++d.pointsMeasured;
     if (d.resonancePoints.size() >= kMaxResonancePoints) {
         ++d.resonancePointsLeftOut;
         return;
@@ -38,6 +39,10 @@ void RecordResonancePoint(MeasuredData& d, const OscillatorParams& p, double amp
     const double decayTimes = runTime * p.k / (2 * p.m);
     d.resonancePoints.push_back(
         {f, amplitude, SteadyStateAmplitude(p, f), when, runTime, decayTimes});
+}
+
+std::size_t LatestResonancePoint(const MeasuredData& d) {
+    return d.resonancePoints.empty() && d.resonancePointsLeftOut == 0 ? 0 : d.pointsMeasured;
 }
 
 void ClearResonancePoints(MeasuredData& d) {

@@ -46,6 +46,9 @@ struct MeasuredData {
     double lastColumn = 0;             // column of the last recorded plot step
     std::vector<ResonancePoint> resonancePoints;
     std::size_t resonancePointsLeftOut = 0;
+    // Every point recorded since the start, on any curve, left out or kept:
+    // it tells a point measured after a file was saved from one before.
+    std::size_t pointsMeasured = 0;
 };
 
 // A sweep on the widest screen with the smallest time step a user is likely
@@ -69,3 +72,6 @@ void RecordResonancePoint(MeasuredData& d, const OscillatorParams& p, double amp
                           MeasuredAt when, double runTime);
 // A new resonance curve begins.
 void ClearResonancePoints(MeasuredData& d);
+// The latest point of the resonance curve by its number in pointsMeasured, 0
+// while the curve has none.
+std::size_t LatestResonancePoint(const MeasuredData& d);

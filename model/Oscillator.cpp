@@ -74,34 +74,6 @@ void ResetMotion(const OscillatorParams& p, OscillatorState& s) {
     s.dx = 0.5 * a + s.vdt;
 }
 
-double SecondDifference(const OscillatorParams& p, OscillatorState& s, double x, double vdt) {
-    // Everything that does not need the sine is read before it is called,
-    // so that the state need not be fetched again after the call; the
-    // operations and their order are those of the difference equation.
-    const double restoring = s.posCoeff * x;
-    const double damping = s.dampCoeff * vdt;  // the velocity one step behind
-    const double driveCoeff = CurrentDriveCoefficient(p, s);
-    const double driveTerm = std::sin(s.omega * s.t) * driveCoeff;
-    s.driveCoeff = driveCoeff;
-    s.driveTerm = driveTerm;
-    return restoring - driveTerm - damping;
-}
-
-void StepMotion(const OscillatorParams& p, OscillatorState& s) {
-    const double dx = s.dx;
-    const double x = s.x + dx;
-    const double t = s.t + p.dt;
-    s.x = x;
-    const double ddx = SecondDifference(p, s, x, s.vdt);
-    const double increment = dx + ddx;
-    s.ddx = ddx;
-    s.t = t;
-    s.vdt = (dx + increment) * 0.5;
-    s.dx = increment;
-    FollowRunOmega(s);
-    ++s.runSteps;
-}
-
 double Eigenfrequency(const OscillatorParams& p) {
     return std::sqrt(p.D / p.m) / kTwoPi;
 }

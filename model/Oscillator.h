@@ -2,6 +2,7 @@
 // difference scheme for m*x'' = -D*x - k*x' + F(t), F(t) = -C*sin(omega*t).
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 // 6.28 stands for 2*pi on purpose: every frequency of the program uses it.
@@ -97,10 +98,43 @@ inline void FollowRunOmega(OscillatorState& s) {
 
 // Starts the motion afresh from x0 and v0 with the parameters as they stand.
 void ResetMotion(const OscillatorParams& p, OscillatorState& s);
-void StepMotion(const OscillatorParams& p, OscillatorState& s);
-// dt^2 times the acceleration at displacement x with the velocity step vdt;
-// keeps the exciter's term and coefficient in `s`.
-double SecondDifference(const OscillatorParams& p, OscillatorState& s, double x, double vdt);
+
+// One step of the difference scheme (not counted in the run; see
+// AdvanceMotion). It stands here, inline, so that the
+// sweep's loop compiles to the bare arithmetic around the one sine: called
+// out of line it spilled and reloaded the state around the call. Everything
+// that does not need the sine is read before it is called; the operations
+// and their order are those of the difference equation, so every build gives
+// the same motion bit for bit.
+inline void StepMotion(const OscillatorParams& p, OscillatorState& s) {
+    const double dx = s.dx;
+    const double x = s.x + dx;
+    const double t = s.t + p.dt;
+    const double vdt = s.vdt;
+    s.x = x;
+    const double restoring = s.posCoeff * x;
+    const double damping = s.dampCoeff * vdt;  // the velocity one step behind
+    const double driveCoeff = CurrentDriveCoefficient(p, s);
+    const double driveTerm = std::sin(s.omega * s.t) * driveCoeff;
+    s.driveCoeff = driveCoeff;
+    s.driveTerm = driveTerm;
+    const double ddx = restoring - driveTerm - damping;
+    const double increment = dx + ddx;
+    s.ddx = ddx;
+    s.t = t;
+    s.vdt = (dx + increment) * 0.5;
+    s.dx = increment;
+}
+
+// `steps` model steps, counted in the motion's run at its frequency: the
+// sweep's way of stepping. The count is kept once per call, not per step,
+// so that it costs the step nothing; omega does not change within a call.
+inline void AdvanceMotion(const OscillatorParams& p, OscillatorState& s, int steps) {
+    if (steps <= 0) return;
+    FollowRunOmega(s);
+    for (int i = 0; i < steps; ++i) StepMotion(p, s);
+    s.runSteps += steps;
+}
 double Eigenfrequency(const OscillatorParams& p);
 // Whether the model can work with `candidate`: its eigenfrequency, the
 // coefficients of its step and the motion after the first step are all

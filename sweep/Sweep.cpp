@@ -136,7 +136,7 @@ void RunSweep(SweepControl& c, GraphsRecords& graphs) {
            gModel.sweep.column + gModel.sweep.columnStep > gModel.sweep.column) {
         const int steps =
             gModel.graphKind == GraphKind::ResonanceCurve ? kResonanceStepsPerPlotStep : 1;
-        for (int i = 0; i < steps; ++i) StepMotion(gModel.params, gModel.motion);
+        AdvanceMotion(gModel.params, gModel.motion, steps);
         gModel.sweep.column = gModel.sweep.column + gModel.sweep.columnStep;
         if (gModel.sweep.previousColumn < gModel.sweep.column) {
             // Each drawn plot step is one row of the data export.

@@ -60,6 +60,8 @@ fi
 # refuses unprivileged user namespaces (some distributions' defaults, chroots).
 if [ "$group" = "--web" ]; then
   packages+=(emscripten node-acorn binaryen python3 chromium chromium-sandbox)
+  # The browser tests run in Firefox ESR too, driven over WebDriver BiDi.
+  packages+=(firefox-esr)
   command -v node >/dev/null 2>&1 || packages+=(nodejs)
   command -v npm >/dev/null 2>&1 || packages+=(npm)
 fi

@@ -33,7 +33,14 @@
     else
       say(byCommand());
   });
+  // The address carries the settings; the measured points cannot go with
+  // it, so the button asks first while one is in no saved file.
   language.addEventListener('click', () => {
+    const page = window.Module && Module.resonanzPage;
+    if (page && page.unsavedPoints() &&
+        !window.confirm(window.resonanzPageTexts.texts[english ? 'en' : 'de'].leaveForLanguage))
+      return;
+    if (page) page.leaving = true;  // asked already: the browser need not ask again
     const address = new URL(settingsAddress());
     address.searchParams.set('lang', english ? 'de' : 'en');
     location.href = address.href;

@@ -38,6 +38,29 @@
   // The box changes with the window, full screen, and the help below it
   // (the links of the downloads); the ratio with the zoom and the display.
   new ResizeObserver(layout).observe(box);
+  // The help's text in whole lines: the room the help leaves it, cut down to
+  // a whole number of lines, so that no line stands half in view.
+  const help = document.getElementById('help');
+  const helpText = document.getElementById('help-text');
+  function fitHelp() {
+    helpText.style.maxHeight = '';
+    const line = parseFloat(getComputedStyle(helpText).lineHeight);
+    const room = helpText.clientHeight;
+    // No line at all where the lesson's row takes the room (a long notice).
+    const lines = Math.max(0, Math.floor(room / line + 1e-6));
+    const fitted = line > 0 && helpText.scrollHeight > room + 1 ? lines * line + 'px' : '';
+    helpText.style.maxHeight = fitted;
+  }
+  // Outside the observer's own turn: the height it sets changes the sizes
+  // the observer watches.
+  let helpFitting = false;
+  const helpObserver = new ResizeObserver(() => {
+    if (helpFitting) return;
+    helpFitting = true;
+    requestAnimationFrame(() => { helpFitting = false; fitHelp(); });
+  });
+  helpObserver.observe(help);
+  helpObserver.observe(document.getElementById('lesson'));
   function watchRatio() {
     matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`)
       .addEventListener('change', () => { layout(); watchRatio(); }, { once: true });
@@ -46,11 +69,27 @@
   layout();
   // ---- end of the canvas's size
 
+  // Full screen, also where the browser has only the webkit-prefixed API
+  // (Safari on iPads before iPadOS 16.4); `full` on the stage says that it is.
+  function fullscreenElement() {
+    return document.fullscreenElement || document.webkitFullscreenElement || null;
+  }
   function toggleFullscreen() {
-    if (document.fullscreenElement) document.exitFullscreen();
-    else if (stage.requestFullscreen) stage.requestFullscreen().catch(() => {});
+    // The prefixed calls, and some older unprefixed ones, return no promise.
+    const refused = done => { if (done && done.catch) done.catch(() => {}); };
+    if (fullscreenElement()) {
+      if (document.exitFullscreen) refused(document.exitFullscreen());
+      else if (document.webkitExitFullscreen) document.webkitExitFullscreen();
+    } else if (stage.requestFullscreen) {
+      refused(stage.requestFullscreen());
+    } else if (stage.webkitRequestFullscreen) {
+      stage.webkitRequestFullscreen();
+    }
     canvas.focus();
   }
+  const markFullscreen = () => stage.classList.toggle('full', fullscreenElement() === stage);
+  document.addEventListener('fullscreenchange', markFullscreen);
+  document.addEventListener('webkitfullscreenchange', markFullscreen);
   document.getElementById('fullscreen').addEventListener('click', toggleFullscreen);
   document.addEventListener('keydown', event => {
     if (event.altKey && event.key === 'Enter') {
@@ -80,11 +119,23 @@
   document.addEventListener('mouseup', backToPicture, true);
   document.addEventListener('touchend', backToPicture, true);
   // Keys go nowhere while no element has the focus (a button with the
-  // focus shows its own ring).
+  // focus shows its own ring), and while the window has lost it: to another
+  // window, or to a panel of the browser's own (its downloads after a
+  // download), which leaves the canvas the active element.
+  const nothingFocused = () => !document.activeElement || document.activeElement === document.body;
   const showFocus = () => document.body.classList.toggle('unfocused',
-    !document.activeElement || document.activeElement === document.body);
+    !document.hasFocus() || nothingFocused());
   document.addEventListener('focusin', showFocus);
   document.addEventListener('focusout', () => setTimeout(showFocus, 0));
+  window.addEventListener('blur', showFocus);
+  // Back in the window, the keys go to the picture again, unless a control
+  // has the focus.
+  window.addEventListener('focus', () => {
+    if (nothingFocused() || document.activeElement === canvas) canvas.focus({ preventScroll: true });
+    showFocus();
+  });
+  // Not every browser says with an event that a panel of its own took the keys.
+  setInterval(showFocus, 500);
   showFocus();
 
   // The keypad types into the picture: each key is handed to the canvas as
@@ -228,19 +279,27 @@
         blob.arrayBuffer().then(b => resolve(new Uint8Array(b)), () => resolve(null));
       }, 'image/png'));
     },
-    // A download, and a link to it under the help in case the browser holds
-    // downloads back.
+    // A download, and a link to it beside the lesson's buttons, the latest
+    // first, in case the browser holds downloads back.
     offerDownload(name, bytes, mimeType) {
       const url = URL.createObjectURL(new Blob([bytes], { type: mimeType }));
       const link = document.createElement('a');
       link.href = url;
       link.download = name;
       link.textContent = name;
-      document.getElementById('printouts').appendChild(link);
+      document.getElementById('printouts').prepend(link);
       link.click();
     },
     // The program's last word on its error output, if it said one, stands
     // above the page's own.
+    // Whether leaving the page would lose measured points that no saved data
+    // file holds (never once the program has ended).
+    unsavedPoints() {
+      if (page.ended || !window.Module || !Module._resonanz_unsaved_points) return false;
+      try { return Module._resonanz_unsaved_points() !== 0; } catch (e) { return false; }
+    },
+    // Set when the page itself asked before leaving (the language button).
+    leaving: false,
     showEnd(message, failure) {
       end.textContent = '';
       const lines = message.split(' | ');
@@ -248,6 +307,20 @@
       for (const line of lines) {
         const p = document.createElement('p');
         p.textContent = line;
+        end.appendChild(p);
+      }
+      // A reload would start from the same address again: a way to start
+      // without its settings, in the page's language.
+      if (failure && location.search) {
+        const { language, texts } = window.resonanzPageTexts;
+        const plain = new URL(location.href.split('#')[0].split('?')[0]);
+        if (language === 'en') plain.searchParams.set('lang', 'en');
+        const link = document.createElement('a');
+        link.id = 'start-plain';
+        link.href = plain.href;
+        link.textContent = texts[language].startPlain;
+        const p = document.createElement('p');
+        p.appendChild(link);
         end.appendChild(p);
       }
       end.className = failure ? 'failure' : '';
@@ -285,6 +358,13 @@
                  'Resonanz cannot go on. Please reload the page. (' + what + ')', true);
   }
   window.addEventListener('error', event => fail(event.message || 'Fehler / error'));
+  // Reload, Back or another address would lose the measured points: the
+  // browser asks first while one is in no saved file.
+  window.addEventListener('beforeunload', event => {
+    if (page.leaving || !page.unsavedPoints()) return;
+    event.preventDefault();
+    event.returnValue = true;  // what older browsers look for
+  });
   window.addEventListener('unhandledrejection', event => fail(String(event.reason)));
 
   window.Module = {

@@ -33,6 +33,11 @@
       keyPoint: ['.', 'Dezimalpunkt'],
       keyEnter: ['Eingabe ↵', 'Eingabetaste'],
       focusHint: 'Die Tasten gehen nirgendwohin: auf das Bild tippen oder klicken.',
+      leaveForLanguage: 'Die gemessenen Punkte der Resonanzkurve stehen in keiner gespeicherten ' +
+                        'Datei und gehen mit dem Wechsel der Sprache verloren (sichern: ' +
+                        '„Messdaten“, Strg+S). Die Seite trotzdem auf Englisch öffnen?',
+      startPlain: 'Ohne die Einstellungen der Adresse neu starten',
+      closeNotice: 'Hinweis schließen',
       help: 'Resonanz läuft ganz in dieser Seite, ohne Netz und ohne Installation. Bedienung mit ' +
             'Tastatur und Maus wie im Programmfenster: F1 öffnet das Menü, Alt+Eingabe schaltet das ' +
             'Vollbild. Auf Tafeln und Tablets wirkt ein Tippen auf das Bild wie die linke Maustaste ' +
@@ -69,6 +74,11 @@
       keyPoint: ['.', 'Decimal point'],
       keyEnter: ['Enter ↵', 'Enter'],
       focusHint: 'Keys go nowhere: tap or click the picture.',
+      leaveForLanguage: 'The measured points of the resonance curve are in no saved file and ' +
+                        'are lost with the change of language (to save them: “Data”, Ctrl+S). ' +
+                        'Open the page in German anyway?',
+      startPlain: 'Start again without the settings of the address',
+      closeNotice: 'Close the notice',
       help: 'Resonanz runs entirely in this page, offline and with nothing installed. Keys and ' +
             'mouse work as in the program window: F1 opens the menu, Alt+Enter switches to full ' +
             'screen. On whiteboards and tablets a tap on the picture is the left mouse button and ' +

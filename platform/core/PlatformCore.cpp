@@ -45,6 +45,7 @@ void StopPlatform() {
     ReplaceScreen();  // releases the framebuffer
     gPlatform.raster = RasterState{};
     gPlatform.measuredDataSource = nullptr;
+    gPlatform.latestPointSource = nullptr;
     gPlatform.device = nullptr;
 }
 

@@ -4,6 +4,7 @@
 // and StopPlatform (PlatformCore.cpp) begin and end its life on a device.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -67,6 +68,8 @@ struct PlatformState {
     std::shared_ptr<MenuBarState> menuBar;
     // How the program builds the text of its measured data (export).
     std::function<std::string()> measuredDataSource;
+    // Which measured point is the program's latest (export).
+    std::function<std::size_t()> latestPointSource;
     ReadoutDescription readouts;
 };
 

@@ -5,12 +5,16 @@
 // Platform.h); it never sees a key of these, nor a file name.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // The text the program handed down for its measured data, built now; "" if
 // the program has given none yet. It needs no files: a device that offers
 // the data as a download (the browser page) uses only this.
 std::string MeasuredDataText();
+// The latest measured point as the program handed it down (0: none, or no
+// source given).
+std::size_t LatestMeasuredPoint();
 
 // messdaten-NNN.csv (data-NNN.csv with English screens) beside the printer's
 // pages (NumberedFiles.h). The

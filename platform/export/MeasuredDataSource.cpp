@@ -16,3 +16,11 @@ void SetMeasuredDataSource(std::function<std::string()> source) {
 std::string MeasuredDataText() {
     return gPlatform.measuredDataSource ? gPlatform.measuredDataSource() : std::string();
 }
+
+void SetLatestPointSource(std::function<std::size_t()> source) {
+    gPlatform.latestPointSource = std::move(source);
+}
+
+std::size_t LatestMeasuredPoint() {
+    return gPlatform.latestPointSource ? gPlatform.latestPointSource() : 0;
+}

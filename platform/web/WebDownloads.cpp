@@ -1,6 +1,9 @@
 // The page's downloads of data and screen (see WebDownloads.h).
 #include "platform/web/WebDownloads.h"
 
+#include <emscripten.h>
+
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -15,6 +18,8 @@ namespace {
 
 int gDataFiles = 0;
 int gScreenFiles = 0;
+// The latest measured point when the data were last saved.
+std::size_t gPointSaved = 0;
 // When the last download was handed to the browser (the page's clock).
 double gLastDownload = -kDownloadSpacing;
 
@@ -59,10 +64,19 @@ bool OfferNumberedDownload(const std::string& what, const std::string& stem, int
 }
 
 void OfferMeasuredData() {
+    const std::size_t latest = LatestMeasuredPoint();
     const std::string text = MeasuredDataText();
-    OfferNumberedDownload(TextString(TextId::SavedData), TextString(TextId::DataFileStem),
-                          gDataFiles, "csv", std::vector<uint8_t>(text.begin(), text.end()), true,
-                          "text/csv");
+    if (OfferNumberedDownload(TextString(TextId::SavedData), TextString(TextId::DataFileStem),
+                              gDataFiles, "csv", std::vector<uint8_t>(text.begin(), text.end()),
+                              true, "text/csv"))
+        gPointSaved = latest;
+}
+
+// For the page's question before it is left: whether the curve has a point
+// that no data file it offered holds.
+extern "C" EMSCRIPTEN_KEEPALIVE int resonanz_unsaved_points() {
+    const std::size_t latest = LatestMeasuredPoint();
+    return latest != 0 && latest != gPointSaved ? 1 : 0;
 }
 
 void OfferScreenPicture() {

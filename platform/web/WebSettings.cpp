@@ -11,17 +11,22 @@ namespace {
 std::string (*gQuerySource)() = nullptr;
 
 // clang-format off
-// The pairs as "name\x1Fvalue\x1E..." (two separators no address holds
-// decoded, since they are control characters the page never puts there).
-EM_JS(char*, resonanz_url_pairs, (), {
-    const unit = String.fromCharCode(31), record = String.fromCharCode(30);
-    let text = "";
-    new URLSearchParams(location.search).forEach(function (value, name) {
-        text += name + unit + value + record;
-    });
-    const size = lengthBytesUTF8(text) + 1;
-    const buffer = _malloc(size);
-    stringToUTF8(text, buffer, size);
+// The address's pairs one string at a time, by index: the name (`which` 0) or
+// the value (`which` 1) of pair `index` as UTF-8 in a malloc'ed buffer, its length in
+// *length. A decoded value may hold any character, a NUL too, so both go
+// over with their lengths and no separator is put between them.
+EM_JS(int, resonanz_url_pair_count, (), {
+    return Array.from(new URLSearchParams(location.search)).length;
+});
+
+EM_JS(char*, resonanz_url_pair_text, (int index, int which, int* length), {
+    const pair = Array.from(new URLSearchParams(location.search))[index];
+    const text = pair ? pair[which] : "";
+    const size = lengthBytesUTF8(text);
+    const buffer = _malloc(size + 1);
+    if (!buffer) return 0;
+    stringToUTF8(text, buffer, size + 1);
+    HEAP32[length >> 2] = size;
     return buffer;
 });
 
@@ -29,6 +34,19 @@ EM_JS(void, resonanz_show_settings_notice, (const char* text), {
     const notice = document.getElementById("settings-notice");
     if (!notice) return;
     notice.textContent = "";
+    // Read, it can go, and the help has its room again.
+    const close = document.createElement("button");
+    const texts = window.resonanzPageTexts;
+    close.type = "button";
+    close.id = "settings-notice-close";
+    close.textContent = "\u00D7";
+    close.title = texts ? texts.texts[texts.language].closeNotice : "OK";
+    close.setAttribute("aria-label", close.title);
+    close.addEventListener("click", () => {
+        notice.hidden = true;
+        document.getElementById("screen").focus({ preventScroll: true });
+    });
+    notice.appendChild(close);
     for (const line of UTF8ToString(text).split(String.fromCharCode(10))) {
         const p = document.createElement("p");
         p.textContent = line;
@@ -58,21 +76,46 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* resonanz_settings_query() {
     return copy;
 }
 
+namespace {
+
+std::string UrlPairText(int index, int which) {
+    int length = 0;
+    char* bytes = resonanz_url_pair_text(index, which, &length);
+    if (bytes == nullptr) return {};
+    std::string text(bytes, static_cast<size_t>(length));
+    std::free(bytes);
+    return text;
+}
+
+}  // namespace
+
 std::vector<std::pair<std::string, std::string>> WebUrlParameters() {
-    char* raw = resonanz_url_pairs();
     std::vector<std::pair<std::string, std::string>> pairs;
-    if (raw == nullptr) return pairs;
-    const std::string text = raw;
-    std::free(raw);
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = text.find('\x1E', start);
-        const std::string pair = text.substr(start, end - start);
-        const size_t split = pair.find('\x1F');
-        pairs.emplace_back(pair.substr(0, split), pair.substr(split + 1));
-        start = end + 1;
-    }
+    const int count = resonanz_url_pair_count();
+    for (int i = 0; i < count; ++i) pairs.emplace_back(UrlPairText(i, 0), UrlPairText(i, 1));
     return pairs;
+}
+
+std::string WebShownSettingText(const std::string& written) {
+    std::string shown;
+    size_t characters = 0;
+    for (size_t i = 0; i < written.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(written[i]);
+        // A character begins at every byte but a UTF-8 continuation byte.
+        if ((c & 0xC0) != 0x80 && characters++ == kShownSettingLength) {
+            shown += "\xE2\x80\xA6";  // …
+            break;
+        }
+        if (c < 0x20 || c == 0x7F) {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            shown += '%';
+            shown += kHex[c >> 4];
+            shown += kHex[c & 0xF];
+        } else {
+            shown += static_cast<char>(c);
+        }
+    }
+    return shown;
 }
 
 void WebShowSettingsNotice(const std::vector<std::string>& lines) {

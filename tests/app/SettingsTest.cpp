@@ -136,6 +136,35 @@ TEST(Settings, RefusedMalformedAndUnknownValuesAreReportedWithTheirName) {
     }
 }
 
+// A decoded address can hold any character: a value with a control
+// character in it is refused as any other malformed value, and one that
+// holds what looks like a separator and a second setting sets only its own.
+TEST(Settings, ControlCharactersInANameOrValueAreRefusedAndSetNothingElse) {
+    using namespace std::string_literals;
+    const struct {
+        Pairs pairs;
+        Kind kind;
+    } kCases[] = {
+        {{{"D", "\0"s}}, Kind::NotANumber},
+        {{{"D", "2\0"s}}, Kind::NotANumber},
+        {{{"m", "2\x1Em\x1F" "5"}}, Kind::NotANumber},
+        {{{"k", "\t0.2"}}, Kind::NotANumber},
+        {{{"f", "0.15\n"}}, Kind::NotANumber},
+        {{{"lang", "en\0"s}}, Kind::NotAllowed},
+        {{{"screen", "vga-colour\x1B"}}, Kind::NotAllowed},
+        {{{"D\0"s, "2"}}, Kind::Unknown},
+        {{{"\x1F" "D", "2"}}, Kind::Unknown},
+    };
+    for (const auto& c : kCases) {
+        const SettingsReading r = ReadSettingPairs(c.pairs);
+        const std::string written = c.pairs[0].first + "=" + c.pairs[0].second;
+        ASSERT_EQ(r.problems.size(), 1u) << written;
+        EXPECT_EQ(r.problems[0].kind, c.kind) << written;
+        EXPECT_EQ(r.problems[0].written, written);
+        EXPECT_TRUE(SameSettings(r.settings, LessonSettings{})) << written;
+    }
+}
+
 TEST(Settings, TheSpringConstantAndTheMassAreCheckedAgainstEachOther) {
     // Both negative belong together; each alone against the other's
     // default does not.

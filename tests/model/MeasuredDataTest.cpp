@@ -78,6 +78,23 @@ TEST_F(MeasuredDataTest, RowsBeyondTheBoundAreCountedNotKept) {
     EXPECT_EQ(model.measured.resonancePointsLeftOut, 0u);
 }
 
+// The page asks before it is left while the latest point is in no saved
+// file: a point measured after a save must never carry the number of the
+// point that was saved, not even on a new curve with as many points.
+TEST_F(MeasuredDataTest, LatestPointIsNewAfterEveryMeasurement) {
+    EXPECT_EQ(LatestResonancePoint(model.measured), 0u) << "no point yet";
+    RecordResonancePoint(model.measured, model.params, 1, MeasuredAt::SweepEnd, 0);
+    RecordResonancePoint(model.measured, model.params, 2, MeasuredAt::SweepEnd, 0);
+    const size_t saved = LatestResonancePoint(model.measured);
+    EXPECT_NE(saved, 0u);
+    ClearResonancePoints(model.measured);
+    EXPECT_EQ(LatestResonancePoint(model.measured), 0u) << "a new curve has no point";
+    RecordResonancePoint(model.measured, model.params, 1, MeasuredAt::SweepEnd, 0);
+    RecordResonancePoint(model.measured, model.params, 2, MeasuredAt::SweepEnd, 0);
+    EXPECT_NE(LatestResonancePoint(model.measured), saved) << "two new points, as many as were saved";
+    EXPECT_NE(LatestResonancePoint(model.measured), 0u);
+}
+
 TEST_F(MeasuredDataTest, ResonancePointCarriesItsTheoryAndHowItWasMeasured) {
     model.params.coupling = CouplingKind::Current;
     model.params.I0 = 2;

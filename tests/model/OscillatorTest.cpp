@@ -254,7 +254,7 @@ TEST_F(OscillatorTest, RunOfStepsEqualsSingleStepsBitForBit) {
         ResetMotion(model.params, model.motion);
         for (int n = 0; n < 7; ++n) StepMotion(model.params, model.motion);
         const OscillatorState start = model.motion;
-        for (int n = 0; n < 1000; ++n) StepMotion(model.params, model.motion);
+        for (int n = 0; n < 1000; ++n) AdvanceMotion(model.params, model.motion, 1);
         const OscillatorState single = model.motion;
 
         model.motion = start;
@@ -283,15 +283,17 @@ TEST_F(OscillatorTest, RunTimeCountsFromTheLastRestartOrFrequencyChange) {
     model.params.dt = 0.05;
     ResetMotion(model.params, model.motion);
     EXPECT_EQ(model.motion.runSteps, 0);
-    for (int n = 0; n < 40; ++n) StepMotion(model.params, model.motion);
+    for (int n = 0; n < 40; ++n) AdvanceMotion(model.params, model.motion, 1);
     EXPECT_EQ(RunTime(model.motion, model.params.dt), 2.0);
+    AdvanceMotion(model.params, model.motion, 0);
+    EXPECT_EQ(RunTime(model.motion, model.params.dt), 2.0) << "no step, no time";
     RunMotionSteps(model.params, model.motion, 60, [](double) {});
     EXPECT_EQ(RunTime(model.motion, model.params.dt), 5.0);
 
     // A frequency step, as the sweep's buttons make it: the run begins anew
     // with the first step at the new omega, by either way of stepping.
     model.motion.omega = kTwoPi * 0.121;
-    StepMotion(model.params, model.motion);
+    AdvanceMotion(model.params, model.motion, 1);
     EXPECT_EQ(model.motion.runSteps, 1);
     model.motion.omega = kTwoPi * 0.122;
     RunMotionSteps(model.params, model.motion, 10, [](double) {});
@@ -299,8 +301,8 @@ TEST_F(OscillatorTest, RunTimeCountsFromTheLastRestartOrFrequencyChange) {
 
     // Setting the same omega again is no change; a restart is.
     model.motion.omega = kTwoPi * 0.122;
-    StepMotion(model.params, model.motion);
-    EXPECT_EQ(model.motion.runSteps, 11);
+    AdvanceMotion(model.params, model.motion, 4);
+    EXPECT_EQ(model.motion.runSteps, 14);
     ResetMotion(model.params, model.motion);
     EXPECT_EQ(model.motion.runSteps, 0);
 }

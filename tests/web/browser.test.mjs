@@ -147,13 +147,13 @@ test('with lang=en the page and the program speak English, as the replay tool do
   assert.equal(english.lang, 'en');
   assert.match(english.help, /^Resonanz runs entirely in this page/);
   assert.deepEqual(english.buttons.map(b => b[0]),
-                   ['Full screen', 'f err ↑', 'f err ↓', 'Measure', 'Data', 'Screen', 'Description',
+                   ['f err ↑', 'f err ↓', 'Measure', 'Data', 'Screen', 'Full screen', 'Description',
                     'Sound']);
   const german = await pageTexts('adapter=ega-vga');
   assert.equal(german.lang, 'de');
   assert.match(german.help, /^Resonanz läuft ganz in dieser Seite/);
   assert.deepEqual(german.buttons.map(b => b[0]),
-                   ['Vollbild', 'f err ↑', 'f err ↓', 'Messpunkt', 'Messdaten', 'Bildschirm',
+                   ['f err ↑', 'f err ↓', 'Messpunkt', 'Messdaten', 'Bildschirm', 'Vollbild',
                     'Beschreibung', 'Ton']);
   for (const [label, title] of [...english.buttons, ...german.buttons])
     assert.ok(title.length > 0, `the button ${label} has a tooltip`);

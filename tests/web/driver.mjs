@@ -1,4 +1,4 @@
-// Driving resonanz.html in headless Chromium with real input events, in lock
+// Driving resonanz.html in headless Chromium (or Firefox) with real input events, in lock
 // step with the program (the page's `gate` parameter), from the same replay
 // scripts the native replay tool runs.
 import assert from 'node:assert/strict';
@@ -10,6 +10,7 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 export const chromiumPath = process.env.RESONANZ_CHROMIUM || '/usr/bin/chromium';
+export const firefoxPath = process.env.RESONANZ_FIREFOX || '/usr/bin/firefox-esr';
 
 // The file the environment variable `name` gives, as an absolute path; a
 // test file stops at once when it is unset or the file is not there.
@@ -19,8 +20,11 @@ export function fileFromEnvironment(name, what) {
   return file;
 }
 
-// Headless Chromium; as root (CI) it cannot use its sandbox.
-export async function launchBrowser() {
+// Headless Chromium; as root (CI) it cannot use its sandbox. With
+// 'firefox', headless Firefox ESR, driven over WebDriver BiDi.
+export async function launchBrowser(kind = 'chromium') {
+  if (kind === 'firefox')
+    return puppeteer.launch({ browser: 'firefox', executablePath: firefoxPath, headless: true });
   const asRoot = typeof process.getuid === 'function' && process.getuid() === 0;
   return puppeteer.launch({
     executablePath: chromiumPath,
@@ -82,7 +86,7 @@ const kRunKinds = { idle: 0, polls: 1, ticks: 2, reads: 3 };
 const kKeyNames = {
   enter: 'Enter', esc: 'Escape', backspace: 'Backspace', tab: 'Tab', up: 'ArrowUp',
   down: 'ArrowDown', left: 'ArrowLeft', right: 'ArrowRight', home: 'Home', end: 'End',
-  delete: 'Delete', space: 'Space',
+  delete: 'Delete', space: ' ',
 };
 
 export function puppeteerKey(name) {
