@@ -41,12 +41,12 @@ struct PlatformSession {
     PlatformSession& operator=(const PlatformSession&) = delete;
 };
 
-void SetStartValues() {
+void SetStartValues(PlotLayout& layout) {
     ClearWindow(0);
     CompleteDisplayProfile();
     gDisplay.EntryWindowWidth = ScaleX(158);
     gDisplay.InfoWindowWidth = std::max(kMinimumInfoWidth, gDisplay.EntryWindowWidth);
-    InitPlotLayout();
+    InitPlotLayout(layout);
     gModel.params.dt_base = kBaseTimeStepAt320 / static_cast<int>(gDisplay.WidthRatio);
     gModel.params.timeFactor = 1.0;
     gModel.params.dt = gModel.params.dt_base * gModel.params.timeFactor;
@@ -73,25 +73,25 @@ void ShowFirstScreens(Lesson& lesson) {
     SetDacRegister(5, 63, 10, 52);
     SetDacRegister(3, 5, 40, 53);
     SelectCgaPalette(5);
-    SetStartValues();
+    SetStartValues(lesson.graphs.layout);
     SelectCgaPalette(2);
     ShowTitleScreen();
     SelectCgaPalette(1);
     BuildMenuBar(lesson);
     ShowLessonProblems(lesson);
-    StartupEntryScreen(lesson.start);
+    StartupEntryScreen(lesson.start, lesson.graphs);
     ReadInfoText(lesson.infoText);
     ClearDrawingArea();
-    DrawGraphFrame();
-    ShowInfoWindow(lesson.infoText, lesson.sweep);
+    DrawGraphFrame(lesson.graphs);
+    ShowInfoWindow(lesson.graphs, lesson.infoText, lesson.sweep);
     lesson.sweep.resonance.previousResonanceColumn = 0;
     StartLesson(lesson);
 }
 
-void MainLoop(SweepControl& c) {
+void MainLoop(SweepControl& c, GraphsRecords& graphs) {
     do {
         HoldSweepKey(c, MenuBarPoll());
-        RunSweep(c);
+        RunSweep(c, graphs);
     } while (!c.quitChosen);
 }
 
@@ -114,7 +114,7 @@ int RunResonanz(Lesson& lesson, Device& device) {
     PlatformSession session(device);
     ResetOscillatorRecords(gModel);
     gModel.measured = MeasuredData{};
-    SetMeasuredDataSource(MeasuredDataCsv);
+    SetMeasuredDataSource([&lesson] { return MeasuredDataCsv(lesson.csvFormat); });
     SetLatestPointSource([] { return LatestResonancePoint(gModel.measured); });
     if (GetAdapterClass() == AdapterClass::MonochromeText) {
         ReportNoAdapter();
@@ -127,7 +127,7 @@ int RunResonanz(Lesson& lesson, Device& device) {
             return 1;
         }
         ShowFirstScreens(lesson);
-        MainLoop(lesson.sweep);
+        MainLoop(lesson.sweep, lesson.graphs);
     } catch (const QuitRequested&) {
         // The window was closed: the same orderly end as Quit.
     }

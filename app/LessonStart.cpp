@@ -84,7 +84,7 @@ void TakeLessonSettings(Lesson& lesson, const SettingsReading& reading, bool pro
     ClearLessonSettings(lesson);
     const LessonSettings& s = reading.settings;
     if (s.lang) SetLanguage(static_cast<Language>(*s.lang));
-    if (s.csv) SetCsvFormat(static_cast<CsvFormat>(*s.csv));
+    if (s.csv) lesson.csvFormat = static_cast<CsvFormat>(*s.csv);
     if (s.screen) lesson.screen = static_cast<ScreenChoice>(*s.screen);
     SetSoundOn(lesson.sweep.sound, s.sound == 1);
 
@@ -104,7 +104,6 @@ void TakeLessonSettings(Lesson& lesson, const SettingsReading& reading, bool pro
 void ClearLessonSettings(Lesson& lesson) {
     lesson = Lesson{};
     SetLanguage(Language::German);
-    SetCsvFormat(std::nullopt);
 }
 
 void ShowLessonProblems(const Lesson& lesson) {
@@ -147,8 +146,8 @@ std::string CurrentSettingsQuery(const Lesson& lesson) {
     add("lang", ChoiceText("lang", static_cast<int>(CurrentLanguage())));
     const CsvFormat languageFormat =
         CurrentLanguage() == Language::German ? CsvFormat::German : CsvFormat::International;
-    if (CurrentCsvFormat() != languageFormat)
-        add("csv", ChoiceText("csv", static_cast<int>(CurrentCsvFormat())));
+    const CsvFormat format = CurrentCsvFormat(lesson.csvFormat);
+    if (format != languageFormat) add("csv", ChoiceText("csv", static_cast<int>(format)));
     OscillatorParams p = gModel.params;
     GraphKind graph = gModel.graphKind;
     if (!lesson.pending.started) {

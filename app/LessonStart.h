@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "app/MeasuredDataCsv.h"
 #include "app/Settings.h"
 #include "display/Display.h"
+#include "display/Popup.h"
 #include "entry/StartupEntry.h"
+#include "graphs/GraphsRecords.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
 #include "printer/PrinterLine.h"
@@ -30,9 +33,12 @@ struct PendingLesson {
 // filled from the settings and handed to RunResonanz.
 struct Lesson {
     ScreenChoice screen = ScreenChoice::Ask;  // the display, when a setting names it
+    std::optional<CsvFormat> csvFormat;       // the data file's, when a setting names it
     StartValues start;                        // what the start-up entry screen offers
     PendingLesson pending;
-    SweepControl sweep;  // the sweep's own records, from one command to the next
+    SweepControl sweep;      // the sweep's own records, from one command to the next
+    GraphsRecords graphs;    // what the plot and the window title keep
+    PopupRecords popup;      // the entry window's saved background
     PrinterRecords printer;  // the hardcopy's density and buffers
     // The run's own texts: the menu bar's list (the bar points into it) and
     // the information window's lines; and the video mode to go back to.

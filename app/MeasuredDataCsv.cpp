@@ -19,8 +19,6 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kLineEnd = "\r\n";
 
-std::optional<CsvFormat> gChosenFormat;
-
 // Steps of 0.001 Hz add up to drift far below this; a typed frequency off
 // the grid lies far above it.
 constexpr double kGridTolerance = 1e-9;
@@ -145,10 +143,8 @@ void WriteResonanceCurve(CsvText& csv) {
 
 }  // namespace
 
-void SetCsvFormat(std::optional<CsvFormat> format) { gChosenFormat = format; }
-
-CsvFormat CurrentCsvFormat() {
-    if (gChosenFormat) return *gChosenFormat;
+CsvFormat CurrentCsvFormat(std::optional<CsvFormat> chosen) {
+    if (chosen) return *chosen;
     return CurrentLanguage() == Language::German ? CsvFormat::German : CsvFormat::International;
 }
 
@@ -177,8 +173,8 @@ std::string SpreadsheetNumber(double value, CsvFormat format) {
     return text;
 }
 
-std::string MeasuredDataCsv() {
-    CsvText csv(CurrentCsvFormat());
+std::string MeasuredDataCsv(std::optional<CsvFormat> chosen) {
+    CsvText csv(CurrentCsvFormat(chosen));
     csv.Line(Text(TextId::DataFileTitle));
     csv.Blank();
     WriteParameters(csv);

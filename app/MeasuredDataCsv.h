@@ -13,13 +13,13 @@
 // and lines ended by CR LF.
 enum class CsvFormat { German, International };
 
-// Chosen at start; without a choice the language's: German for German, the
-// international format for every other language.
-void SetCsvFormat(std::optional<CsvFormat> format);
-CsvFormat CurrentCsvFormat();
+// The format chosen at start (the lesson keeps the choice); without a choice
+// the language's: German for German, the international format for every
+// other language.
+CsvFormat CurrentCsvFormat(std::optional<CsvFormat> chosen);
 
-// The file in the current format.
-std::string MeasuredDataCsv();
+// The file in the chosen format, or the language's without a choice.
+std::string MeasuredDataCsv(std::optional<CsvFormat> chosen);
 
 // A number as such a spreadsheet reads it: the shortest text that reads back
 // as exactly the same double, with "," for the decimal point and "E" before

@@ -31,11 +31,11 @@ constexpr int kDataMenu = 2;
 constexpr int kGraphMenu = 3;
 constexpr int kServiceMenu = 4;
 
-void ParameterCommand(int item) {
+void ParameterCommand(Lesson& lesson, int item) {
     static constexpr Parameter kByItem[] = {Parameter::D,  Parameter::m,  Parameter::k,
                                             Parameter::f_err, Parameter::A, Parameter::F0,
                                             Parameter::I0, Parameter::x0, Parameter::v0};
-    ParameterDialog(kByItem[item - 4]);
+    ParameterDialog(lesson.popup, lesson.graphs, kByItem[item - 4]);
 }
 
 void DeskCommand(Lesson& lesson, int item) {
@@ -46,10 +46,10 @@ void DeskCommand(Lesson& lesson, int item) {
         break;
     case 3:
         c.resonance.previousResonanceColumn = 0;
-        ResetSweep();
+        ResetSweep(lesson.graphs);
         break;
     case 4:
-        ShowInfoWindow(lesson.infoText, c);
+        ShowInfoWindow(lesson.graphs, lesson.infoText, c);
         break;
     case 5:
         ShowAuthorBox();
@@ -59,48 +59,48 @@ void DeskCommand(Lesson& lesson, int item) {
     }
 }
 
-void DataCommand(int item) {
+void DataCommand(Lesson& lesson, int item) {
     if (item == 1)
-        ShowData();
+        ShowData(lesson.graphs);
     else if (item == 2)
-        ChooseCoupling();
+        ChooseCoupling(lesson.popup, lesson.graphs);
     else if (item >= 4 && item <= 12)
-        ParameterCommand(item);
+        ParameterCommand(lesson, item);
 }
 
-void GraphCommand(SweepControl& c, int item) {
+void GraphCommand(Lesson& lesson, int item) {
     if (item < 1 || item > 5) return;
     // The after-steps compare with the kind in force before the command.
     const GraphKind before = gModel.graphKind;
     // The items stand in the order of the kinds, from 1.
     const GraphKind kind = static_cast<GraphKind>(item);
     if (kind == GraphKind::ResonanceCurve) {
-        StartResonanceCurve(c.resonance);
+        StartResonanceCurve(lesson.sweep.resonance, lesson.graphs);
     } else {
-        SelectGraphKind(kind);
+        SelectGraphKind(lesson.graphs, kind);
     }
-    GrafikAfterSteps(before);
+    GrafikAfterSteps(lesson.graphs, before);
 }
 
 void ServiceCommand(Lesson& lesson, int item) {
     switch (item) {
     case 1:
-        ChooseTimeWindow();
+        ChooseTimeWindow(lesson.graphs);
         break;
     case 2:
-        ChooseAxisRow(lesson.sweep);
+        ChooseAxisRow(lesson.graphs, lesson.sweep);
         break;
     case 3:
-        RestoreNormalView();
+        RestoreNormalView(lesson.graphs);
         break;
     case 4:
-        ClearScreen();
+        ClearScreen(lesson.graphs);
         break;
     case 5:
         Hardcopy(lesson.printer);
         break;
     case 6:
-        ParameterDialog(Parameter::dt);
+        ParameterDialog(lesson.popup, lesson.graphs, Parameter::dt);
         break;
     default:
         break;
@@ -147,10 +147,10 @@ void OnMenuCommand(Lesson& lesson, int title, int item) {
         DeskCommand(lesson, item);
         break;
     case kDataMenu:
-        DataCommand(item);
+        DataCommand(lesson, item);
         break;
     case kGraphMenu:
-        GraphCommand(lesson.sweep, item);
+        GraphCommand(lesson, item);
         break;
     case kServiceMenu:
         ServiceCommand(lesson, item);

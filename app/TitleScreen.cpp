@@ -105,7 +105,7 @@ void ReadInfoText(std::vector<std::string>& lines) {
     }
 }
 
-void ShowInfoWindow(const std::vector<std::string>& lines, SweepControl& c) {
+void ShowInfoWindow(GraphsRecords& graphs, const std::vector<std::string>& lines, SweepControl& c) {
     OpenWindow(kInfoWindow, kInfoWindowX, sy(kInfoWindowTop),
                static_cast<int>(gDisplay.InfoWindowWidth), sy(kInfoWindowHeight));
     ApplyColourScheme(ColourRole::Desk);
@@ -128,7 +128,7 @@ void ShowInfoWindow(const std::vector<std::string>& lines, SweepControl& c) {
     PassPromptAnswer(c, key, buttons);
     CloseWindow(kInfoWindow);
     SelectCgaPalette(1);
-    DrawGraphFrame();
+    DrawGraphFrame(graphs);
 }
 
 void ShowAuthorBox() {

@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "graphs/GraphFrame.h"
+#include "graphs/GraphsRecords.h"
 #include "graphs/LessonModel.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
@@ -11,11 +12,12 @@
 
 static void BM_DrawGraphFrame(benchmark::State& state) {
     HeadlessDevice device;
+    GraphsRecords graphs;
     StartPlatform(device);
-    UseTestScreen(kVgaColour);
+    UseTestScreen(graphs, kVgaColour);
     gModel.eigenfrequency = 1 / 6.28;
     gModel.graphKind = static_cast<GraphKind>(state.range(0));
-    for (auto _ : state) DrawGraphFrame();
+    for (auto _ : state) DrawGraphFrame(graphs);
     StopPlatform();
 }
 BENCHMARK(BM_DrawGraphFrame)->DenseRange(1, 5)->ArgName("kind");

@@ -62,24 +62,25 @@ class HeadlessScreen {
 public:
     HeadlessScreen() {
         StartPlatform(device);
-        UseTestScreen(kVgaColour);
+        UseTestScreen(graphs, kVgaColour);
         StartMotion();
         gModel.params.dt_base = 0.1;
         gModel.params.dt = 0.1;
         gModel.sweep = SweepState{};
         gModel.sweep.columnStep = 1;
-        gPlot = PlotMemory{};
+        graphs.plot = PlotMemory{};
         ResetMotion(gModel.params, gModel.motion);
     }
     ~HeadlessScreen() { StopPlatform(); }
     HeadlessDevice device;
     SweepControl control;
+    GraphsRecords graphs;
 };
 
 void BM_MeasureResonancePoint(benchmark::State& state) {
     HeadlessScreen screen;
     gModel.graphKind = GraphKind::ResonanceCurve;
-    gLayout.upperAxisRow = sy(170);
+    screen.graphs.layout.upperAxisRow = sy(170);
     gModel.params.dt_base = 0.05;
     gModel.params.dt = 0.05;
     gModel.sweep.columnStep = 0.5;
@@ -88,10 +89,10 @@ void BM_MeasureResonancePoint(benchmark::State& state) {
         // neighbour at 0.158 Hz as in a running curve.
         gModel.params.f_err = 0.16;
         screen.control.resonance.previousResonanceColumn =
-            gLayout.rightPanelLeft + 0.158 * gLayout.hzScale;
+            screen.graphs.layout.rightPanelLeft + 0.158 * screen.graphs.layout.hzScale;
         screen.control.resonance.previousResonanceRow = static_cast<int16_t>(sy(170) - sy(98));
         ResetMotion(gModel.params, gModel.motion);
-        MeasureResonancePoint(screen.control.resonance);
+        MeasureResonancePoint(screen.control.resonance, screen.graphs);
         benchmark::DoNotOptimize(screen.control.resonance.previousResonanceRow);
     }
 }
@@ -103,8 +104,8 @@ BENCHMARK(BM_MeasureResonancePoint)->Unit(benchmark::kMicrosecond);
 void BM_FullWidthSweepPlotSteps(benchmark::State& state) {
     HeadlessScreen screen;
     gModel.graphKind = GraphKind::PowerForceVelocity;
-    gLayout.upperAxisRow = sy(70);
-    const int16_t end = gLayout.rightEdge;
+    screen.graphs.layout.upperAxisRow = sy(70);
+    const int16_t end = screen.graphs.layout.rightEdge;
     long steps = 0;
     for (auto _ : state) {
         gModel.sweep.column = sx(4);
@@ -113,7 +114,7 @@ void BM_FullWidthSweepPlotSteps(benchmark::State& state) {
             StepMotion(gModel.params, gModel.motion);
             gModel.sweep.column = gModel.sweep.column + gModel.sweep.columnStep;
             if (gModel.sweep.previousColumn < gModel.sweep.column) {
-                PlotStep();
+                PlotStep(screen.graphs);
                 ++steps;
             }
             gModel.sweep.previousColumn = gModel.sweep.column;
@@ -131,8 +132,8 @@ void BM_FullWidthSweepWithMouse(benchmark::State& state) {
     MenuBarBuild({" DESK ", "  Quit", "", ""});
     SelectWindow(0);
     gModel.graphKind = GraphKind::PowerForceVelocity;
-    gLayout.upperAxisRow = sy(70);
-    const int16_t end = gLayout.rightEdge;
+    screen.graphs.layout.upperAxisRow = sy(70);
+    const int16_t end = screen.graphs.layout.rightEdge;
     for (auto _ : state) {
         // An event now and then, or the headless device takes the reads
         // without input as a test that forgot to queue any.
@@ -145,8 +146,8 @@ void BM_FullWidthSweepWithMouse(benchmark::State& state) {
             if (gModel.sweep.previousColumn < gModel.sweep.column) {
                 RecordSweepRow(gModel.measured, gModel.sweep.column, gModel.params, gModel.motion,
                                gModel.graphKind);
-                PlotStep();
-                HandleSweepMouse(screen.control);
+                PlotStep(screen.graphs);
+                HandleSweepMouse(screen.control, screen.graphs);
             }
             gModel.sweep.previousColumn = gModel.sweep.column;
             gModel.sweep.previousRightColumn = gModel.sweep.rightColumn;

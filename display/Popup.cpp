@@ -10,9 +10,6 @@
 
 namespace {
 
-// The screen beneath the entry window; empty while no window is open.
-SavedImage gPopupBackground;
-
 constexpr int kEntryWindow = 2;
 constexpr int kEntryWindowX = 6;
 // Reference rows of the saved area and of the window.
@@ -39,7 +36,7 @@ constexpr int kPromptClipOrigin = 2;
 
 }  // namespace
 
-void OpenPopupWindow() {
+void OpenPopupWindow(PopupRecords& popup) {
     const ColourPair desktop = DesktopColours();
     SetDesktopColours(desktop.foreground, desktop.background);
     ApplyColourScheme(ColourRole::Frame);
@@ -48,7 +45,7 @@ void OpenPopupWindow() {
     // otherwise save it in that window's coordinates.
     SelectWindow(0);
     const double width = PopupWidth();
-    gPopupBackground =
+    popup.background =
         SaveArea(0, sy(kSavedTop), static_cast<int>(width + kSavedExtraWidth), sy(kSavedBottom));
     OpenWindow(kEntryWindow, kEntryWindowX, sy(kWindowTop), static_cast<int>(width),
                sy(kWindowHeight));
@@ -56,12 +53,12 @@ void OpenPopupWindow() {
     ApplyColourScheme(ColourRole::Frame);
 }
 
-void ClosePopupWindow() {
+void ClosePopupWindow(PopupRecords& popup) {
     ClearWindow(kEntryWindow);
     CloseWindow(kEntryWindow);
     SelectWindow(0);
-    RestoreArea(gPopupBackground, 0, sy(kSavedTop));
-    gPopupBackground = SavedImage{};
+    RestoreArea(popup.background, 0, sy(kSavedTop));
+    popup.background = SavedImage{};
 }
 
 int ChoiceList(std::string_view text) { return ShowChoiceList(text); }

@@ -4,8 +4,18 @@
 #include <string>
 #include <string_view>
 
-void OpenPopupWindow();
-void ClosePopupWindow();
+#include "platform/Platform.h"
+
+// The entry window's record: the screen beneath it, empty while no window
+// is open.
+struct PopupRecords {
+    SavedImage background;
+};
+
+// Opens the entry window over the screen, which `popup` keeps until
+// ClosePopupWindow puts it back.
+void OpenPopupWindow(PopupRecords& popup);
+void ClosePopupWindow(PopupRecords& popup);
 int ChoiceList(std::string_view text);
 int AlertBox(int icon, std::string_view text, int defaultButton, std::string_view buttons);
 void ShowAlert(std::string_view text);

@@ -82,7 +82,7 @@ void WriteLine(int row, const std::string& text) {
     PrintNewline();
 }
 
-void ShowDataWindow() {
+void ShowDataWindow(GraphsRecords& graphs) {
     const double f0 = Eigenfrequency(gModel.params);
     ApplyColourScheme(ColourRole::Desk);
     OpenWindow(kDataWindow, 1, sy(20), static_cast<int>(gDisplay.InfoWindowWidth), sy(170));
@@ -116,16 +116,16 @@ void ShowDataWindow() {
     if (!key.empty()) KeepKeyPending(key);
     SelectCgaPalette(1);
     CloseWindow(kDataWindow);
-    DrawGraphFrame();
+    DrawGraphFrame(graphs);
 }
 
 }  // namespace
 
-void ShowData() {
+void ShowData(GraphsRecords& graphs) {
     // Both forms show the eigenfrequency of the current D and m, and keep it.
     gModel.eigenfrequency = Eigenfrequency(gModel.params);
     if (gDisplay.displayKind == DisplayKind::FourColour) {
-        ShowDataWindow();
+        ShowDataWindow(graphs);
     } else {
         ShowAlert(DataBoxText());
     }

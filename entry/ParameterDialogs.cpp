@@ -27,8 +27,8 @@ double DialogDefault(Parameter which) {
     return 0;
 }
 
-void ParameterDialog(Parameter which) {
-    OpenPopupWindow();
+void ParameterDialog(PopupRecords& popup, GraphsRecords& graphs, Parameter which) {
+    OpenPopupWindow(popup);
     HideReadoutsBelowWindow();
     if (which == Parameter::f_err) {
         // Meant as a subscript under the f of the prompt; the entry window
@@ -43,7 +43,7 @@ void ParameterDialog(Parameter which) {
     if (which == Parameter::D || which == Parameter::m) {
         gModel.params.*row.field = value;
         // The readouts are drawn on the restored screen, not into the window.
-        ClosePopupWindow();
+        ClosePopupWindow(popup);
         if (which == Parameter::D) {
             ResetMotion(gModel.params, gModel.motion);
             gModel.eigenfrequency = Eigenfrequency(gModel.params);
@@ -57,8 +57,8 @@ void ParameterDialog(Parameter which) {
     }
     if (which == Parameter::f_err) {
         // The readout is drawn on the restored screen, not into the window.
-        ClosePopupWindow();
-        SetExciterFrequency(value);
+        ClosePopupWindow(popup);
+        SetExciterFrequency(graphs, value);
         ResetMotion(gModel.params, gModel.motion);
         return;
     }
@@ -68,18 +68,18 @@ void ParameterDialog(Parameter which) {
         gModel.params.*row.field = value;
         ResetMotion(gModel.params, gModel.motion);
     }
-    ClosePopupWindow();
+    ClosePopupWindow(popup);
 }
 
-void ChooseCoupling() {
+void ChooseCoupling(PopupRecords& popup, GraphsRecords& graphs) {
     switch (ChoiceList(Text(TextId::CouplingList))) {
         case 1:
             gModel.params.coupling = CouplingKind::Force;
-            ParameterDialog(Parameter::F0);
+            ParameterDialog(popup, graphs, Parameter::F0);
             break;
         case 2:
             gModel.params.coupling = CouplingKind::Suspension;
-            ParameterDialog(Parameter::A);
+            ParameterDialog(popup, graphs, Parameter::A);
             break;
         case 3: {
             OscillatorParams candidate = gModel.params;
@@ -89,12 +89,12 @@ void ChooseCoupling() {
                 break;
             }
             gModel.params.coupling = CouplingKind::Acceleration;
-            ParameterDialog(Parameter::a0);
+            ParameterDialog(popup, graphs, Parameter::a0);
             break;
         }
         case 4:
             gModel.params.coupling = CouplingKind::Current;
-            ParameterDialog(Parameter::I0);
+            ParameterDialog(popup, graphs, Parameter::I0);
             break;
         default:
             // Nothing chosen: the coupling and all amplitudes stay.

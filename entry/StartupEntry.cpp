@@ -74,11 +74,11 @@ void Take(Parameter which, double value) {
 
 // The values without the screen: the same order of stores and the same
 // closing steps as the screen, without drawing or waiting.
-void TakeStartValues(const StartValues& start) {
+void TakeStartValues(const StartValues& start, GraphsRecords& graphs) {
     Take(Parameter::D, Offered(start, Parameter::D));
     Take(Parameter::m, Offered(start, Parameter::m));
     gModel.eigenfrequency = Eigenfrequency(gModel.params);
-    SetExciterFrequency(Offered(start, Parameter::f_err), ReadoutOnScreen::No);
+    SetExciterFrequency(graphs, Offered(start, Parameter::f_err), ReadoutOnScreen::No);
     for (const Parameter which : {Parameter::A, Parameter::k, Parameter::v0, Parameter::x0})
         Take(which, Offered(start, which));
     SetTimeStep(Offered(start, Parameter::dt));
@@ -102,12 +102,12 @@ int BoxRight(const StartValues& start) {
 
 }  // namespace
 
-void StartupEntryScreen(const StartValues& start) {
+void StartupEntryScreen(const StartValues& start, GraphsRecords& graphs) {
     // The spring constant's check compares with the start mass.
     for (const Parameter which : {Parameter::m, Parameter::F0, Parameter::a0, Parameter::I0})
         Take(which, Offered(start, which));
     if (start.skipScreen) {
-        TakeStartValues(start);
+        TakeStartValues(start, graphs);
         ResetMotion(gModel.params, gModel.motion);
         return;
     }
@@ -133,7 +133,7 @@ void StartupEntryScreen(const StartValues& start) {
         {TextString(TextId::EigenLine), FormatNumber(gModel.eigenfrequency, "#.###") + " Hz"});
 
     WriteAt(10, kColumn, Text(TextId::ExciterSubscript));
-    SetExciterFrequency(Ask(start, Parameter::f_err), ReadoutOnScreen::No);
+    SetExciterFrequency(graphs, Ask(start, Parameter::f_err), ReadoutOnScreen::No);
     // The coupling is always suspension here, so its amplitude is A.
     for (const Parameter which : {Parameter::A, Parameter::k, Parameter::v0, Parameter::x0})
         Take(which, Ask(start, which));

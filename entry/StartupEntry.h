@@ -6,6 +6,7 @@
 #include <string>
 
 #include "entry/ParameterTable.h"
+#include "graphs/GraphsRecords.h"
 
 // What a lesson's settings give the start-up: the values given (each has
 // passed the checks of typed input by then) and whether the screen is
@@ -18,8 +19,8 @@ struct StartValues {
     bool skipScreen = false;
 };
 // The screen with `start` offered as the defaults (or taken as they stand).
-void StartupEntryScreen(const StartValues& start);
-void ShowData();
+void StartupEntryScreen(const StartValues& start, GraphsRecords& graphs);
+void ShowData(GraphsRecords& graphs);
 
 // The eleven lines of the data box, each ending with the line separator "|";
 // every value rounded to thousandths.

@@ -10,27 +10,20 @@
 #include "model/Oscillator.h"
 #include "platform/Platform.h"
 
-namespace {
-// What the title shows now, so that an unchanged title is not handed to the
-// device again at every plot step.
-GraphKind gShownKind{};
-std::string gShownReadout;
-}  // namespace
-
-void SetExciterFrequency(double hz, ReadoutOnScreen shown) {
+void SetExciterFrequency(GraphsRecords& graphs, double hz, ReadoutOnScreen shown) {
     gModel.params.f_err = hz;
     gModel.motion.omega = kTwoPi * gModel.params.f_err;
     gModel.readouts.exciter = ExciterReadoutText(ToThousandths(gModel.params.f_err));
     if (shown == ReadoutOnScreen::No) return;
     DrawReadouts();
-    ShowLessonTitle(false);
+    ShowLessonTitle(graphs.title, false);
 }
 
-void ShowLessonTitle(bool always) {
-    if (!always && gModel.graphKind == gShownKind && gModel.readouts.exciter == gShownReadout)
+void ShowLessonTitle(ShownTitle& shown, bool always) {
+    if (!always && gModel.graphKind == shown.kind && gModel.readouts.exciter == shown.readout)
         return;
-    gShownKind = gModel.graphKind;
-    gShownReadout = gModel.readouts.exciter;
+    shown.kind = gModel.graphKind;
+    shown.readout = gModel.readouts.exciter;
     SetStatusLine(std::string(GraphKindTitle(gModel.graphKind)) + " \u2013 " +
                   gModel.readouts.exciter);
 }

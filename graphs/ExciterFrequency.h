@@ -1,6 +1,8 @@
 // The one place that changes the exciter frequency f err.
 #pragma once
 
+#include "graphs/GraphsRecords.h"
+
 // Whether the readouts stand on the screen: during and between sweeps they
 // do; before the first sweep (the start-up entry, the lesson's settings)
 // only their text is kept, for the first sweep to draw.
@@ -13,9 +15,10 @@ enum class ReadoutOnScreen { No, Yes };
 // model unrounded; the buttons hand in values on the 0.001 Hz grid. Every path that changes f err goes through
 // here, so the readout and the title always show the frequency the model
 // drives with.
-void SetExciterFrequency(double hz, ReadoutOnScreen shown = ReadoutOnScreen::Yes);
+void SetExciterFrequency(GraphsRecords& graphs, double hz,
+                         ReadoutOnScreen shown = ReadoutOnScreen::Yes);
 
 // The window title: the graph kind and the exciter readout, large enough to
 // read off a projector where the readout in the plot is not. Built anew only
-// when one of them has changed, unless `always`.
-void ShowLessonTitle(bool always);
+// when one of them differs from what `shown` remembers, unless `always`.
+void ShowLessonTitle(ShownTitle& shown, bool always);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "display/Display.h"
+#include "graphs/GraphsRecords.h"
 
 // Reference edges shared by all panels.
 inline constexpr int16_t kPanelLeft = 3;
@@ -47,5 +48,5 @@ int WidthMultiple();
 // The right-hand half of the phase-diagram frame and the whole resonance
 // frame; DrawGraphFrame calls them with colour scheme 2 and the panel
 // pattern selected.
-void DrawPhasePanel();
-void DrawResonanceLayout();
+void DrawPhasePanel(GraphsRecords& graphs);
+void DrawResonanceLayout(GraphsRecords& graphs);

@@ -46,11 +46,11 @@ struct TimePanel {
 };
 
 // Panel, zero line at the new upperAxisRow, label, grid.
-void DrawUpperTimePanel(const TimePanel& p, int16_t axisRow) {
+void DrawUpperTimePanel(GraphsRecords& graphs, const TimePanel& p, int16_t axisRow) {
     ApplyColourScheme(kSchemeFrame);
     DrawPanel(p.left, sy(kPanelTop), p.right, sy(kUpperPanelBottom));
-    gLayout.upperAxisRow = ScaleY(axisRow);
-    DrawZeroLine(p.left, p.right, gLayout.upperAxisRow);
+    graphs.layout.upperAxisRow = ScaleY(axisRow);
+    DrawZeroLine(p.left, p.right, graphs.layout.upperAxisRow);
     PrintAtCell(p.labelRow, p.labelColumn, Text(TextId::TimeLabel));
     DrawGrid(p.left, p.gridSpacing, sy(kUpperPanelBottom), sy(kPanelTop));
 }
@@ -72,54 +72,54 @@ void DrawForceVelocityCaptions() {
 }
 
 // Graph kinds 1 and 2: an upper panel (P or x) over the F/v panel.
-void DrawFullWidthLayout() {
+void DrawFullWidthLayout(GraphsRecords& graphs) {
     const bool power = gModel.graphKind == GraphKind::PowerForceVelocity;
     const int labelColumn = sx(kFullWidthLabelColumn) - kLabelColumnShift;
     const int spacing = sx(kFullWidthGridSpacing);
-    const TimePanel upper{sx(kPanelLeft), gLayout.rightEdge, spacing,
+    const TimePanel upper{sx(kPanelLeft), graphs.layout.rightEdge, spacing,
                           ScaledTextRow(power ? kPowerLabelRow : kDisplacementLabelRow),
                           labelColumn};
-    const TimePanel lower{sx(kPanelLeft), gLayout.rightEdge, spacing, ScaledTextRow(kLowerLabelRow),
-                          labelColumn};
+    const TimePanel lower{sx(kPanelLeft), graphs.layout.rightEdge, spacing,
+                          ScaledTextRow(kLowerLabelRow), labelColumn};
 
-    DrawUpperTimePanel(upper, power ? kPowerAxisRow : kDisplacementAxisRow);
+    DrawUpperTimePanel(graphs, upper, power ? kPowerAxisRow : kDisplacementAxisRow);
     DrawCaption(sx(kCaptionIndent), sy(kUpperCaptionRow),
                 power ? Text(TextId::PowerCaption) : Text(TextId::DisplacementCaption),
                 kSchemeHighlight);
-    DrawLowerTimePanel(lower, gLayout.forceAxisRow);
+    DrawLowerTimePanel(lower, graphs.layout.forceAxisRow);
     DrawForceVelocityCaptions();
 }
 
 // The P panel over the F/v panel, left half (graph kinds 3 and 4).
-void DrawLeftTimePanels() {
+void DrawLeftTimePanels(GraphsRecords& graphs) {
     const int labelColumn = WidthMultiple() * kLeftLabelColumns - kLabelColumnShift;
     const int spacing = sx(kHalfWidthGridSpacing);
-    const TimePanel upper{sx(kPanelLeft), gLayout.leftPanelRight, spacing,
+    const TimePanel upper{sx(kPanelLeft), graphs.layout.leftPanelRight, spacing,
                           ScaledTextRow(kLeftUpperLabelRow), labelColumn};
-    const TimePanel lower{sx(kPanelLeft), gLayout.leftPanelRight, spacing,
+    const TimePanel lower{sx(kPanelLeft), graphs.layout.leftPanelRight, spacing,
                           ScaledTextRow(kLowerLabelRow), labelColumn};
 
-    DrawUpperTimePanel(upper, kPowerAxisRow);
+    DrawUpperTimePanel(graphs, upper, kPowerAxisRow);
     DrawCaption(sx(kCaptionIndent), sy(kUpperCaptionRow), Text(TextId::PowerCaption),
                 kSchemeHighlight);
-    DrawLowerTimePanel(lower, gLayout.forceAxisRow);
+    DrawLowerTimePanel(lower, graphs.layout.forceAxisRow);
     DrawForceVelocityCaptions();
 }
 
 // The x panel over the v panel, right half (graph kind 3).
-void DrawRightTimePanels() {
+void DrawRightTimePanels(GraphsRecords& graphs) {
     const int labelColumn = WidthMultiple() * kRightLabelColumns - kLabelColumnShift;
     const int spacing = sx(kHalfWidthGridSpacing);
-    const int R = gLayout.rightPanelLeft;
-    const TimePanel upper{R, gLayout.rightEdge, spacing, ScaledTextRow(kRightUpperLabelRow),
+    const int R = graphs.layout.rightPanelLeft;
+    const TimePanel upper{R, graphs.layout.rightEdge, spacing, ScaledTextRow(kRightUpperLabelRow),
                           labelColumn};
-    const TimePanel lower{R, gLayout.rightEdge, spacing, ScaledTextRow(kLowerLabelRow),
+    const TimePanel lower{R, graphs.layout.rightEdge, spacing, ScaledTextRow(kLowerLabelRow),
                           labelColumn};
 
-    DrawUpperTimePanel(upper, kDisplacementAxisRow);
+    DrawUpperTimePanel(graphs, upper, kDisplacementAxisRow);
     DrawCaption(sx(kCaptionIndent) + R, sy(kUpperCaptionRow), Text(TextId::DisplacementCaption),
                 kSchemeFrame);
-    DrawLowerTimePanel(lower, gLayout.rightAxisRow);
+    DrawLowerTimePanel(lower, graphs.layout.rightAxisRow);
     DrawCaption(sx(kCaptionIndent) + R, sy(kLowerCaptionRow), Text(TextId::RightVelocityCaption),
                 kSchemeVelocity);
     ApplyColourScheme(kSchemeFrame);
@@ -180,7 +180,7 @@ void ClearDrawingArea() {
     ApplyColourScheme(kSchemeFrame);
 }
 
-void DrawGraphFrame() {
+void DrawGraphFrame(GraphsRecords& graphs) {
     // The whole screen below the menu bar: a zero line clicked onto the bar
     // must not be drawn there.
     SetClip(0, MenuBarHeight(), gDisplay.ScreenWidth, gDisplay.ScreenHeight - MenuBarHeight());
@@ -190,18 +190,18 @@ void DrawGraphFrame() {
     switch (gModel.graphKind) {
         case GraphKind::PowerForceVelocity:
         case GraphKind::DisplacementForceVelocity:
-            DrawFullWidthLayout();
+            DrawFullWidthLayout(graphs);
             break;
         case GraphKind::PowerAndDisplacement:
-            DrawLeftTimePanels();
-            DrawRightTimePanels();
+            DrawLeftTimePanels(graphs);
+            DrawRightTimePanels(graphs);
             break;
         case GraphKind::PhaseDiagram:
-            DrawLeftTimePanels();
-            DrawPhasePanel();
+            DrawLeftTimePanels(graphs);
+            DrawPhasePanel(graphs);
             break;
         case GraphKind::ResonanceCurve:
-            DrawResonanceLayout();
+            DrawResonanceLayout(graphs);
             break;
         default:
             break;  // an unknown kind leaves the cleared area empty

@@ -1,5 +1,7 @@
 // The empty frames of every graph kind.
 #pragma once
 
+#include "graphs/GraphsRecords.h"
+
 void ClearDrawingArea();
-void DrawGraphFrame();
+void DrawGraphFrame(GraphsRecords& graphs);

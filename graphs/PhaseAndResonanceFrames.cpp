@@ -38,15 +38,15 @@ constexpr CaptionPoint kRunCaptionAt{5, 16};
 
 }  // namespace
 
-void DrawPhasePanel() {
-    const int R = gLayout.rightPanelLeft;
-    const int E = gLayout.rightEdge;
+void DrawPhasePanel(GraphsRecords& graphs) {
+    const int R = graphs.layout.rightPanelLeft;
+    const int E = graphs.layout.rightEdge;
     ApplyColourScheme(kSchemeFrame);
     DrawPanel(R, sy(kPanelTop), E, sy(kPanelBottom));
-    gLayout.upperAxisRow = ScaleY(kPhaseAxisRow);
-    gLayout.phaseAxisColumn = static_cast<int16_t>(sx(kRefPhaseAxisColumn));
-    const int column = gLayout.phaseAxisColumn;
-    DrawZeroLine(R, E, gLayout.upperAxisRow);
+    graphs.layout.upperAxisRow = ScaleY(kPhaseAxisRow);
+    graphs.layout.phaseAxisColumn = static_cast<int16_t>(sx(kRefPhaseAxisColumn));
+    const int column = graphs.layout.phaseAxisColumn;
+    DrawZeroLine(R, E, graphs.layout.upperAxisRow);
     DrawLine(column, sy(kPanelTop), column, sy(kPanelBottom));
 
     const bool wide = WidthMultiple() > 1;
@@ -59,19 +59,19 @@ void DrawPhasePanel() {
     ApplyColourScheme(kSchemeFrame);
 }
 
-void DrawResonanceLayout() {
-    DrawDisplacementPanel();
-    gLayout.rightPanelLeft = static_cast<int16_t>(sx(kRefRightPanelLeft));
-    const int R = gLayout.rightPanelLeft;
-    const int E = gLayout.rightEdge;
+void DrawResonanceLayout(GraphsRecords& graphs) {
+    DrawDisplacementPanel(graphs);
+    graphs.layout.rightPanelLeft = static_cast<int16_t>(sx(kRefRightPanelLeft));
+    const int R = graphs.layout.rightPanelLeft;
+    const int E = graphs.layout.rightEdge;
 
     ApplyColourScheme(kSchemeFrame);
     DrawPanel(R, sy(kPanelTop), E, sy(kPanelBottom));
-    DrawZeroLine(R, E, gLayout.upperAxisRow);
+    DrawZeroLine(R, E, graphs.layout.upperAxisRow);
     DrawGrid(R, sx(kHalfWidthGridSpacing), sy(kPanelBottom), sy(kPanelTop));
     // The frequency axis maps f to R + f * hzScale; a marker off the panel
     // (f0 above 0.308 Hz) is still drawn and left to the screen's clipping.
-    const double markerColumn = R + gModel.eigenfrequency * gLayout.hzScale;
+    const double markerColumn = R + gModel.eigenfrequency * graphs.layout.hzScale;
     DrawCaption(sx(kAmplitudeCaptionAt.x) + R, sy(kAmplitudeCaptionAt.y),
                 Text(TextId::AmplitudeCaption), kSchemeFrame);
     DrawCaption(
@@ -81,7 +81,7 @@ void DrawResonanceLayout() {
 
     ApplyColourScheme(kSchemeVelocity);
     const int x = ToScreenCoord(markerColumn);
-    const int bottom = ToScreenCoord(gLayout.upperAxisRow);
+    const int bottom = ToScreenCoord(graphs.layout.upperAxisRow);
     DrawLine(x, bottom, x, sy(kPanelTop));
     // A one-pixel black line on the checkerboard of the monochrome panels is
     // hardly seen: there the marker is three pixels wide, solid.
@@ -94,13 +94,13 @@ void DrawResonanceLayout() {
 
 // Drawn in the colours and pattern in force: within a full frame those of
 // the panels, after a resonance run those the resonance plotting leaves.
-void DrawDisplacementPanel() {
-    gLayout.leftPanelRight = static_cast<int16_t>(sx(kRefLeftPanelRight));
+void DrawDisplacementPanel(GraphsRecords& graphs) {
+    graphs.layout.leftPanelRight = static_cast<int16_t>(sx(kRefLeftPanelRight));
     const int left = sx(kPanelLeft);
-    const int L = gLayout.leftPanelRight;
+    const int L = graphs.layout.leftPanelRight;
     DrawPanel(left, sy(kPanelTop), L, sy(kPanelBottom));
-    gLayout.upperAxisRow = ScaleY(kResonanceAxisRow);
-    DrawZeroLine(left, L, gLayout.upperAxisRow);
+    graphs.layout.upperAxisRow = ScaleY(kResonanceAxisRow);
+    DrawZeroLine(left, L, graphs.layout.upperAxisRow);
     PrintAtCell(ScaledTextRow(kRunLabelRow), WidthMultiple() * kRunLabelColumns - 3,
                 Text(TextId::RunTimeLabel));
     DrawGrid(left, sx(kHalfWidthGridSpacing), sy(kPanelBottom), sy(kPanelTop));

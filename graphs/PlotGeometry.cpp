@@ -71,35 +71,35 @@ int16_t PreviousColumn() {
     return ToScreenCoord(gModel.sweep.previousColumn);
 }
 
-void DrawPowerStroke(int16_t c, int16_t powerRow) {
-    DrawLine(c, ToScreenCoord(gLayout.upperAxisRow) - 1, c, powerRow);
+void DrawPowerStroke(GraphsRecords& graphs, int16_t c, int16_t powerRow) {
+    DrawLine(c, ToScreenCoord(graphs.layout.upperAxisRow) - 1, c, powerRow);
 }
 
-int16_t DrawForceAndVelocity(const PlotQuantities& q, int right) {
+int16_t DrawForceAndVelocity(GraphsRecords& graphs, const PlotQuantities& q, int right) {
     const int16_t c = CurrentColumn();
     const int16_t cp = PreviousColumn();
-    const double axis = gLayout.forceAxisRow;
+    const double axis = graphs.layout.forceAxisRow;
     ApplyColourScheme(kSchemeForce);
     const int16_t forceRow = RowBelow(axis, kForceScale * q.forcePerMass);
     ClipBand(sx(kCurveLeft), axis, right);
-    DrawLine(cp, gPlot.previousForceRow, c, forceRow);
+    DrawLine(cp, graphs.plot.previousForceRow, c, forceRow);
     ApplyColourScheme(kSchemeVelocity);
     const int16_t velocityRow = RowBelow(axis, kVelocityScale * q.v);
-    DrawLine(cp, gPlot.previousVelocityRow, c, velocityRow);
-    gPlot.previousForceRow = forceRow;
+    DrawLine(cp, graphs.plot.previousVelocityRow, c, velocityRow);
+    graphs.plot.previousForceRow = forceRow;
     return velocityRow;
 }
 
-void DrawPowerCurve(const PlotQuantities& q, int right) {
+void DrawPowerCurve(GraphsRecords& graphs, const PlotQuantities& q, int right) {
     const int16_t c = CurrentColumn();
-    const int16_t powerRow = RowAbove(gLayout.upperAxisRow, kPowerScale * q.powerPerMass);
+    const int16_t powerRow = RowAbove(graphs.layout.upperAxisRow, kPowerScale * q.powerPerMass);
     ClipUpperPanel(sx(kCurveLeft), right);
     // The strokes fill the areas where the oscillator takes up energy.
     if (q.takesUpEnergy) {
         ApplyColourScheme(kSchemeVelocity);
-        DrawPowerStroke(c, powerRow);
+        DrawPowerStroke(graphs, c, powerRow);
     }
     ApplyColourScheme(kSchemePower);
-    DrawLine(PreviousColumn(), gPlot.previousPowerRow, c, powerRow);
-    gPlot.previousPowerRow = powerRow;
+    DrawLine(PreviousColumn(), graphs.plot.previousPowerRow, c, powerRow);
+    graphs.plot.previousPowerRow = powerRow;
 }

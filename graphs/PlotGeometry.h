@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "display/Display.h"
+#include "graphs/GraphsRecords.h"
 
 // What the plot reads from the model after a step.
 struct PlotQuantities {
@@ -43,7 +44,7 @@ int16_t PreviousColumn();
 
 // Vertical stroke in column c from one row above the upper zero line to the
 // power curve, drawn where the oscillator takes up energy.
-void DrawPowerStroke(int16_t c, int16_t powerRow);
+void DrawPowerStroke(GraphsRecords& graphs, int16_t c, int16_t powerRow);
 
 // Where each curve starts and where its clip rectangles begin.
 constexpr int16_t kCurveLeft = 4;
@@ -63,19 +64,7 @@ constexpr double kPhaseScale = 0.7;
 // The force and velocity lines of the lower (left) band, from sx(4) to
 // `right`; stores previousForceRow and returns the new velocity row (the
 // caller stores it).
-int16_t DrawForceAndVelocity(const PlotQuantities& q, int right);
+int16_t DrawForceAndVelocity(GraphsRecords& graphs, const PlotQuantities& q, int right);
 // The power strokes and the power curve on the upper zero line, clipped to
 // the upper panel from sx(4) to `right`; stores previousPowerRow.
-void DrawPowerCurve(const PlotQuantities& q, int right);
-
-// Where each curve ended at the previous plot step: its next segment starts
-// there. Lives on across sweeps and graph kinds.
-struct PlotMemory {
-    int16_t previousForceRow = 0;
-    int16_t previousVelocityRow = 0;
-    int16_t previousPowerRow = 0;
-    int16_t previousDisplacementRow = 0;   // graph kind 4: last phase column (0: do not join)
-    int16_t previousRightVelocityRow = 0;  // graph kind 4: last phase row
-};
-
-extern PlotMemory gPlot;
+void DrawPowerCurve(GraphsRecords& graphs, const PlotQuantities& q, int right);

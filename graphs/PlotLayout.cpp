@@ -6,23 +6,21 @@
 
 #include "display/Display.h"
 
-PlotLayout gLayout;
-
 namespace {
 // Until a frame sets it: the zero line of the displacement panel of the
 // start-up graph kind.
 constexpr int16_t kStartUpperAxisRow = 50;
 }  // namespace
 
-void InitPlotLayout() {
-    gLayout.rightEdge = static_cast<int16_t>(sx(kRefRightEdge));
-    gLayout.leftPanelRight = static_cast<int16_t>(sx(kRefLeftPanelRight));
-    gLayout.rightPanelLeft = static_cast<int16_t>(sx(kRefRightPanelLeft));
-    gLayout.upperAxisRow = ScaleY(kStartUpperAxisRow);
-    gLayout.forceAxisRow = ScaleY(kRefLowerAxisRow);
-    gLayout.rightAxisRow = ScaleY(kRefLowerAxisRow);
-    gLayout.phaseAxisColumn = static_cast<int16_t>(sx(kRefPhaseAxisColumn));
-    gLayout.hzScale = ScaleX(kRefHzScale);
+void InitPlotLayout(PlotLayout& layout) {
+    layout.rightEdge = static_cast<int16_t>(sx(kRefRightEdge));
+    layout.leftPanelRight = static_cast<int16_t>(sx(kRefLeftPanelRight));
+    layout.rightPanelLeft = static_cast<int16_t>(sx(kRefRightPanelLeft));
+    layout.upperAxisRow = ScaleY(kStartUpperAxisRow);
+    layout.forceAxisRow = ScaleY(kRefLowerAxisRow);
+    layout.rightAxisRow = ScaleY(kRefLowerAxisRow);
+    layout.phaseAxisColumn = static_cast<int16_t>(sx(kRefPhaseAxisColumn));
+    layout.hzScale = ScaleX(kRefHzScale);
 }
 
 int16_t ToScreenCoord(double value) {

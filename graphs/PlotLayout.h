@@ -24,10 +24,8 @@ struct PlotLayout {
     double hzScale = 0;          // sx(500) pixels per hertz
 };
 
-extern PlotLayout gLayout;
-
 // Sets the layout from the display profile (once, after the display is chosen).
-void InitPlotLayout();
+void InitPlotLayout(PlotLayout& layout);
 
 // Converts a real to a 16-bit screen coordinate, truncating toward zero.
 // Values beyond the range clamp to its ends; NaN goes to the far end

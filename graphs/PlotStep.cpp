@@ -16,54 +16,52 @@
 #include "model/SweepState.h"
 #include "platform/Platform.h"
 
-PlotMemory gPlot;
-
 namespace {
 // The resonance display shows x at one reference unit per unit.
 constexpr double kResonanceDisplacementScale = 1.0;
 
 // Graph kinds 1 and 2: F and v below, P or x above, across the full width.
-void PlotFullWidthStep() {
+void PlotFullWidthStep(GraphsRecords& graphs) {
     const PlotQuantities q = ReadPlotQuantities();
-    const int right = gLayout.rightEdge;
-    gPlot.previousVelocityRow = DrawForceAndVelocity(q, right);
+    const int right = graphs.layout.rightEdge;
+    graphs.plot.previousVelocityRow = DrawForceAndVelocity(graphs, q, right);
     if (gModel.graphKind == GraphKind::PowerForceVelocity) {
-        DrawPowerCurve(q, right);
+        DrawPowerCurve(graphs, q, right);
     } else {
         ClipUpperPanel(sx(kCurveLeft), right);
         ApplyColourScheme(kSchemePower);
-        const int16_t row = RowBelow(gLayout.upperAxisRow, kDisplacementScale * q.x);
-        DrawLine(PreviousColumn(), gPlot.previousDisplacementRow, CurrentColumn(), row);
-        gPlot.previousDisplacementRow = row;
+        const int16_t row = RowBelow(graphs.layout.upperAxisRow, kDisplacementScale * q.x);
+        DrawLine(PreviousColumn(), graphs.plot.previousDisplacementRow, CurrentColumn(), row);
+        graphs.plot.previousDisplacementRow = row;
     }
     ApplyColourScheme(kSchemeForce);
 }
 
 // Graph kind 5: x against time in the left panel during a resonance run.
-void PlotResonanceStep() {
+void PlotResonanceStep(GraphsRecords& graphs) {
     const PlotQuantities q = ReadPlotQuantities();
     ApplyColourScheme(kSchemeForce);
-    ClipFullHeight(sx(kCurveLeft), gLayout.leftPanelRight - 1);
-    const int16_t row = RowBelow(gLayout.upperAxisRow, kResonanceDisplacementScale * q.x);
-    DrawLine(PreviousColumn(), gPlot.previousDisplacementRow, CurrentColumn(), row);
-    gPlot.previousDisplacementRow = row;
+    ClipFullHeight(sx(kCurveLeft), graphs.layout.leftPanelRight - 1);
+    const int16_t row = RowBelow(graphs.layout.upperAxisRow, kResonanceDisplacementScale * q.x);
+    DrawLine(PreviousColumn(), graphs.plot.previousDisplacementRow, CurrentColumn(), row);
+    graphs.plot.previousDisplacementRow = row;
 }
 }  // namespace
 
-void PlotStep() {
+void PlotStep(GraphsRecords& graphs) {
     switch (gModel.graphKind) {
         case GraphKind::PowerForceVelocity:
         case GraphKind::DisplacementForceVelocity:
-            PlotFullWidthStep();
+            PlotFullWidthStep(graphs);
             break;
         case GraphKind::PowerAndDisplacement:
-            PlotPowerAndDisplacementStep();
+            PlotPowerAndDisplacementStep(graphs);
             break;
         case GraphKind::PhaseDiagram:
-            PlotPhaseDiagramStep();
+            PlotPhaseDiagramStep(graphs);
             break;
         case GraphKind::ResonanceCurve:
-            PlotResonanceStep();
+            PlotResonanceStep(graphs);
             break;
         default:
             break;  // no such layout: nothing to draw

@@ -3,4 +3,4 @@
 
 #include "graphs/PlotGeometry.h"
 
-void PlotStep();
+void PlotStep(GraphsRecords& graphs);

@@ -1,7 +1,9 @@
 // The displacement panel of the resonance layout and the live readouts.
 #pragma once
 
-void DrawDisplacementPanel();
+#include "graphs/GraphsRecords.h"
+
+void DrawDisplacementPanel(GraphsRecords& graphs);
 void DrawReadouts();
 // A window whose lower frame cuts through a readout's cells would leave the
 // lower part of its glyphs showing beneath it: that part is blanked in the

@@ -18,58 +18,59 @@ constexpr int16_t kDisplacementAxisRow = 50;
 constexpr int16_t kPhaseAxisRow = 90;
 
 // The left half of both layouts: F and v below, P above.
-int16_t PlotLeftHalf(const PlotQuantities& q) {
-    gLayout.upperAxisRow = sy(kPowerAxisRow);
-    const int right = gLayout.leftPanelRight - 1;
-    const int16_t velocityRow = DrawForceAndVelocity(q, right);
-    DrawPowerCurve(q, right);
+int16_t PlotLeftHalf(GraphsRecords& graphs, const PlotQuantities& q) {
+    graphs.layout.upperAxisRow = sy(kPowerAxisRow);
+    const int right = graphs.layout.leftPanelRight - 1;
+    const int16_t velocityRow = DrawForceAndVelocity(graphs, q, right);
+    DrawPowerCurve(graphs, q, right);
     return velocityRow;
 }
 }  // namespace
 
-void PlotPowerAndDisplacementStep() {
+void PlotPowerAndDisplacementStep(GraphsRecords& graphs) {
     const PlotQuantities q = ReadPlotQuantities();
-    const int16_t velocityRow = PlotLeftHalf(q);
+    const int16_t velocityRow = PlotLeftHalf(graphs, q);
 
     // The right-hand graphs run at the same time offset as the left ones.
-    gModel.sweep.rightColumn = gLayout.rightPanelLeft + gModel.sweep.column - sx(kCurveLeft);
+    gModel.sweep.rightColumn = graphs.layout.rightPanelLeft + gModel.sweep.column - sx(kCurveLeft);
     // No join across the start of a new sweep (the previous right column then
     // lies further right) or from a column left of the right panel.
     const bool join = gModel.sweep.previousRightColumn < gModel.sweep.rightColumn &&
-                      gLayout.rightPanelLeft < gModel.sweep.previousRightColumn;
+                      graphs.layout.rightPanelLeft < gModel.sweep.previousRightColumn;
     const int16_t from = ToScreenCoord(gModel.sweep.previousRightColumn);
     const int16_t to = ToScreenCoord(gModel.sweep.rightColumn);
 
     ApplyColourScheme(kSchemeVelocity);
-    const int16_t rightVelocityRow = RowBelow(gLayout.rightAxisRow, kVelocityScale * q.v);
-    ClipBand(gLayout.rightPanelLeft, gLayout.rightAxisRow, gLayout.rightEdge);
-    if (join) DrawLine(from, gPlot.previousRightVelocityRow, to, rightVelocityRow);
-    gPlot.previousRightVelocityRow = rightVelocityRow;
-    gPlot.previousVelocityRow = velocityRow;
+    const int16_t rightVelocityRow = RowBelow(graphs.layout.rightAxisRow, kVelocityScale * q.v);
+    ClipBand(graphs.layout.rightPanelLeft, graphs.layout.rightAxisRow, graphs.layout.rightEdge);
+    if (join) DrawLine(from, graphs.plot.previousRightVelocityRow, to, rightVelocityRow);
+    graphs.plot.previousRightVelocityRow = rightVelocityRow;
+    graphs.plot.previousVelocityRow = velocityRow;
 
     ApplyColourScheme(kSchemeForce);
-    gLayout.upperAxisRow = sy(kDisplacementAxisRow);
-    const int16_t displacementRow = RowBelow(gLayout.upperAxisRow, kDisplacementScale * q.x);
-    ClipUpperPanel(gLayout.rightPanelLeft, gLayout.rightEdge);
-    if (join) DrawLine(from, gPlot.previousDisplacementRow, to, displacementRow);
-    gPlot.previousDisplacementRow = displacementRow;
+    graphs.layout.upperAxisRow = sy(kDisplacementAxisRow);
+    const int16_t displacementRow = RowBelow(graphs.layout.upperAxisRow, kDisplacementScale * q.x);
+    ClipUpperPanel(graphs.layout.rightPanelLeft, graphs.layout.rightEdge);
+    if (join) DrawLine(from, graphs.plot.previousDisplacementRow, to, displacementRow);
+    graphs.plot.previousDisplacementRow = displacementRow;
 }
 
-void PlotPhaseDiagramStep() {
+void PlotPhaseDiagramStep(GraphsRecords& graphs) {
     const PlotQuantities q = ReadPlotQuantities();
-    const int16_t velocityRow = PlotLeftHalf(q);
+    const int16_t velocityRow = PlotLeftHalf(graphs, q);
 
     // The phase point: x to the right, the mid-step velocity downward. In
     // this layout the displacement and right-velocity memories hold the last
     // phase point; a column of 0 or less means "do not join".
-    gLayout.upperAxisRow = sy(kPhaseAxisRow);
-    const int16_t column = ColumnRightOf(gLayout.phaseAxisColumn, kPhaseScale * q.x);
-    const int16_t row = RowBelow(gLayout.upperAxisRow, kPhaseScale * q.vMid);
+    graphs.layout.upperAxisRow = sy(kPhaseAxisRow);
+    const int16_t column = ColumnRightOf(graphs.layout.phaseAxisColumn, kPhaseScale * q.x);
+    const int16_t row = RowBelow(graphs.layout.upperAxisRow, kPhaseScale * q.vMid);
     ApplyColourScheme(kSchemeForce);
-    ClipFullHeight(gLayout.rightPanelLeft, gLayout.rightEdge);
-    if (gPlot.previousDisplacementRow > 0)
-        DrawLine(gPlot.previousDisplacementRow, gPlot.previousRightVelocityRow, column, row);
-    gPlot.previousRightVelocityRow = row;
-    gPlot.previousVelocityRow = velocityRow;
-    gPlot.previousDisplacementRow = column;
+    ClipFullHeight(graphs.layout.rightPanelLeft, graphs.layout.rightEdge);
+    if (graphs.plot.previousDisplacementRow > 0)
+        DrawLine(graphs.plot.previousDisplacementRow, graphs.plot.previousRightVelocityRow, column,
+                 row);
+    graphs.plot.previousRightVelocityRow = row;
+    graphs.plot.previousVelocityRow = velocityRow;
+    graphs.plot.previousDisplacementRow = column;
 }

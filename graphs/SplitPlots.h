@@ -2,5 +2,7 @@
 // graphs, and power with the phase diagram.
 #pragma once
 
-void PlotPowerAndDisplacementStep();
-void PlotPhaseDiagramStep();
+#include "graphs/GraphsRecords.h"
+
+void PlotPowerAndDisplacementStep(GraphsRecords& graphs);
+void PlotPhaseDiagramStep(GraphsRecords& graphs);

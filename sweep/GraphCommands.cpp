@@ -46,25 +46,25 @@ std::optional<MouseState> WaitForClick(Usable usable) {
 }
 }  // namespace
 
-void SelectGraphKind(GraphKind kind) {
+void SelectGraphKind(GraphsRecords& graphs, GraphKind kind) {
     const GraphKind before = gModel.graphKind;
     gModel.graphKind = kind;
     SetTimeStep(kTimeGraphStep);
-    if (gModel.graphKind != before) DrawGraphFrame();
+    if (gModel.graphKind != before) DrawGraphFrame(graphs);
 }
 
-void GrafikAfterSteps(GraphKind before) {
+void GrafikAfterSteps(GraphsRecords& graphs, GraphKind before) {
     if (gModel.graphKind != before) {
-        RestoreNormalView();
+        RestoreNormalView(graphs);
         gModel.motion.t = 0;
     }
     if (gModel.graphKind > GraphKind::DisplacementForceVelocity)
-        gModel.sweep.sweepEndColumn = gLayout.leftPanelRight;
+        gModel.sweep.sweepEndColumn = graphs.layout.leftPanelRight;
     if (gModel.graphKind < GraphKind::PowerAndDisplacement)
         gModel.sweep.sweepEndColumn = static_cast<int16_t>(sx(kRefRightEdge));
 }
 
-void ChooseTimeWindow() {
+void ChooseTimeWindow(GraphsRecords& graphs) {
     const double before = gModel.params.dt;
     // A click at column 0 or left of it would give a time step of 0 or
     // below, which the model cannot use: it is ignored.
@@ -84,10 +84,10 @@ void ChooseTimeWindow() {
     gModel.params.timeFactor = factor;
     gModel.params.dt = gModel.params.dt_base * gModel.params.timeFactor;
     ResetMotion(gModel.params, gModel.motion);
-    if (gModel.params.dt != before) ResetSweep();
+    if (gModel.params.dt != before) ResetSweep(graphs);
 }
 
-void ChooseAxisRow(SweepControl& c) {
+void ChooseAxisRow(GraphsRecords& graphs, SweepControl& c) {
     const std::optional<MouseState> chosen = WaitForClick([](const MouseState&) { return true; });
     if (!chosen) return;
     const MouseState click = *chosen;
@@ -96,27 +96,27 @@ void ChooseAxisRow(SweepControl& c) {
     c.lastAxisClickRow = row;
     if (gModel.graphKind >= GraphKind::PowerAndDisplacement &&
         gModel.graphKind <= GraphKind::ResonanceCurve) {
-        if (click.x < gLayout.leftPanelRight)
-            gLayout.forceAxisRow = row;
+        if (click.x < graphs.layout.leftPanelRight)
+            graphs.layout.forceAxisRow = row;
         else
-            gLayout.rightAxisRow = row;
+            graphs.layout.rightAxisRow = row;
     } else if (gModel.graphKind == GraphKind::PowerForceVelocity ||
                gModel.graphKind == GraphKind::DisplacementForceVelocity) {
-        gLayout.forceAxisRow = row;
+        graphs.layout.forceAxisRow = row;
     }
-    ResetSweep();
+    ResetSweep(graphs);
 }
 
-void RestoreNormalView() {
+void RestoreNormalView(GraphsRecords& graphs) {
     gModel.params.timeFactor = 1.0;
     gModel.params.dt = gModel.params.dt_base;
-    gLayout.forceAxisRow = sy(kRefLowerAxisRow);
-    gLayout.rightAxisRow = sy(kRefLowerAxisRow);
+    graphs.layout.forceAxisRow = sy(kRefLowerAxisRow);
+    graphs.layout.rightAxisRow = sy(kRefLowerAxisRow);
     ResetMotion(gModel.params, gModel.motion);
-    ResetSweep();
+    ResetSweep(graphs);
 }
 
-void ClearScreen() {
+void ClearScreen(GraphsRecords& graphs) {
     ClearWindow(CurrentWindow());
-    DrawGraphFrame();
+    DrawGraphFrame(graphs);
 }

@@ -43,21 +43,21 @@ constexpr ColourRole kSchemeCurve = ColourRole::Curve;
 constexpr ColourRole kSchemeNormal = ColourRole::Frame;
 }  // namespace
 
-void StartResonanceCurve(ResonanceMemory& r) {
+void StartResonanceCurve(ResonanceMemory& r, GraphsRecords& graphs) {
     // The sweep that follows shows it.
-    SetExciterFrequency(kFirstFrequency, ReadoutOnScreen::No);
+    SetExciterFrequency(graphs, kFirstFrequency, ReadoutOnScreen::No);
     gModel.params.timeFactor = kResonanceTimeFactor;
     SetTimeStep(kResonanceTimeStep);
     gModel.params.dt = gModel.params.dt_base * gModel.params.timeFactor;
     ResetMotion(gModel.params, gModel.motion);
     const GraphKind before = gModel.graphKind;
     gModel.graphKind = GraphKind::ResonanceCurve;
-    if (gModel.graphKind != before) ResetSweep();
+    if (gModel.graphKind != before) ResetSweep(graphs);
     r.previousResonanceRow = 0;
     ClearResonancePoints(gModel.measured);
 }
 
-void MeasureResonancePoint(ResonanceMemory& r, MeasuredAt when) {
+void MeasureResonancePoint(ResonanceMemory& r, GraphsRecords& graphs, MeasuredAt when) {
     r.resonanceAmplitude = 0;
     // Every model step also moves the sweep on by one column step.
     double column = gModel.sweep.column;
@@ -69,16 +69,17 @@ void MeasureResonancePoint(ResonanceMemory& r, MeasuredAt when) {
                          run.runTime);  // for the data export
     DescribeResonancePoint(ExciterReadoutText(ToThousandths(gModel.params.f_err)),
                            r.resonanceAmplitude);
-    const double resonanceColumn = gLayout.rightPanelLeft + gModel.params.f_err * gLayout.hzScale;
-    const int16_t resonanceRow = RowAbove(gLayout.upperAxisRow, r.resonanceAmplitude);
+    const double resonanceColumn =
+        graphs.layout.rightPanelLeft + gModel.params.f_err * graphs.layout.hzScale;
+    const int16_t resonanceRow = RowAbove(graphs.layout.upperAxisRow, r.resonanceAmplitude);
 
     ApplyColourScheme(kSchemeCurve);
-    SetClip(gLayout.rightPanelLeft, sy(kPanelTop) + gDisplay.WorkAreaTop, gLayout.rightEdge,
-            sy(kClipHeight));
+    SetClip(graphs.layout.rightPanelLeft, sy(kPanelTop) + gDisplay.WorkAreaTop,
+            graphs.layout.rightEdge, sy(kClipHeight));
     SetFillPattern(kSolidFill);  // a wide line is drawn as a filled shape
     SetLineWidth(kThickLine);
     if (r.previousResonanceColumn < resonanceColumn &&
-        kJoinLimitHz * gLayout.hzScale < resonanceColumn) {
+        kJoinLimitHz * graphs.layout.hzScale < resonanceColumn) {
         DrawLine(ToScreenCoord(r.previousResonanceColumn), r.previousResonanceRow,
                  ToScreenCoord(resonanceColumn), resonanceRow);
     }
@@ -94,6 +95,6 @@ void MeasureResonancePoint(ResonanceMemory& r, MeasuredAt when) {
     SetLineWidth(kThinLine);
     // The " Weiter ?" after a point still shows the frequency it was measured
     // at, beside the point; the raised one shows as the sweep goes on.
-    SetExciterFrequency(gModel.params.f_err + kFrequencyIncrement, ReadoutOnScreen::No);
+    SetExciterFrequency(graphs, gModel.params.f_err + kFrequencyIncrement, ReadoutOnScreen::No);
     ResetMotion(gModel.params, gModel.motion);
 }

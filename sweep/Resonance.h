@@ -1,11 +1,13 @@
 // The resonance curve, measured point by point.
 #pragma once
 
+#include "graphs/GraphsRecords.h"
 #include "sweep/SweepControl.h"
 
 #include "model/MeasuredData.h"
 
-void StartResonanceCurve(ResonanceMemory& r);
+void StartResonanceCurve(ResonanceMemory& r, GraphsRecords& graphs);
 // Measures, draws and records one point and moves on to the next frequency;
 // `when` is recorded with the point.
-void MeasureResonancePoint(ResonanceMemory& r, MeasuredAt when = MeasuredAt::SweepEnd);
+void MeasureResonancePoint(ResonanceMemory& r, GraphsRecords& graphs,
+                           MeasuredAt when = MeasuredAt::SweepEnd);

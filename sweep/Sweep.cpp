@@ -119,9 +119,9 @@ void SweepEndPrompt(SweepControl& c) {
 
 }  // namespace
 
-void RunSweep(SweepControl& c) {
+void RunSweep(SweepControl& c, GraphsRecords& graphs) {
     UpdateFrequencyReadouts(gModel.readouts, gModel.params.f_err, gModel.eigenfrequency);
-    ShowLessonTitle(true);
+    ShowLessonTitle(graphs.title, true);
     DescribeSweepStart(GraphKindTitle(gModel.graphKind));
     c.lastSweepMouse = -1;
     DrawReadouts();
@@ -142,9 +142,9 @@ void RunSweep(SweepControl& c) {
             // Each drawn plot step is one row of the data export.
             RecordSweepRow(gModel.measured, gModel.sweep.column, gModel.params, gModel.motion,
                            gModel.graphKind);
-            PlotStep();
+            PlotStep(graphs);
             SoundForPlotStep(c.sound);
-            HandleSweepMouse(c);
+            HandleSweepMouse(c, graphs);
             if (c.quitChosen) break;
         }
         gModel.sweep.previousColumn = gModel.sweep.column;
@@ -153,17 +153,17 @@ void RunSweep(SweepControl& c) {
     if (gModel.graphKind >= GraphKind::PowerForceVelocity &&
         gModel.graphKind <= GraphKind::PhaseDiagram) {
         SweepEndPrompt(c);
-        DrawGraphFrame();
+        DrawGraphFrame(graphs);
     } else if (gModel.graphKind == GraphKind::ResonanceCurve) {
-        MeasureResonancePoint(c.resonance, MeasuredAt::SweepEnd);
+        MeasureResonancePoint(c.resonance, graphs, MeasuredAt::SweepEnd);
         SweepEndPrompt(c);
-        DrawDisplacementPanel();
+        DrawDisplacementPanel(graphs);
     }
     c.resonance.resonanceAmplitude = 0;
     DrawReadouts();
 }
 
-void HandleSweepMouse(SweepControl& c) {
+void HandleSweepMouse(SweepControl& c, GraphsRecords& graphs) {
     const int read = ReadCountedMouse(c);
     const int mouse = CountedButtons(c, read);
     const int held = c.keyButtons | (MiddlePressBegins(c, read) ? kButtonLeft | kButtonRight : 0);
@@ -171,24 +171,24 @@ void HandleSweepMouse(SweepControl& c) {
     // The frequency itself is kept in thousandths, not only its readout.
     bool frequencyChanged = false;
     if (SweepButtons(mouse, held) == kButtonLeft) {
-        SetExciterFrequency(ToThousandths(gModel.params.f_err + kFrequencyStep));
+        SetExciterFrequency(graphs, ToThousandths(gModel.params.f_err + kFrequencyStep));
         frequencyChanged = true;
         Pause(kFrequencyPauseTicks);
     }
     if (SweepButtons(ReadSweepMouse(c), held) == kButtonRight) {
-        SetExciterFrequency(ToThousandths(gModel.params.f_err - kFrequencyStep));
+        SetExciterFrequency(graphs, ToThousandths(gModel.params.f_err - kFrequencyStep));
         frequencyChanged = true;
         Pause(kFrequencyPauseTicks);
     }
     if (SweepButtons(ReadSweepMouse(c), held) == (kButtonLeft | kButtonRight)) {
         Pause(kMeasurePauseTicks);
-        MeasureResonancePoint(c.resonance, MeasuredAt::DuringSweep);
+        MeasureResonancePoint(c.resonance, graphs, MeasuredAt::DuringSweep);
     }
     HoldSweepKey(c, MenuBarPoll());
     // A plot step without a change lets the readouts' description catch up.
     if (!frequencyChanged) ReadoutsSettled();
     // A GRAFIK command from the poll may have changed the graph kind.
-    ShowLessonTitle(false);
+    ShowLessonTitle(graphs.title, false);
 }
 
 void HoldSweepKey(SweepControl& c, const std::string& key) {
@@ -210,10 +210,10 @@ void PassPromptAnswer(SweepControl& c, const std::string& key, int buttons) {
     HoldSweepKey(c, key);
 }
 
-void ResetSweep() {
+void ResetSweep(GraphsRecords& graphs) {
     gModel.motion.t = 0;  // the motion itself goes on
     gModel.sweep.previousColumn = sx(kLeadInColumn);
     gModel.sweep.column = sx(kFirstColumn);
-    gPlot.previousDisplacementRow = 0;  // the phase trace starts unjoined
-    DrawGraphFrame();
+    graphs.plot.previousDisplacementRow = 0;  // the phase trace starts unjoined
+    DrawGraphFrame(graphs);
 }

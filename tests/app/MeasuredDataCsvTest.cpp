@@ -98,12 +98,12 @@ protected:
     }
     void TearDown() override { gModel.measured = MeasuredData{}; }
 
-    static GermanCsv Sheet() {
+    static GermanCsv Sheet(std::optional<CsvFormat> chosen = std::nullopt) {
         // Each test its own file: ctest runs them side by side.
         const std::string path = OutputPath(
             std::string("csv_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
             ".csv");
-        std::ofstream(path, std::ios::binary) << MeasuredDataCsv();
+        std::ofstream(path, std::ios::binary) << MeasuredDataCsv(chosen);
         GermanCsv csv;
         EXPECT_TRUE(ReadGermanCsv(path, csv));
         return csv;
@@ -164,25 +164,24 @@ TEST_F(MeasuredDataCsvTest, RunawayValuesAndLeftOutRowsStayReadable) {
 TEST_F(MeasuredDataCsvTest, TheFormatFollowsTheChoiceOrTheLanguage) {
     gModel.measured.resonancePoints.push_back(
         {0.014000000000000002, 1.25, 2, MeasuredAt::SweepEnd, 135, 6.75});
-    EXPECT_EQ(CurrentCsvFormat(), CsvFormat::German);
+    EXPECT_EQ(CurrentCsvFormat(std::nullopt), CsvFormat::German);
     SetLanguage(Language::English);
-    EXPECT_EQ(CurrentCsvFormat(), CsvFormat::International);
-    const std::string english = MeasuredDataCsv();
+    EXPECT_EQ(CurrentCsvFormat(std::nullopt), CsvFormat::International);
+    EXPECT_EQ(CurrentCsvFormat(CsvFormat::German), CsvFormat::German);
+    const std::string english = MeasuredDataCsv(std::nullopt);
     EXPECT_NE(english.find("\r\n0.014,1.25,2,at the sweep's end,135,6.75\r\n"), std::string::npos);
     EXPECT_NE(english.find("\r\n\"Resonance curve, measured points\",1 point\r\n"),
               std::string::npos);
-    SetCsvFormat(CsvFormat::German);
-    EXPECT_NE(MeasuredDataCsv().find("\r\n0,014;1,25;2;at the sweep's end;135;6,75\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        MeasuredDataCsv(CsvFormat::German).find("\r\n0,014;1,25;2;at the sweep's end;135;6,75\r\n"),
+        std::string::npos);
     SetLanguage(Language::German);
-    SetCsvFormat(CsvFormat::International);
-    const std::string german = MeasuredDataCsv();
+    const std::string german = MeasuredDataCsv(CsvFormat::International);
     EXPECT_EQ(german.substr(0, 3), "\xEF\xBB\xBF");
     EXPECT_NE(german.find("\r\n0.014,1.25,2,am Ende des Durchlaufs,135,6.75\r\n"),
               std::string::npos);
     EXPECT_NE(german.find("\r\n\"Resonanzkurve, gemessene Punkte\",1 Punkt\r\n"),
               std::string::npos);
-    SetCsvFormat(std::nullopt);
 }
 
 // A count of one is singular, every other count plural, in both languages.
@@ -205,7 +204,6 @@ TEST_F(MeasuredDataCsvTest, CountsAgreeWithTheirNumber) {
         SCOPED_TRACE(::testing::Message()
                      << (c.language == Language::German ? "de " : "en ") << c.n);
         SetLanguage(c.language);
-        SetCsvFormat(CsvFormat::German);
         gModel.measured = MeasuredData{};
         for (size_t i = 0; i < c.n; ++i) {
             gModel.measured.sweepRows.push_back({});
@@ -213,7 +211,7 @@ TEST_F(MeasuredDataCsvTest, CountsAgreeWithTheirNumber) {
         }
         gModel.measured.sweepRowsLeftOut = c.n;
         gModel.measured.resonancePointsLeftOut = c.n;
-        const GermanCsv csv = Sheet();
+        const GermanCsv csv = Sheet(CsvFormat::German);
         const bool german = c.language == Language::German;
         EXPECT_EQ(RowAfter(csv,
                            german ? "Durchlauf, ein Zeichenschritt je Zeile"
@@ -235,7 +233,6 @@ TEST_F(MeasuredDataCsvTest, CountsAgreeWithTheirNumber) {
         EXPECT_EQ(leftOut, (std::vector<std::string>{c.moreRows, c.morePoints}));
     }
     SetLanguage(Language::German);
-    SetCsvFormat(std::nullopt);
 }
 
 // With English screens no German word is left in the file: no label of the
@@ -250,9 +247,9 @@ TEST_F(MeasuredDataCsvTest, EnglishFileIsEnglishThroughout) {
     gModel.measured.sweepRowsLeftOut = 3;
     gModel.measured.resonancePointsLeftOut = 3;
     gModel.params.coupling = CouplingKind::Acceleration;
-    const std::string german = MeasuredDataCsv();
+    const std::string german = MeasuredDataCsv(std::nullopt);
     SetLanguage(Language::English);
-    const std::string english = MeasuredDataCsv();
+    const std::string english = MeasuredDataCsv(std::nullopt);
     SetLanguage(Language::German);
 
     std::vector<std::string> germanWords = {

@@ -45,7 +45,7 @@ TEST_F(MenuCommands, BarUsesTheSetThatFitsTheScreen) {
                  {&kCga320, true, 1},  // 5 on a four-colour screen
                  {&kHercules, false, 0}};
     for (const auto& c : cases) {
-        UseTestScreen(*c.screen);
+        UseTestScreen(lesson.graphs, *c.screen);
         SetColours(9, 9);
         BuildMenuBar(lesson);
         EXPECT_EQ(lesson.menuTexts, ReadMenuSet(c.shortSet)) << c.screen->name;
@@ -59,7 +59,7 @@ TEST_F(MenuCommands, BarUsesTheSetThatFitsTheScreen) {
 }
 
 TEST_F(MenuCommands, QuitChosenWithTheKeyboardSetsTheMarker) {
-    UseTestScreen(kVgaColour);
+    UseTestScreen(lesson.graphs, kVgaColour);
     BuildMenuBar(lesson);
     device.QueueKey(kKeyF1);
     device.QueueKey("q");
@@ -68,7 +68,7 @@ TEST_F(MenuCommands, QuitChosenWithTheKeyboardSetsTheMarker) {
 }
 
 TEST_F(MenuCommands, StartPutsTheSweepBackToTheLeftEdge) {
-    UseTestScreen(kVgaColour);
+    UseTestScreen(lesson.graphs, kVgaColour);
     BuildMenuBar(lesson);
     gModel.sweep.column = 300;
     gModel.sweep.previousColumn = 299;
@@ -83,7 +83,7 @@ TEST_F(MenuCommands, StartPutsTheSweepBackToTheLeftEdge) {
 }
 
 TEST_F(MenuCommands, UnlistedItemsDoNothing) {
-    UseTestScreen(kVgaColour);
+    UseTestScreen(lesson.graphs, kVgaColour);
     BuildMenuBar(lesson);
     const std::vector<uint8_t> before = device.AttachedScreen()->pixels;
     const struct {
@@ -103,7 +103,7 @@ TEST_F(MenuCommands, UnlistedItemsDoNothing) {
 }
 
 TEST_F(MenuCommands, QuitItemSetsOnlyTheMarker) {
-    UseTestScreen(kVgaColour);
+    UseTestScreen(lesson.graphs, kVgaColour);
     const std::vector<uint8_t> before = device.AttachedScreen()->pixels;
     OnMenuCommand(lesson, 1, 1);
     EXPECT_TRUE(lesson.sweep.quitChosen);

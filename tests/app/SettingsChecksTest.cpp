@@ -65,7 +65,7 @@ class SettingsChecks : public HeadlessPlatform {
 protected:
     void SetUp() override {
         HeadlessPlatform::SetUp();
-        UseTestScreen(kVgaColour);
+        UseTestScreen(lesson.graphs, kVgaColour);
         ClearLessonSettings(lesson);
         ResetOscillatorRecords(gModel);
     }
@@ -85,14 +85,15 @@ protected:
             for (const ParameterRow& other : ParameterTable())
                 if (other.startPrompt && other.startRow < row.startRow) device.QueueKey(kKeyEnter);
             device.QueueText(std::string(c.value) + "\r");
-            EXPECT_THROW(StartupEntryScreen(StartValues{}), InputExhausted) << Describe(c);
+            EXPECT_THROW(StartupEntryScreen(StartValues{}, lesson.graphs), InputExhausted)
+                << Describe(c);
         } else {
             gModel.params.coupling =
                 c.which == Parameter::F0 ? CouplingKind::Force : CouplingKind::Current;
             ResetMotion(gModel.params, gModel.motion);
             device.QueueText(std::string(c.value) + "\r");
             try {
-                ParameterDialog(c.which);
+                ParameterDialog(lesson.popup, lesson.graphs, c.which);
             } catch (const InputExhausted&) {
             }
         }
@@ -161,7 +162,7 @@ TEST_F(SettingsChecks, PairsAreCheckedInTheOrderOfTheStartUpScreen) {
         // Whatever was taken, Enter at every prompt of the screen passes.
         TakeLessonSettings(lesson, reading, false);
         for (int i = 0; i < 8; ++i) device.QueueKey(kKeyEnter);
-        EXPECT_THROW(StartupEntryScreen(lesson.start), InputExhausted);
+        EXPECT_THROW(StartupEntryScreen(lesson.start, lesson.graphs), InputExhausted);
         EXPECT_FALSE(device.WaitingModal()) << "no default refused on the screen";
         ClearLessonSettings(lesson);
     }

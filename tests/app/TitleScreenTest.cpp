@@ -50,7 +50,7 @@ protected:
 // The Hercules screen is 720 pixels wide: the right box is framed up to its
 // edge, in black on the white of the two-colour title.
 TEST_F(InformationScreens, TitleBoxReachesTheHerculesScreensEdge) {
-    UseTestScreen(kHercules);
+    UseTestScreen(lesson.graphs, kHercules);
     LookThenPress(" ");
     ShowTitleScreen();
     const int ink = 0;
@@ -65,7 +65,7 @@ TEST_F(InformationScreens, TitleBoxReachesTheHerculesScreensEdge) {
 TEST_F(InformationScreens, TitleScreenOnWideScreens) {
     // The 16-colour screens: on two-colour screens 15 and 1 are one colour.
     for (const TestScreen* screen : {&kVgaColour, &kEgaColour, &kEgaMono}) {
-        UseTestScreen(*screen);
+        UseTestScreen(lesson.graphs, *screen);
         LookThenPress(" ");
         ShowTitleScreen();
         const int ink = 15;
@@ -96,7 +96,7 @@ TEST_F(InformationScreens, TitleScreenOnWideScreens) {
 }
 
 TEST_F(InformationScreens, TitleScreenOnTheNarrowScreenHasNoAuthorArea) {
-    UseTestScreen(kCga320);
+    UseTestScreen(lesson.graphs, kCga320);
     LookThenPress(" ");
     ShowTitleScreen();
     const int ink = 7 % 4, paper = 2;
@@ -108,7 +108,7 @@ TEST_F(InformationScreens, TitleScreenOnTheNarrowScreenHasNoAuthorArea) {
 }
 
 TEST_F(InformationScreens, InfoWindowShowsTheTextAndRedrawsTheFrame) {
-    UseTestScreen(kVgaColour);
+    UseTestScreen(lesson.graphs, kVgaColour);
     gModel.graphKind = GraphKind::DisplacementForceVelocity;
     BuildMenuBar(lesson);
     ReadInfoText(lesson.infoText);
@@ -119,7 +119,7 @@ TEST_F(InformationScreens, InfoWindowShowsTheTextAndRedrawsTheFrame) {
     SetFillPattern(0);
     SetColours(9, 3);  // the window frame takes the colour in force
     LookThenPress(" ");
-    ShowInfoWindow(lesson.infoText, lesson.sweep);
+    ShowInfoWindow(lesson.graphs, lesson.infoText, lesson.sweep);
 
     const int windowTop = sy(20);  // window positions are screen pixels
     // The frame of window 3 at x 1..317, and inside it the text in role 4
@@ -140,11 +140,11 @@ TEST_F(InformationScreens, InfoWindowShowsTheTextAndRedrawsTheFrame) {
 }
 
 TEST_F(InformationScreens, CgaPaletteZeroWhileTheInfoWindowAndAuthorBoxWait) {
-    UseTestScreen(kCga320);
+    UseTestScreen(lesson.graphs, kCga320);
     BuildMenuBar(lesson);
     ReadInfoText(lesson.infoText);
     LookThenPress(" ");
-    ShowInfoWindow(lesson.infoText, lesson.sweep);
+    ShowInfoWindow(lesson.graphs, lesson.infoText, lesson.sweep);
     EXPECT_EQ(paletteShown, 0);
     EXPECT_EQ(device.AttachedScreen()->cgaPalette, 1);
 

@@ -37,6 +37,7 @@ protected:
         SelectWindow(0);
         return GetPixel(x, y);
     }
+    PopupRecords popup;
 };
 
 constexpr int kUnder = 1;    // what stood on the screen before the window opened
@@ -56,7 +57,7 @@ TEST_P(PopupWindow, SavesAndRestoresItsAreaAndOpensWindowTwo) {
     MenuBarBuild(TestMenuTexts(gDisplay.ScreenWidth <= 320));
     Paint(kUnder, 0, 0, ScreenPixelWidth(), ScreenPixelHeight());
 
-    OpenPopupWindow();
+    OpenPopupWindow(popup);
     EXPECT_EQ(CurrentWindow(), 2);
     // The work area lies inside the one-pixel frame.
     EXPECT_EQ(WorkAreaOriginX() - 1, g.x);
@@ -74,7 +75,7 @@ TEST_P(PopupWindow, SavesAndRestoresItsAreaAndOpensWindowTwo) {
     Paint(kChanged, 0, g.savedTop - 1, g.savedRight + 1, g.savedTop);
     Paint(kChanged, 0, g.savedBottom, g.savedRight + 1, g.savedBottom + 1);
     Paint(kChanged, g.savedRight, g.savedTop, g.savedRight + 1, g.savedBottom);
-    ClosePopupWindow();
+    ClosePopupWindow(popup);
 
     EXPECT_EQ(CurrentWindow(), 0);
     for (int x : {0, g.savedRight / 2, g.savedRight}) {
@@ -121,6 +122,7 @@ protected:
         MenuBarRemove();
         HeadlessPlatform::TearDown();
     }
+    PopupRecords popup;
 };
 
 TEST_F(PopupOverAWindow, OpenedFromInsideTheInformationWindowRestoresTheSamePlace) {
@@ -135,8 +137,8 @@ TEST_F(PopupOverAWindow, OpenedFromInsideTheInformationWindowRestoresTheSamePlac
     const std::vector<uint8_t> before = device.AttachedScreen()->pixels;
 
     SelectWindow(3);
-    OpenPopupWindow();
-    ClosePopupWindow();
+    OpenPopupWindow(popup);
+    ClosePopupWindow(popup);
     EXPECT_TRUE(device.AttachedScreen()->pixels == before);
 }
 

@@ -67,15 +67,15 @@ TEST_F(DataDisplayTest, BoxRoundsToThousandthsHalvesUpward) {
 }
 
 TEST_F(DataDisplayTest, BoxFormWaitsForItsButtonAndRestoresTheScreen) {
-    DrawGraphFrame();
+    DrawGraphFrame(graphs);
     const auto before = ScreenPixels();
-    EXPECT_THROW(ShowData(), InputExhausted);
+    EXPECT_THROW(ShowData(graphs), InputExhausted);
     EXPECT_TRUE(device.WaitingModal());
     EXPECT_NE(ScreenPixels(), before);
 
-    DrawGraphFrame();
+    DrawGraphFrame(graphs);
     device.QueueKey(kKeyEnter);
-    ShowData();
+    ShowData(graphs);
     EXPECT_EQ(ScreenPixels(), before);
 }
 
@@ -89,7 +89,7 @@ TEST_F(DataWindowTest, FourColourScreenShowsTheValuesInAWindow) {
     gModel.params.dt = 0.2;
     const double ticksBefore = device.VirtualTicks();
     // No key for the continue prompt: the window stays as it was written.
-    EXPECT_THROW(ShowData(), InputExhausted);
+    EXPECT_THROW(ShowData(graphs), InputExhausted);
     EXPECT_GE(device.VirtualTicks() - ticksBefore, 10);
     EXPECT_EQ(CurrentWindow(), 3);
     EXPECT_EQ(WorkAreaOriginY(), 21);
@@ -117,10 +117,10 @@ TEST_F(DataWindowTest, FourColourScreenShowsTheValuesInAWindow) {
 
 TEST_F(DataWindowTest, TheContinuePromptClosesTheWindowAndRedrawsTheFrame) {
     UseScreen(kCga320);
-    DrawGraphFrame();
+    DrawGraphFrame(graphs);
     const auto frame = ScreenPixels();
     device.QueueText(" ");
-    ShowData();
+    ShowData(graphs);
     EXPECT_EQ(Shown().cgaPalette, 1);
     EXPECT_NE(CurrentWindow(), 3);
     EXPECT_EQ(ScreenPixels(), frame);

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "display/Popup.h"
+#include "graphs/GraphsRecords.h"
 #include "graphs/LessonModel.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
@@ -34,13 +36,17 @@ public:
     }
 
     void UseScreen(const TestScreen& screen) {
-        UseTestScreen(screen);
+        UseTestScreen(graphs, screen);
         ResetOscillatorRecords(gModel);
         gModel.sweep = SweepState{};
         gModel.graphKind = GraphKind::DisplacementForceVelocity;
         gModel.eigenfrequency = Eigenfrequency(gModel.params);
         UpdateFrequencyReadouts(gModel.readouts, gModel.params.f_err, gModel.eigenfrequency);
     }
+
+    // The lesson's records that the dialogs and the start-up screen work on.
+    PopupRecords popup;
+    GraphsRecords graphs;
 
     const Screen& Shown() const { return *device.AttachedScreen(); }
     std::vector<uint8_t> ScreenPixels() const { return Shown().pixels; }

@@ -52,10 +52,10 @@ TEST_F(ParameterDialogTest, EachDialogShowsItsPromptAndDefaultInTheEntryWindow) 
     for (const DialogRow& row : kFixedDefaultDialogs) {
         SCOPED_TRACE(row.prompt);
         // Nothing typed yet: the dialog stops in its line input.
-        EXPECT_THROW(ParameterDialog(row.which), InputExhausted);
+        EXPECT_THROW(ParameterDialog(popup, graphs, row.which), InputExhausted);
         EXPECT_EQ(CurrentWindow(), 2);
         EXPECT_TRUE(ShowsEntry(*this, row.prompt, DefaultText(row.defaultValue)));
-        ClosePopupWindow();
+        ClosePopupWindow(popup);
     }
 }
 
@@ -67,7 +67,7 @@ TEST_F(ParameterDialogTest, EnterStoresTheFixedDefaultAndRestartsTheMotion) {
         gModel.motion.t = 99;
         gModel.motion.x = 99;
         device.QueueKey(kKeyEnter);
-        ParameterDialog(row.which);
+        ParameterDialog(popup, graphs, row.which);
         EXPECT_EQ(gModel.params.*row.field, row.defaultValue);
         EXPECT_EQ(gModel.motion.t, gModel.params.dt);
         EXPECT_EQ(gModel.motion.x, gModel.params.x0);
@@ -80,7 +80,7 @@ TEST_F(ParameterDialogTest, TypedValuesAreStored) {
         ResetOscillatorRecords(gModel);
         OscillatorParams expected = gModel.params;
         device.QueueText("2,5\r");
-        ParameterDialog(row.which);
+        ParameterDialog(popup, graphs, row.which);
         EXPECT_EQ(gModel.params.*row.field, 2.5);
         // Only the own field changes.
         expected.*row.field = 2.5;
@@ -93,10 +93,10 @@ TEST_F(ParameterDialogTest, TypedValuesAreStored) {
 }
 
 TEST_F(ParameterDialogTest, ScreenIsRestoredAfterTheDialog) {
-    DrawGraphFrame();
+    DrawGraphFrame(graphs);
     const auto before = ScreenPixels();
     device.QueueText("0.5\r");
-    ParameterDialog(Parameter::k);
+    ParameterDialog(popup, graphs, Parameter::k);
     EXPECT_EQ(ScreenPixels(), before);
     EXPECT_EQ(CurrentWindow(), 0);
 }
@@ -111,13 +111,13 @@ TEST_F(ParameterDialogTest, SpringAndMassShowTheNewEigenfrequencyOnTheRestoredSc
         ResetOscillatorRecords(gModel);
         gModel.eigenfrequency = Eigenfrequency(gModel.params);
         UpdateFrequencyReadouts(gModel.readouts, gModel.params.f_err, gModel.eigenfrequency);
-        DrawGraphFrame();
+        DrawGraphFrame(graphs);
         DrawReadouts();
         const auto before = ScreenPixels();
         gModel.motion.t = 99;
 
         device.QueueText(c.typed);
-        ParameterDialog(c.which);
+        ParameterDialog(popup, graphs, c.which);
         EXPECT_EQ(gModel.params.D, c.D);
         EXPECT_EQ(gModel.params.m, c.m);
         EXPECT_DOUBLE_EQ(gModel.eigenfrequency, std::sqrt(c.D / c.m) / 6.28);
@@ -140,7 +140,7 @@ TEST_F(ParameterDialogTest, SpringAndMassOfDifferentSignAreRefused) {
     device.QueueText("2\r");
     device.QueueKey(kKeyEnter);
     device.QueueText("-2\r");
-    ParameterDialog(Parameter::D);
+    ParameterDialog(popup, graphs, Parameter::D);
     EXPECT_EQ(gModel.params.D, -2);
     EXPECT_DOUBLE_EQ(gModel.eigenfrequency, std::sqrt(2.0) / 6.28);
 
@@ -152,12 +152,12 @@ TEST_F(ParameterDialogTest, SpringAndMassOfDifferentSignAreRefused) {
     device.QueueText("0\r");
     device.QueueKey(kKeyEnter);
     device.QueueText("-4\r");
-    ParameterDialog(Parameter::m);
+    ParameterDialog(popup, graphs, Parameter::m);
     EXPECT_EQ(gModel.params.m, -4);
 
     // A spring constant of 0 is allowed.
     device.QueueText("0\r");
-    ParameterDialog(Parameter::D);
+    ParameterDialog(popup, graphs, Parameter::D);
     EXPECT_EQ(gModel.params.D, 0);
     EXPECT_EQ(gModel.eigenfrequency, 0);
 }
@@ -165,34 +165,34 @@ TEST_F(ParameterDialogTest, SpringAndMassOfDifferentSignAreRefused) {
 TEST_F(ParameterDialogTest, ARefusedValueLeavesTheParameterAsItWas) {
     gModel.params.m = 3;
     device.QueueText("0\r");
-    EXPECT_THROW(ParameterDialog(Parameter::m), InputExhausted);
+    EXPECT_THROW(ParameterDialog(popup, graphs, Parameter::m), InputExhausted);
     EXPECT_TRUE(device.WaitingModal());
     EXPECT_EQ(gModel.params.m, 3);
 }
 
 TEST_F(ParameterDialogTest, AccelerationAmplitudeOffersTheCurrentValue) {
     gModel.params.a0 = 3.5;
-    EXPECT_THROW(ParameterDialog(Parameter::a0), InputExhausted);
+    EXPECT_THROW(ParameterDialog(popup, graphs, Parameter::a0), InputExhausted);
     EXPECT_TRUE(ShowsEntry(*this, "Beschl.-Amplitude a0 < cm/s²>", "3.5"));
-    ClosePopupWindow();
+    ClosePopupWindow(popup);
 
     device.QueueKey(kKeyEnter);
-    ParameterDialog(Parameter::a0);
+    ParameterDialog(popup, graphs, Parameter::a0);
     EXPECT_EQ(gModel.params.a0, 3.5);
     device.QueueText("-1e-3\r");
-    ParameterDialog(Parameter::a0);
+    ParameterDialog(popup, graphs, Parameter::a0);
     EXPECT_EQ(gModel.params.a0, -0.001);
 }
 
 TEST_F(ParameterDialogTest, TimeStepDialog) {
     gModel.params.timeFactor = 2;
     gModel.params.dt_base = 0.05;
-    EXPECT_THROW(ParameterDialog(Parameter::dt), InputExhausted);
+    EXPECT_THROW(ParameterDialog(popup, graphs, Parameter::dt), InputExhausted);
     EXPECT_TRUE(ShowsEntry(*this, "Zeitschritt dt < s >", "0.05"));
-    ClosePopupWindow();
+    ClosePopupWindow(popup);
 
     device.QueueKey(kKeyEnter);
-    ParameterDialog(Parameter::dt);
+    ParameterDialog(popup, graphs, Parameter::dt);
     EXPECT_EQ(gModel.params.dt_base, 0.05);
     EXPECT_EQ(gModel.params.dt, 0.1);
     EXPECT_EQ(gModel.sweep.columnStep, 0.5);
@@ -209,7 +209,7 @@ TEST_F(ParameterDialogTest, TimeStepDialog) {
     device.QueueText("1e308\r");
     device.QueueKey(kKeyEnter);
     device.QueueText("0,2\r");
-    ParameterDialog(Parameter::dt);
+    ParameterDialog(popup, graphs, Parameter::dt);
     EXPECT_EQ(gModel.params.dt_base, 0.2);
     EXPECT_EQ(gModel.params.dt, 0.4);
     EXPECT_EQ(gModel.sweep.columnStep, 2);
@@ -248,19 +248,19 @@ TEST_F(ChooseCouplingTest, EachItemSetsTheCouplingAndAsksForItsAmplitude) {
         gModel.params.a0 = 7;
         device.QueueText(c.hotKey);
         device.QueueKey(kKeyEnter);
-        ChooseCoupling();
+        ChooseCoupling(popup, graphs);
         EXPECT_EQ(gModel.params.coupling, c.coupling);
         EXPECT_EQ(gModel.params.*c.amplitude, c.afterEnter);
 
         device.QueueText(c.hotKey);
         device.QueueText("2.5\r");
-        ChooseCoupling();
+        ChooseCoupling(popup, graphs);
         EXPECT_EQ(gModel.params.*c.amplitude, 2.5);
     }
 }
 
 TEST_F(ChooseCouplingTest, NothingChosenChangesNothing) {
-    DrawGraphFrame();
+    DrawGraphFrame(graphs);
     const auto before = ScreenPixels();
     gModel.params.coupling = CouplingKind::Acceleration;
     gModel.params.F0 = 1;
@@ -269,7 +269,7 @@ TEST_F(ChooseCouplingTest, NothingChosenChangesNothing) {
     gModel.params.I0 = 4;
     for (const std::string& key : {kKeyEsc, kKeyEnter}) {
         device.QueueKey(key);
-        ChooseCoupling();
+        ChooseCoupling(popup, graphs);
         EXPECT_EQ(gModel.params.coupling, CouplingKind::Acceleration);
         EXPECT_EQ(gModel.params.F0, 1);
         EXPECT_EQ(gModel.params.A, 2);
@@ -283,7 +283,7 @@ TEST_F(ChooseCouplingTest, NothingChosenChangesNothing) {
 // which its own dialog (a0, only shown) cannot change: a drive that is no
 // number any more is refused at the choice, and the coupling stays.
 TEST_F(ChooseCouplingTest, AccelerationWhoseDriveIsNoNumberIsRefused) {
-    DrawGraphFrame();
+    DrawGraphFrame(graphs);
     const auto before = ScreenPixels();
     gModel.params.coupling = CouplingKind::Suspension;
     gModel.params.f_err = 1e160;  // omega^2 overflows
@@ -292,7 +292,7 @@ TEST_F(ChooseCouplingTest, AccelerationWhoseDriveIsNoNumberIsRefused) {
     // coupling would change.
     device.QueueText("b");
     device.QueueKey(kKeyEnter);
-    ChooseCoupling();
+    ChooseCoupling(popup, graphs);
     EXPECT_EQ(gModel.params.coupling, CouplingKind::Suspension);
     EXPECT_EQ(gModel.params.a0, 3);
     EXPECT_EQ(ScreenPixels(), before);
@@ -300,7 +300,7 @@ TEST_F(ChooseCouplingTest, AccelerationWhoseDriveIsNoNumberIsRefused) {
     gModel.params.f_err = 1e50;  // a number also squared
     device.QueueText("b");
     device.QueueKey(kKeyEnter);  // a0 as offered
-    ChooseCoupling();
+    ChooseCoupling(popup, graphs);
     EXPECT_EQ(gModel.params.coupling, CouplingKind::Acceleration);
 }
 

@@ -24,7 +24,7 @@ TEST_F(StartupEntryTest, EnterEverywhereGivesTheStartValues) {
         gModel.params.v0 = gModel.params.x0 = 5;
     QueueEnters(device, kPrompts);
     // No key for the continue prompt: the screen stays as the form left it.
-    EXPECT_THROW(StartupEntryScreen(StartValues{}), InputExhausted);
+    EXPECT_THROW(StartupEntryScreen(StartValues{}, graphs), InputExhausted);
 
     EXPECT_EQ(gModel.params.D, 1);
     EXPECT_EQ(gModel.params.m, 1);
@@ -83,7 +83,7 @@ TEST_F(StartupEntryTest, EigenfrequencyLineFollowsTheTypedValues) {
         device.QueueText(c.D);
         device.QueueText(c.m);
         QueueEnters(device, kPrompts - 2);
-        EXPECT_THROW(StartupEntryScreen(StartValues{}), InputExhausted);
+        EXPECT_THROW(StartupEntryScreen(StartValues{}, graphs), InputExhausted);
         ApplyColourScheme(ColourRole::Frame);
         EXPECT_TRUE(HoldsCellText(6, 30, c.shown)) << c.shown;
     }
@@ -113,7 +113,7 @@ TEST_F(StartupEntryTest, TypedValuesAndRefusals) {
     device.QueueKey(kKeyEnter);
     device.QueueText("0.05\r");
     device.QueueText(" ");  // the continue prompt
-    StartupEntryScreen(StartValues{});
+    StartupEntryScreen(StartValues{}, graphs);
 
     EXPECT_EQ(gModel.params.D, 3);
     EXPECT_EQ(gModel.params.m, 0.5);
@@ -137,7 +137,7 @@ TEST_F(StartupEntryTest, EnterAfterEveryRefusalGoesOn) {
     device.QueueKey(kKeyEnter);  // m: default 1
     for (int i = 0; i < 6; ++i) device.QueueKey(kKeyEnter);
     device.QueueText(" ");
-    StartupEntryScreen(StartValues{});
+    StartupEntryScreen(StartValues{}, graphs);
     EXPECT_EQ(gModel.params.D, 1);
     EXPECT_EQ(gModel.params.m, 1);
 }
@@ -145,7 +145,7 @@ TEST_F(StartupEntryTest, EnterAfterEveryRefusalGoesOn) {
 TEST_F(StartupEntryTest, TheContinuePromptEndsTheFormAndClearsTheScreen) {
     QueueEnters(device, kPrompts);
     device.QueueText("x");
-    StartupEntryScreen(StartValues{});
+    StartupEntryScreen(StartValues{}, graphs);
     const auto& pixels = Shown().pixels;
     EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [&](uint8_t p) { return p == pixels[0]; }));
 }

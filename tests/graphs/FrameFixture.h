@@ -19,6 +19,8 @@
 
 class FrameFixture : public HeadlessPlatform {
 protected:
+    GraphsRecords graphs;  // the plot's layout, as the frames leave it
+
     const Screen& Shown() const { return *device.AttachedScreen(); }
 
     int Pixel(int x, int y) const {

@@ -52,18 +52,18 @@ TEST_F(GraphFrameTest, GridLinesStandAtTheirColumns) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.screen.name << ", kind " << static_cast<int>(c.kind)
                                           << ", row " << c.referenceRow);
-        UseTestScreen(c.screen);
+        UseTestScreen(graphs, c.screen);
         gModel.graphKind = c.kind;
-        DrawGraphFrame();
+        DrawGraphFrame(graphs);
         EXPECT_EQ(ColumnsOfColour(sy(c.referenceRow), Scheme(2).foreground), c.columns);
     }
 }
 
 // Grid lines run over the whole height of their panel and no further.
 TEST_F(GraphFrameTest, GridLinesSpanTheirPanels) {
-    UseTestScreen(kVgaColour);
+    UseTestScreen(graphs, kVgaColour);
     gModel.graphKind = GraphKind::DisplacementForceVelocity;
-    DrawGraphFrame();
+    DrawGraphFrame(graphs);
     const int frame = Scheme(2).foreground;
     for (int y = sy(6); y <= sy(88); ++y) ASSERT_EQ(Pixel(162, y), frame) << y;
     for (int y = sy(106); y <= sy(184); ++y) ASSERT_EQ(Pixel(162, y), frame) << y;
@@ -88,26 +88,26 @@ TEST_F(GraphFrameTest, TimeLabelsStandInTheirCells) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.screen.name);
-        UseTestScreen(r.screen);
+        UseTestScreen(graphs, r.screen);
         gModel.graphKind = GraphKind::PowerForceVelocity;
-        DrawGraphFrame();
+        DrawGraphFrame(graphs);
         EXPECT_TRUE(HoldsCellText(r.row11, r.fullColumn, "Zeit t"));
         EXPECT_TRUE(HoldsCellText(r.row20, r.fullColumn, "Zeit t"));
 
         gModel.graphKind = GraphKind::DisplacementForceVelocity;
-        DrawGraphFrame();
+        DrawGraphFrame(graphs);
         EXPECT_TRUE(HoldsCellText(r.row9, r.fullColumn, "Zeit t"));
         EXPECT_TRUE(HoldsCellText(r.row20, r.fullColumn, "Zeit t"));
 
         gModel.graphKind = GraphKind::PowerAndDisplacement;
-        DrawGraphFrame();
+        DrawGraphFrame(graphs);
         EXPECT_TRUE(HoldsCellText(r.row10, r.leftColumn, "Zeit t"));
         EXPECT_TRUE(HoldsCellText(r.row20, r.leftColumn, "Zeit t"));
         EXPECT_TRUE(HoldsCellText(r.row8, r.rightColumn, "Zeit t"));
         EXPECT_TRUE(HoldsCellText(r.row20, r.rightColumn, "Zeit t"));
 
         gModel.graphKind = GraphKind::ResonanceCurve;
-        DrawGraphFrame();
+        DrawGraphFrame(graphs);
         EXPECT_TRUE(HoldsCellText(r.row20, r.runColumn, "Zeit"));
     }
 }
@@ -115,9 +115,9 @@ TEST_F(GraphFrameTest, TimeLabelsStandInTheirCells) {
 // Graph kind 4 keeps the left-hand time panels of kind 3 but has no
 // right-hand time labels: those cells show the phase panel's ground.
 TEST_F(GraphFrameTest, PhaseFrameHasNoRightHandTimePanels) {
-    UseTestScreen(kVgaColour);
+    UseTestScreen(graphs, kVgaColour);
     gModel.graphKind = GraphKind::PhaseDiagram;
-    DrawGraphFrame();
+    DrawGraphFrame(graphs);
     EXPECT_TRUE(HoldsCellText(12, 31, "Zeit t"));
     EXPECT_TRUE(HoldsCellText(24, 31, "Zeit t"));
     const int ground = Scheme(2).background;
@@ -170,14 +170,14 @@ TEST_F(GraphFrameTest, CaptionsOfEveryFrame) {
     // of "Amplitude A " on every screen.
     gModel.eigenfrequency = 0.3;
     for (const TestScreen& screen : screens) {
-        UseTestScreen(screen);
+        UseTestScreen(graphs, screen);
         for (const CaptionCase& c : cases) {
             SCOPED_TRACE(::testing::Message()
                          << screen.name << ", kind " << static_cast<int>(c.kind));
             gModel.graphKind = c.kind;
-            DrawGraphFrame();
+            DrawGraphFrame(graphs);
             int x = c.xPlain ? c.x : sx(c.x);
-            if (c.xFromR) x += gLayout.rightPanelLeft;
+            if (c.xFromR) x += graphs.layout.rightPanelLeft;
             // On the Hercules screen (sx(5) = 11) "Kraft F" at pixel 82
             // covers the last pixel column of the slash.
             std::string_view text = c.text;
@@ -205,9 +205,9 @@ TEST_F(GraphFrameTest, PhaseCaptionsAreShortOnTheNarrowScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen.name);
-        UseTestScreen(c.screen);
+        UseTestScreen(graphs, c.screen);
         gModel.graphKind = GraphKind::PhaseDiagram;
-        DrawGraphFrame();
+        DrawGraphFrame(graphs);
         EXPECT_TRUE(HoldsText(c.xAt, sy(85), c.xCaption, 2));
         EXPECT_TRUE(HoldsTextIn(c.vAt, sy(20), c.vCaption, CaptionColours(1).foreground,
                                 CaptionColours(1).background));
@@ -218,15 +218,15 @@ TEST_F(GraphFrameTest, PhaseCaptionsAreShortOnTheNarrowScreen) {
 // force caption is drawn later, so its first cell is whole.
 TEST_F(GraphFrameTest, ForceCaptionStartsAtPixel82OnEveryScreen) {
     for (const TestScreen& screen : {kVgaColour, kEgaMono, kCga640, kCga320, kHercules}) {
-        UseTestScreen(screen);
+        UseTestScreen(graphs, screen);
         gModel.graphKind = GraphKind::DisplacementForceVelocity;
-        DrawGraphFrame();
+        DrawGraphFrame(graphs);
         EXPECT_TRUE(HoldsText(82, sy(122), "Kraft F", 2)) << screen.name;
     }
     // On the narrow screen a gap of 5 pixels is left before it (77 to 81,
     // the last of them a grid line).
-    UseTestScreen(kCga320);
-    DrawGraphFrame();
+    UseTestScreen(graphs, kCga320);
+    DrawGraphFrame(graphs);
     const int y = sy(122) - 1;
     for (int x = 77; x <= 80; ++x) EXPECT_EQ(Pixel(x, y), Scheme(2).background) << x;
     EXPECT_EQ(Pixel(81, y), Scheme(2).foreground);
@@ -245,13 +245,13 @@ TEST_F(GraphFrameTest, PanelFillDependsOnMonochrome) {
                           {kHercules, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen.name);
-        UseTestScreen(c.screen);
+        UseTestScreen(graphs, c.screen);
         const ColourPair panel = Scheme(2);
         const int desk = c.checkerboard ? panel.background : Scheme(4).background;
         for (GraphKind kind : {GraphKind::PowerForceVelocity, GraphKind::PowerAndDisplacement,
                                GraphKind::PhaseDiagram, GraphKind::ResonanceCurve}) {
             gModel.graphKind = kind;
-            DrawGraphFrame();
+            DrawGraphFrame(graphs);
             // A patch inside the upper-left (or displacement) panel clear of
             // lines and texts, and one of the right-hand panel.
             for (int x0 : {sx(30), sx(190)}) {
@@ -281,13 +281,13 @@ TEST_F(GraphFrameTest, PanelFillDependsOnMonochrome) {
 
 TEST_F(GraphFrameTest, UnknownKindLeavesTheClearedAreaEmpty) {
     for (const TestScreen& screen : {kVgaColour, kCga640}) {
-        UseTestScreen(screen);
+        UseTestScreen(graphs, screen);
         const int desk = IsMonochromeDisplay() ? Scheme(2).background : Scheme(4).background;
         for (GraphKind kind : {GraphKind{0}, GraphKind{6}, GraphKind{-1}}) {
             gModel.graphKind = GraphKind::PowerAndDisplacement;
-            DrawGraphFrame();
+            DrawGraphFrame(graphs);
             gModel.graphKind = kind;
-            DrawGraphFrame();
+            DrawGraphFrame(graphs);
             const Screen& s = Shown();
             size_t other = 0;
             for (uint8_t p : s.pixels) other += p != desk;
@@ -299,7 +299,7 @@ TEST_F(GraphFrameTest, UnknownKindLeavesTheClearedAreaEmpty) {
 // Each frame sets the upper zero line of its kind and leaves scheme 2,
 // pattern 0 and the whole screen as clip, whatever was set before.
 TEST_F(GraphFrameTest, FrameSetsUpperAxisRowAndLeavesDrawingState) {
-    UseTestScreen(kVgaMono);
+    UseTestScreen(graphs, kVgaMono);
     struct Case {
         GraphKind kind;
         int16_t axis;
@@ -312,13 +312,13 @@ TEST_F(GraphFrameTest, FrameSetsUpperAxisRowAndLeavesDrawingState) {
     const ColourPair frame = Scheme(2);
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
-        gLayout.upperAxisRow = 3;
+        graphs.layout.upperAxisRow = 3;
         ApplyColourScheme(ColourRole::Unused5);
         SetFillPattern(8);
         SetClip(10, 10, 20, 20);
         gModel.graphKind = c.kind;
-        DrawGraphFrame();
-        EXPECT_EQ(gLayout.upperAxisRow, ScaleY(c.axis));
+        DrawGraphFrame(graphs);
+        EXPECT_EQ(graphs.layout.upperAxisRow, ScaleY(c.axis));
         EXPECT_EQ(FillPattern(), 0);
         EXPECT_EQ(ForegroundColour(), frame.foreground);
         EXPECT_EQ(BackgroundColour(), frame.background);
@@ -326,9 +326,9 @@ TEST_F(GraphFrameTest, FrameSetsUpperAxisRowAndLeavesDrawingState) {
         EXPECT_NE(GetPixel(0, 0), -1);
     }
     // The zero line of the upper panel runs across it at the new row.
-    UseTestScreen(kVgaColour);
+    UseTestScreen(graphs, kVgaColour);
     gModel.graphKind = GraphKind::PowerForceVelocity;
-    DrawGraphFrame();
+    DrawGraphFrame(graphs);
     const std::vector<int> axis = ColumnsOfColour(sy(70), Scheme(2).foreground);
     ASSERT_FALSE(axis.empty());
     EXPECT_EQ(axis.front(), 6);
@@ -338,16 +338,16 @@ TEST_F(GraphFrameTest, FrameSetsUpperAxisRowAndLeavesDrawingState) {
 
 // A lower zero line moved into the upper panel is drawn there, across it.
 TEST_F(GraphFrameTest, MovedZeroLinesAreDrawnWhereTheyAre) {
-    UseTestScreen(kVgaColour);
-    gLayout.forceAxisRow = sy(40);
+    UseTestScreen(graphs, kVgaColour);
+    graphs.layout.forceAxisRow = sy(40);
     gModel.graphKind = GraphKind::DisplacementForceVelocity;
-    DrawGraphFrame();
+    DrawGraphFrame(graphs);
     EXPECT_EQ(ColumnsOfColour(sy(40), Scheme(2).foreground).size(), 627u);
 
-    gLayout.forceAxisRow = sy(145);
-    gLayout.rightAxisRow = sy(110);
+    graphs.layout.forceAxisRow = sy(145);
+    graphs.layout.rightAxisRow = sy(110);
     gModel.graphKind = GraphKind::PowerAndDisplacement;
-    DrawGraphFrame();
+    DrawGraphFrame(graphs);
     const std::vector<int> row = ColumnsOfColour(sy(110), Scheme(2).foreground);
     ASSERT_FALSE(row.empty());
     EXPECT_EQ(row.front(), 6);  // the left panel's grid and edges
@@ -355,7 +355,7 @@ TEST_F(GraphFrameTest, MovedZeroLinesAreDrawnWhereTheyAre) {
     const int right =
         static_cast<int>(std::count_if(row.begin(), row.end(), [](int x) { return x >= 324; }));
     EXPECT_EQ(right, 632 - 324 + 1);
-    gLayout.rightAxisRow = sy(145);
+    graphs.layout.rightAxisRow = sy(145);
 }
 
 }  // namespace

@@ -43,18 +43,18 @@ TEST_F(PlotLayoutTest, LayoutValuesOfEveryScreenSize) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.screen.name);
-        UseTestScreen(r.screen);
-        EXPECT_EQ(gLayout.rightEdge, r.E);
-        EXPECT_EQ(gLayout.leftPanelRight, r.L);
-        EXPECT_EQ(gLayout.rightPanelLeft, r.R);
-        EXPECT_EQ(gLayout.forceAxisRow, r.lowerAxis);
-        EXPECT_EQ(gLayout.rightAxisRow, r.lowerAxis);
-        EXPECT_EQ(gLayout.phaseAxisColumn, r.phaseColumn);
-        EXPECT_EQ(gLayout.hzScale, r.hzScale);
-        EXPECT_EQ(gLayout.upperAxisRow, ScaleY(50));
+        UseTestScreen(graphs, r.screen);
+        EXPECT_EQ(graphs.layout.rightEdge, r.E);
+        EXPECT_EQ(graphs.layout.leftPanelRight, r.L);
+        EXPECT_EQ(graphs.layout.rightPanelLeft, r.R);
+        EXPECT_EQ(graphs.layout.forceAxisRow, r.lowerAxis);
+        EXPECT_EQ(graphs.layout.rightAxisRow, r.lowerAxis);
+        EXPECT_EQ(graphs.layout.phaseAxisColumn, r.phaseColumn);
+        EXPECT_EQ(graphs.layout.hzScale, r.hzScale);
+        EXPECT_EQ(graphs.layout.upperAxisRow, ScaleY(50));
 
         gModel.graphKind = GraphKind::PowerAndDisplacement;
-        DrawGraphFrame();
+        DrawGraphFrame(graphs);
         const int frame = Scheme(2).foreground;
         const int desk = IsMonochromeDisplay() ? Scheme(2).background : Scheme(4).background;
         const int upperMid = (r.top + r.upperBottom) / 2;
@@ -86,11 +86,11 @@ TEST_F(PlotLayoutTest, MonochromeMeansTwoColoursOrMonoRendering) {
                           {kEgaMono, true},    {kCga640, true},  {kCga320, false},
                           {kHercules, true}};
     for (const Case& c : cases) {
-        UseTestScreen(c.screen);
+        UseTestScreen(graphs, c.screen);
         EXPECT_EQ(IsMonochromeDisplay(), c.mono) << c.screen.name;
     }
     // 320x200 reached through the EGA/VGA lists asks for the colour mode too.
-    UseTestScreen(kCga320);
+    UseTestScreen(graphs, kCga320);
     gDisplay.colourMode = ColourMode::Mono;
     EXPECT_TRUE(IsMonochromeDisplay());
     gDisplay.colourMode = ColourMode::NotAsked;  // so a cancelled colour list leaves it: colour

@@ -64,19 +64,19 @@ TEST_F(PlotStepTest, RowsAreCutToWholeReferenceUnitsBeforeScaling) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         gModel.graphKind = c.kind;
-        gLayout.upperAxisRow = c.kind == GraphKind::PowerForceVelocity ? sy(70)
-                               : c.kind == GraphKind::ResonanceCurve   ? sy(170)
-                                                                       : sy(50);
-        gPlot = PlotMemory{};
+        graphs.layout.upperAxisRow = c.kind == GraphKind::PowerForceVelocity ? sy(70)
+                                     : c.kind == GraphKind::ResonanceCurve   ? sy(170)
+                                                                             : sy(50);
+        graphs.plot = PlotMemory{};
         SetQuantities(c.forcePerMass, c.v, c.x, c.vMid);
         PlotAt(100);
-        EXPECT_EQ(gPlot.*c.field, c.expected);
+        EXPECT_EQ(graphs.plot.*c.field, c.expected);
     }
 }
 
 TEST_F(PlotStepTest, ForceRowOnA200LineScreen) {
     UseScreen(kCga640);  // sy(n) = n
-    ASSERT_EQ(gLayout.forceAxisRow, 145);
+    ASSERT_EQ(graphs.layout.forceAxisRow, 145);
     const struct {
         double forcePerMass;
         int16_t row;
@@ -84,7 +84,7 @@ TEST_F(PlotStepTest, ForceRowOnA200LineScreen) {
     for (const auto& c : cases) {
         SetQuantities(c.forcePerMass, 0, 0);
         PlotAt(50);
-        EXPECT_EQ(gPlot.previousForceRow, c.row) << c.forcePerMass;
+        EXPECT_EQ(graphs.plot.previousForceRow, c.row) << c.forcePerMass;
     }
 }
 
@@ -92,13 +92,13 @@ TEST_F(PlotStepTest, SplitLayoutsSetTheUpperZeroLineOfTheLastPanelDrawn) {
     SetQuantities(0, 0, 0);
     gModel.graphKind = GraphKind::PowerAndDisplacement;
     PlotAt(100);
-    EXPECT_EQ(gLayout.upperAxisRow, sy(50));
+    EXPECT_EQ(graphs.layout.upperAxisRow, sy(50));
     // The power curve of the left half was drawn on the line at 70.
-    EXPECT_EQ(gPlot.previousPowerRow, sy(70));
+    EXPECT_EQ(graphs.plot.previousPowerRow, sy(70));
     gModel.graphKind = GraphKind::PhaseDiagram;
     PlotAt(101);
-    EXPECT_EQ(gLayout.upperAxisRow, sy(90));
-    EXPECT_EQ(gPlot.previousPowerRow, sy(70));
+    EXPECT_EQ(graphs.layout.upperAxisRow, sy(90));
+    EXPECT_EQ(graphs.plot.previousPowerRow, sy(70));
 }
 
 TEST_F(PlotStepTest, FirstSweepComesInFromRowZeroAtTheLeadInColumn) {
@@ -108,8 +108,8 @@ TEST_F(PlotStepTest, FirstSweepComesInFromRowZeroAtTheLeadInColumn) {
     SetQuantities(0, 0, 0);
     gModel.sweep.previousColumn = sx(3);
     gModel.sweep.column = sx(4) + 1;
-    PlotStep();
-    const int axis = static_cast<int>(gLayout.forceAxisRow);  // 348
+    PlotStep(graphs);
+    const int axis = static_cast<int>(graphs.layout.forceAxisRow);  // 348
     const int bandTop = axis - sy(38) - 1 + ClipShift();
     int inBand = 0;
     for (int y = 0; y < 480 - WorkAreaOriginY(); ++y) {
@@ -127,12 +127,12 @@ TEST_F(PlotStepTest, FirstSweepComesInFromRowZeroAtTheLeadInColumn) {
     // The displacement line also comes in from row 0, clipped at the top
     // of the upper panel.
     for (int y = 0; y < sy(7) + ClipShift(); ++y) EXPECT_EQ(PixelAt(sx(4), y), kBackground) << y;
-    EXPECT_EQ(PixelAt(sx(4) + 1, gPlot.previousDisplacementRow), kPowerColour);
+    EXPECT_EQ(PixelAt(sx(4) + 1, graphs.plot.previousDisplacementRow), kPowerColour);
 }
 
 TEST_F(PlotStepTest, PowerStrokesStartOneRowAboveTheZeroLine) {
     gModel.graphKind = GraphKind::PowerForceVelocity;
-    gLayout.upperAxisRow = sy(70);  // 168
+    graphs.layout.upperAxisRow = sy(70);  // 168
     const int c = 100;
     const struct {
         const char* what;
@@ -151,9 +151,9 @@ TEST_F(PlotStepTest, PowerStrokesStartOneRowAboveTheZeroLine) {
         SetQuantities(k.forcePerMass, k.v, 0);
         const int16_t powerRow =
             static_cast<int16_t>(168 - sy(static_cast<int16_t>(0.065 * k.forcePerMass * k.v)));
-        gPlot.previousPowerRow = powerRow;  // a flat power curve
+        graphs.plot.previousPowerRow = powerRow;  // a flat power curve
         PlotAt(c);
-        EXPECT_EQ(gPlot.previousPowerRow, powerRow);
+        EXPECT_EQ(graphs.plot.previousPowerRow, powerRow);
         if (powerRow != 168) {
             EXPECT_EQ(PixelAt(c, 168), kBackground) << "the zero line row stays free";
         }
@@ -170,12 +170,12 @@ TEST_F(PlotStepTest, PowerStrokesStartOneRowAboveTheZeroLine) {
 
 TEST_F(PlotStepTest, RightHandGraphsOfKind3AreNotJoinedAcrossANewSweep) {
     gModel.graphKind = GraphKind::PowerAndDisplacement;
-    const int L = gLayout.rightPanelLeft, E = gLayout.rightEdge;
+    const int L = graphs.layout.rightPanelLeft, E = graphs.layout.rightEdge;
     SetQuantities(0, 30, 30);
 
     // First plot step of a sweep: the previous right column is that of the
     // last step of the sweep before, further right.
-    gModel.sweep.previousRightColumn = L + gLayout.leftPanelRight - sx(4);
+    gModel.sweep.previousRightColumn = L + graphs.layout.leftPanelRight - sx(4);
     auto before = Pixels();
     PlotAt(sx(4) + 1);
     EXPECT_EQ(gModel.sweep.rightColumn, L + 1);
@@ -198,7 +198,7 @@ TEST_F(PlotStepTest, RightHandGraphsOfKind3AreNotJoinedAcrossANewSweep) {
 
 TEST_F(PlotStepTest, CurvesStayInsideTheirClipRectangles) {
     // Large values run every curve far out of its panel.
-    const int L = gLayout.leftPanelRight;
+    const int L = graphs.layout.leftPanelRight;
     for (GraphKind kind : {GraphKind::PowerForceVelocity, GraphKind::PowerAndDisplacement,
                            GraphKind::PhaseDiagram, GraphKind::ResonanceCurve}) {
         SCOPED_TRACE(static_cast<int>(kind));
@@ -206,8 +206,8 @@ TEST_F(PlotStepTest, CurvesStayInsideTheirClipRectangles) {
         MenuBarBuild({" DESK ", "  Quit", "", ""});
         SelectWindow(0);
         gModel.graphKind = kind;
-        gLayout.upperAxisRow = kind == GraphKind::ResonanceCurve ? sy(170) : sy(70);
-        gPlot = PlotMemory{};
+        graphs.layout.upperAxisRow = kind == GraphKind::ResonanceCurve ? sy(170) : sy(70);
+        graphs.plot = PlotMemory{};
         SetQuantities(500, -500, 500, 500);
         PlotAt(200);
         SetQuantities(-500, 500, -500, -500);
@@ -217,7 +217,9 @@ TEST_F(PlotStepTest, CurvesStayInsideTheirClipRectangles) {
         EXPECT_EQ(ChangedPixels(blank, 0, 0, sx(4) - 1, 479 - WorkAreaOriginY()), 0);
         EXPECT_EQ(ChangedPixels(blank, 0, 0, 639, sy(7) + ClipShift() - 1), 0);
         if (kind != GraphKind::PowerForceVelocity) {
-            EXPECT_EQ(ChangedPixels(blank, L, 0, gLayout.rightPanelLeft - 1, 479 - WorkAreaOriginY()), 0);
+            EXPECT_EQ(ChangedPixels(blank, L, 0, graphs.layout.rightPanelLeft - 1,
+                                    479 - WorkAreaOriginY()),
+                      0);
         }
     }
 }
@@ -247,7 +249,7 @@ TEST_F(PlotStepTest, ValuesBeyondTheScreenRangeAreClamped) {
             gModel.motion.vdt = c.vdt;
             gModel.motion.invDt = c.invDt;
             gModel.motion.invDt2 = c.invDt2;
-            gModel.sweep.previousRightColumn = gLayout.rightPanelLeft + 10;
+            gModel.sweep.previousRightColumn = graphs.layout.rightPanelLeft + 10;
             PlotAt(300);
             PlotAt(301);
         }
@@ -256,9 +258,9 @@ TEST_F(PlotStepTest, ValuesBeyondTheScreenRangeAreClamped) {
     gModel.graphKind = GraphKind::DisplacementForceVelocity;
     SetQuantities(-1e300, 1e300, nan);
     PlotAt(302);
-    EXPECT_EQ(gPlot.previousForceRow, INT16_MIN);
-    EXPECT_EQ(gPlot.previousVelocityRow, INT16_MAX);
-    EXPECT_EQ(gPlot.previousDisplacementRow, INT16_MAX);
+    EXPECT_EQ(graphs.plot.previousForceRow, INT16_MIN);
+    EXPECT_EQ(graphs.plot.previousVelocityRow, INT16_MAX);
+    EXPECT_EQ(graphs.plot.previousDisplacementRow, INT16_MAX);
 }
 
 TEST_F(PlotStepTest, RunawayMotionKeepsPlotting) {
@@ -273,7 +275,7 @@ TEST_F(PlotStepTest, RunawayMotionKeepsPlotting) {
     EXPECT_FALSE(std::isfinite(gModel.motion.x));
     gModel.graphKind = GraphKind::DisplacementForceVelocity;
     PlotAt(100);
-    EXPECT_EQ(gPlot.previousDisplacementRow, INT16_MAX);  // NaN: below the screen
+    EXPECT_EQ(graphs.plot.previousDisplacementRow, INT16_MAX);  // NaN: below the screen
 }
 
 }  // namespace

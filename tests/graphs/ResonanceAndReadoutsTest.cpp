@@ -14,7 +14,7 @@ namespace {
 using ResonanceFrameTest = FrameFixture;
 
 TEST_F(ResonanceFrameTest, EigenfrequencyMarkerStandsAtItsFrequency) {
-    UseTestScreen(kVgaColour);
+    UseTestScreen(graphs, kVgaColour);
     const int marker = Scheme(1).foreground;
     const int top = sy(6);
     const int axis = sy(170);
@@ -36,7 +36,7 @@ TEST_F(ResonanceFrameTest, EigenfrequencyMarkerStandsAtItsFrequency) {
         SCOPED_TRACE(c.f0);
         gModel.eigenfrequency = c.f0;
         gModel.graphKind = GraphKind::ResonanceCurve;
-        DrawGraphFrame();
+        DrawGraphFrame(graphs);
         const Screen& s = Shown();
         for (int x = 0; x < s.width; ++x) {
             for (int y = 0; y < s.height; ++y) {
@@ -59,12 +59,12 @@ TEST_F(ResonanceFrameTest, MarkerIsSolidAndThreeWideOnCheckerboards) {
     gModel.eigenfrequency = 1 / 6.28;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen.name);
-        UseTestScreen(c.screen);
+        UseTestScreen(graphs, c.screen);
         gModel.graphKind = GraphKind::ResonanceCurve;
-        DrawGraphFrame();
+        DrawGraphFrame(graphs);
         const int marker = Scheme(1).foreground;
-        const int column =
-            static_cast<int>(gLayout.rightPanelLeft + gModel.eigenfrequency * gLayout.hzScale);
+        const int column = static_cast<int>(graphs.layout.rightPanelLeft +
+                                            gModel.eigenfrequency * graphs.layout.hzScale);
         auto solid = [&](int x) {
             for (int y = sy(6) + 1; y < sy(170); ++y)
                 if (Pixel(x, y) != marker) return false;
@@ -78,18 +78,18 @@ TEST_F(ResonanceFrameTest, MarkerIsSolidAndThreeWideOnCheckerboards) {
 }
 
 TEST_F(ResonanceFrameTest, DisplacementPanelUsesTheColoursInForce) {
-    UseTestScreen(kVgaMono);
+    UseTestScreen(graphs, kVgaMono);
     gModel.eigenfrequency = 1 / 6.28;
     gModel.graphKind = GraphKind::ResonanceCurve;
-    DrawGraphFrame();
+    DrawGraphFrame(graphs);
     // After a run the plotting leaves pattern 0: the redrawn panel is plain.
     SetFillPattern(0);
     ApplyColourScheme(ColourRole::Frame);
-    gLayout.leftPanelRight = 0;
-    gLayout.upperAxisRow = 0;
-    DrawDisplacementPanel();
-    EXPECT_EQ(gLayout.leftPanelRight, 314);
-    EXPECT_EQ(gLayout.upperAxisRow, sy(170));
+    graphs.layout.leftPanelRight = 0;
+    graphs.layout.upperAxisRow = 0;
+    DrawDisplacementPanel(graphs);
+    EXPECT_EQ(graphs.layout.leftPanelRight, 314);
+    EXPECT_EQ(graphs.layout.upperAxisRow, sy(170));
     const ColourPair frame = Scheme(2);
     for (int dx = 0; dx < 4; ++dx) EXPECT_EQ(Pixel(sx(20) + dx, sy(30)), frame.background);
     // The resonance panel keeps its checkerboard.
@@ -127,9 +127,9 @@ TEST_F(ReadoutsTest, GraphicReadoutsOnWideScreens) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << c.screen.name << ", kind " << static_cast<int>(c.kind));
-        UseTestScreen(c.screen);
+        UseTestScreen(graphs, c.screen);
         gModel.graphKind = c.kind;
-        DrawGraphFrame();
+        DrawGraphFrame(graphs);
         SetClip(0, 0, 1, 1);  // the readouts set their own clip
         DrawReadouts();
         EXPECT_TRUE(HoldsText(c.exciterX, c.y, kExciter, c.scheme));
@@ -150,11 +150,11 @@ TEST_F(ReadoutsTest, TextCellReadoutsOnTheNarrowScreen) {
     gModel.readouts.exciter = kExciter;
     gModel.readouts.eigen = kEigen;
     gModel.eigenfrequency = 1 / 6.28;
-    UseTestScreen(kCga320);
+    UseTestScreen(graphs, kCga320);
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
         gModel.graphKind = c.kind;
-        DrawGraphFrame();
+        DrawGraphFrame(graphs);
         DrawReadouts();
         ApplyColourScheme(ColourRole::Frame);
         EXPECT_TRUE(HoldsCellText(13, 2, kExciter));
@@ -176,9 +176,9 @@ TEST_F(ReadoutsTest, AShorterReadoutCoversTheLongerOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << c.screen.name << ", kind " << static_cast<int>(c.kind));
-        UseTestScreen(c.screen);
+        UseTestScreen(graphs, c.screen);
         gModel.graphKind = c.kind;
-        DrawGraphFrame();
+        DrawGraphFrame(graphs);
         gModel.readouts.exciter = "f err = 0.129 Hz";
         gModel.readouts.eigen = "f = 0.159 Hz";
         DrawReadouts();
@@ -189,7 +189,7 @@ TEST_F(ReadoutsTest, AShorterReadoutCoversTheLongerOne) {
         const std::vector<uint8_t> shorter = Region(0, 0, Shown().width, Shown().height);
         EXPECT_NE(shorter, before);
         // The same as the shorter texts on a fresh frame.
-        DrawGraphFrame();
+        DrawGraphFrame(graphs);
         DrawReadouts();
         EXPECT_EQ(Region(0, 0, Shown().width, Shown().height), shorter);
     }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "graphs/GraphsRecords.h"
 #include "graphs/LessonModel.h"
 #include "graphs/PlotLayout.h"
 #include "graphs/PlotStep.h"
@@ -19,23 +20,25 @@
 
 class PlotTest : public HeadlessPlatform {
 protected:
+    GraphsRecords graphs;  // the plot's layout and previous rows
+
     void SetUp() override {
         HeadlessPlatform::SetUp();
         UseScreen(kVgaColour);
     }
 
     void UseScreen(const TestScreen& screen) {
-        UseTestScreen(screen);
+        UseTestScreen(graphs, screen);
         MenuBarBuild({" DESK ", "  Quit", "", ""});
         SelectWindow(0);
         ResetOscillatorRecords(gModel);
         gModel.params.dt_base = 0.2 / static_cast<int>(gDisplay.WidthRatio);
         gModel.params.dt = gModel.params.dt_base;
         gModel.eigenfrequency = Eigenfrequency(gModel.params);
-        gPlot = PlotMemory{};
+        graphs.plot = PlotMemory{};
         gModel.sweep = SweepState{};
         gModel.sweep.columnStep = 10 * gModel.params.dt_base;
-        gModel.sweep.sweepEndColumn = gLayout.rightEdge;
+        gModel.sweep.sweepEndColumn = graphs.layout.rightEdge;
         gModel.graphKind = GraphKind::DisplacementForceVelocity;
         ResetMotion(gModel.params, gModel.motion);
     }
@@ -81,9 +84,9 @@ protected:
     }
 
     // One plot step at `column`, coming from the column before it.
-    static void PlotAt(double column) {
+    void PlotAt(double column) {
         gModel.sweep.previousColumn = column - 1;
         gModel.sweep.column = column;
-        PlotStep();
+        PlotStep(graphs);
     }
 };

@@ -3,10 +3,11 @@
 #pragma once
 
 #include "TestDisplay.h"
+#include "graphs/GraphsRecords.h"
 #include "graphs/PlotLayout.h"
 
-// UseTestDisplay, then the plot layout of that screen.
-inline void UseTestScreen(const TestScreen& s) {
+// UseTestDisplay, then the plot layout of that screen into `graphs`.
+inline void UseTestScreen(GraphsRecords& graphs, const TestScreen& s) {
     UseTestDisplay(s);
-    InitPlotLayout();
+    InitPlotLayout(graphs.layout);
 }

@@ -9,10 +9,10 @@ namespace {
 class GraphCommandsTest : public SimulationTest {
 protected:
     // What the menu does for GRAFIK items 1 to 4.
-    static void Grafik(GraphKind kind) {
+    void Grafik(GraphKind kind) {
         const GraphKind before = gModel.graphKind;
-        SelectGraphKind(kind);
-        GrafikAfterSteps(before);
+        SelectGraphKind(graphs, kind);
+        GrafikAfterSteps(graphs, before);
     }
     // A click at a point in drawing coordinates of window 0.
     void Click(int x, int y) { device.QueueClick(x + WorkAreaOriginX(), y + WorkAreaOriginY()); }
@@ -27,7 +27,7 @@ protected:
 TEST_F(GraphCommandsTest, SameKindAgainRestartsTheMotionOnly) {
     gModel.params.x0 = 0.5;
     gModel.params.timeFactor = 0.5;
-    gLayout.forceAxisRow = 300;
+    graphs.layout.forceAxisRow = 300;
     RunAWhile();
     const auto before = Pixels();
     Grafik(GraphKind::DisplacementForceVelocity);
@@ -38,28 +38,28 @@ TEST_F(GraphCommandsTest, SameKindAgainRestartsTheMotionOnly) {
     EXPECT_EQ(gModel.params.timeFactor, 0.5);
     EXPECT_EQ(gModel.motion.x, 0.5) << "restarted from x0";
     EXPECT_DOUBLE_EQ(gModel.motion.t, 0.05) << "t = dt, not 0";
-    EXPECT_EQ(gLayout.forceAxisRow, 300);
+    EXPECT_EQ(graphs.layout.forceAxisRow, 300);
     EXPECT_EQ(gModel.sweep.column, 100) << "the sweep goes on";
     EXPECT_EQ(gModel.sweep.sweepEndColumn, 632);
 }
 
 TEST_F(GraphCommandsTest, AnotherKindRestoresTheNormalView) {
     gModel.graphKind = GraphKind::PhaseDiagram;
-    gModel.sweep.sweepEndColumn = gLayout.leftPanelRight;
+    gModel.sweep.sweepEndColumn = graphs.layout.leftPanelRight;
     gModel.params.timeFactor = 0.5;
-    gLayout.forceAxisRow = 300;
-    gLayout.rightAxisRow = 250;
+    graphs.layout.forceAxisRow = 300;
+    graphs.layout.rightAxisRow = 250;
     RunAWhile();
     Grafik(GraphKind::PowerForceVelocity);
     EXPECT_EQ(gModel.graphKind, GraphKind::PowerForceVelocity);
     EXPECT_EQ(gModel.params.timeFactor, 1.0);
     EXPECT_EQ(gModel.params.dt, 0.1);
-    EXPECT_EQ(gLayout.forceAxisRow, 348);
-    EXPECT_EQ(gLayout.rightAxisRow, 348);
+    EXPECT_EQ(graphs.layout.forceAxisRow, 348);
+    EXPECT_EQ(graphs.layout.rightAxisRow, 348);
     EXPECT_EQ(gModel.motion.t, 0);
     EXPECT_EQ(gModel.sweep.sweepEndColumn, 632);
     EXPECT_EQ(gModel.sweep.column, sx(4));
-    EXPECT_EQ(gLayout.upperAxisRow, sy(70)) << "the frame of kind 1 was drawn";
+    EXPECT_EQ(graphs.layout.upperAxisRow, sy(70)) << "the frame of kind 1 was drawn";
 }
 
 TEST_F(GraphCommandsTest, SweepEndFollowsTheKind) {
@@ -76,15 +76,15 @@ TEST_F(GraphCommandsTest, SweepEndFollowsTheKind) {
     }
     const GraphKind before = gModel.graphKind;
     gModel.params.f_err = 0.01;
-    StartResonanceCurve(control.resonance);
-    GrafikAfterSteps(before);
+    StartResonanceCurve(control.resonance, graphs);
+    GrafikAfterSteps(graphs, before);
     EXPECT_EQ(gModel.sweep.sweepEndColumn, 314);
 }
 
 TEST_F(GraphCommandsTest, TimeWindowFromTheClickedColumn) {
     RunAWhile();
     Click(316, 300);
-    ChooseTimeWindow();
+    ChooseTimeWindow(graphs);
     EXPECT_EQ(gModel.params.timeFactor, 0.5);
     EXPECT_EQ(gModel.params.dt, 0.05);
     EXPECT_EQ(gModel.params.dt_base, 0.1);
@@ -97,7 +97,7 @@ TEST_F(GraphCommandsTest, TimeWindowIgnoresAClickAtColumnZero) {
     RunAWhile();
     Click(0, 300);    // factor 0: refused, its release waited out
     Click(632, 300);  // factor 1: the dt in force
-    ChooseTimeWindow();
+    ChooseTimeWindow(graphs);
     EXPECT_EQ(gModel.params.timeFactor, 1.0);
     EXPECT_EQ(gModel.params.dt, 0.1);
     EXPECT_EQ(gModel.motion.x, 0.25) << "the motion restarts";
@@ -108,13 +108,13 @@ TEST_F(GraphCommandsTest, TimeWindowIgnoresAClickAtColumnZero) {
 // a number: the box says so and the time window and the step stay.
 TEST_F(GraphCommandsTest, TimeWindowKeepsAStepThatWouldNotBeFinite) {
     gModel.graphKind = GraphKind::PhaseDiagram;
-    gModel.sweep.sweepEndColumn = gLayout.leftPanelRight;
+    gModel.sweep.sweepEndColumn = graphs.layout.leftPanelRight;
     gModel.params.dt_base = 1e308;
     gModel.params.dt = 1e308;
     RunAWhile();
     Click(600, 300);  // factor 600 / 314
     device.QueueKey(kKeyEnter);  // the box
-    ChooseTimeWindow();
+    ChooseTimeWindow(graphs);
     EXPECT_EQ(gModel.params.dt, 1e308);
     EXPECT_EQ(gModel.params.timeFactor, 1.0);
     EXPECT_EQ(gModel.sweep.column, 100) << "the sweep goes on";
@@ -123,7 +123,7 @@ TEST_F(GraphCommandsTest, TimeWindowKeepsAStepThatWouldNotBeFinite) {
     // Half of it is a number, but its square, the step's coefficient, is not.
     Click(157, 300);
     device.QueueKey(kKeyEnter);  // the box
-    ChooseTimeWindow();
+    ChooseTimeWindow(graphs);
     EXPECT_EQ(gModel.params.dt, 1e308);
     EXPECT_FALSE(device.WaitingModal());
 
@@ -131,30 +131,30 @@ TEST_F(GraphCommandsTest, TimeWindowKeepsAStepThatWouldNotBeFinite) {
     gModel.params.dt = 1e100;
     ResetMotion(gModel.params, gModel.motion);
     Click(157, 300);  // factor one half: a usable step
-    ChooseTimeWindow();
+    ChooseTimeWindow(graphs);
     EXPECT_EQ(gModel.params.dt, 1e100 * (157.0 / 314));
     EXPECT_EQ(gModel.sweep.column, sx(4));
 }
 
 TEST_F(GraphCommandsTest, TimeWindowWaitsForAButton) {
     device.QueueMove(200, 300);  // moving alone chooses nothing
-    EXPECT_THROW(ChooseTimeWindow(), InputExhausted);
+    EXPECT_THROW(ChooseTimeWindow(graphs), InputExhausted);
     EXPECT_EQ(gModel.params.timeFactor, 1.0);
 }
 
 TEST_F(GraphCommandsTest, AxisRowClickedTwiceAtTheSameRow) {
     RunAWhile();
     Click(100, 250);
-    ChooseAxisRow(control);
+    ChooseAxisRow(graphs, control);
     EXPECT_EQ(control.lastAxisClickRow, 250);
-    EXPECT_EQ(gLayout.forceAxisRow, 250);
+    EXPECT_EQ(graphs.layout.forceAxisRow, 250);
     EXPECT_EQ(gModel.sweep.column, sx(4));
 
     gModel.sweep.column = 100;
-    gLayout.forceAxisRow = 348;  // as if "Normal" had moved it back
+    graphs.layout.forceAxisRow = 348;  // as if "Normal" had moved it back
     Click(400, 250);
-    ChooseAxisRow(control);
-    EXPECT_EQ(gLayout.forceAxisRow, 348) << "same row: nothing happens";
+    ChooseAxisRow(graphs, control);
+    EXPECT_EQ(graphs.layout.forceAxisRow, 348) << "same row: nothing happens";
     EXPECT_EQ(gModel.sweep.column, 100) << "and the sweep is not restarted";
 }
 
@@ -174,34 +174,36 @@ TEST_F(GraphCommandsTest, AxisRowPicksTheHalfInSplitKinds) {
     for (const Case& c : cases) {
         gModel.graphKind = c.kind;
         Click(c.column, c.row);
-        ChooseAxisRow(control);
-        EXPECT_EQ(gLayout.forceAxisRow, c.force) << static_cast<int>(c.kind) << " " << c.column;
-        EXPECT_EQ(gLayout.rightAxisRow, c.right) << static_cast<int>(c.kind) << " " << c.column;
+        ChooseAxisRow(graphs, control);
+        EXPECT_EQ(graphs.layout.forceAxisRow, c.force)
+            << static_cast<int>(c.kind) << " " << c.column;
+        EXPECT_EQ(graphs.layout.rightAxisRow, c.right)
+            << static_cast<int>(c.kind) << " " << c.column;
     }
 }
 
 TEST_F(GraphCommandsTest, NormalViewAndClearScreen) {
     gModel.params.timeFactor = 3;
     gModel.params.dt = 0.3;
-    gLayout.forceAxisRow = 10;
-    gLayout.rightAxisRow = 20;
+    graphs.layout.forceAxisRow = 10;
+    graphs.layout.rightAxisRow = 20;
     RunAWhile();
-    RestoreNormalView();
+    RestoreNormalView(graphs);
     EXPECT_EQ(gModel.params.timeFactor, 1.0);
     EXPECT_EQ(gModel.params.dt, gModel.params.dt_base);
-    EXPECT_EQ(gLayout.forceAxisRow, sy(145));
-    EXPECT_EQ(gLayout.rightAxisRow, sy(145));
+    EXPECT_EQ(graphs.layout.forceAxisRow, sy(145));
+    EXPECT_EQ(graphs.layout.rightAxisRow, sy(145));
     EXPECT_EQ(gModel.motion.t, 0);
     EXPECT_EQ(gModel.sweep.column, sx(4));
 
     // A curve drawn into the frame vanishes; the sweep position stays.
-    ClearScreen();
+    ClearScreen(graphs);
     const auto frame = Pixels();
     gModel.sweep.column = 200;
     SetQuantities(30, 30, 30);
     for (int c = 200; c < 260; ++c) PlotAt(c);
     ASSERT_GT(ChangedPixels(frame, 0, 0, 639, 459), 0);
-    ClearScreen();
+    ClearScreen(graphs);
     EXPECT_EQ(ChangedPixels(frame, 0, 0, 639, 459), 0);
     EXPECT_EQ(gModel.sweep.column, 259);
 }

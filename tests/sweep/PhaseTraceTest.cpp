@@ -12,15 +12,15 @@ constexpr int kForceColour = 15;  // scheme 2 on VGA colour
 
 TEST_F(PlotStepTest, PhaseTraceAfterResetSweepStartsUnjoined) {
     gModel.graphKind = GraphKind::PhaseDiagram;
-    ResetSweep();  // draws the phase frame; the next point is not joined
-    EXPECT_EQ(gPlot.previousDisplacementRow, 0);
-    const int L = gLayout.rightPanelLeft, E = gLayout.rightEdge;
+    ResetSweep(graphs);  // draws the phase frame; the next point is not joined
+    EXPECT_EQ(graphs.plot.previousDisplacementRow, 0);
+    const int L = graphs.layout.rightPanelLeft, E = graphs.layout.rightEdge;
 
     auto before = Pixels();
     SetQuantities(0, 0, 20, 20);
     PlotAt(50);
     EXPECT_EQ(ChangedPixels(before, L, sy(7), E, sy(184)), 0);
-    EXPECT_EQ(gPlot.previousDisplacementRow, 480 + sx(14));
+    EXPECT_EQ(graphs.plot.previousDisplacementRow, 480 + sx(14));
 
     before = Pixels();
     SetQuantities(0, 0, -20, -20);

@@ -13,8 +13,8 @@ protected:
     void ChooseResonanceCurve() {
         const GraphKind before = gModel.graphKind;
         gModel.params.f_err = 0.01;
-        StartResonanceCurve(control.resonance);
-        GrafikAfterSteps(before);
+        StartResonanceCurve(control.resonance, graphs);
+        GrafikAfterSteps(graphs, before);
     }
     // Amplitude that a row stands for: rows count upward from sy(170) in
     // steps of whole reference units.
@@ -35,8 +35,8 @@ TEST_F(ResonanceTest, NewlyChosenCurveRunsWithTimeFactorOne) {
     EXPECT_EQ(gModel.params.timeFactor, 1.0);
     EXPECT_EQ(gModel.params.dt, 0.05);
     EXPECT_EQ(gModel.motion.t, 0);
-    EXPECT_EQ(gModel.sweep.sweepEndColumn, gLayout.leftPanelRight);
-    EXPECT_EQ(gLayout.upperAxisRow, sy(170));
+    EXPECT_EQ(gModel.sweep.sweepEndColumn, graphs.layout.leftPanelRight);
+    EXPECT_EQ(graphs.layout.upperAxisRow, sy(170));
 
     // Chosen again while shown: time factor 2 and dt 0.1 stay.
     control.resonance.previousResonanceRow = 55;
@@ -50,7 +50,7 @@ TEST_F(ResonanceTest, NewlyChosenCurveRunsWithTimeFactorOne) {
 TEST_F(ResonanceTest, PointsAtLowFrequencyAndNearResonance) {
     ChooseResonanceCurve();
     // Start values: D = 1, m = 1, k = 0.1, A = 10, suspension; dt = 0.05.
-    MeasureResonancePoint(control.resonance);
+    MeasureResonancePoint(control.resonance, graphs);
     EXPECT_NEAR(control.resonance.previousResonanceColumn, 334, 1e-9);
     const int low = ReferenceUnitsAboveAxis(control.resonance.previousResonanceRow);
     EXPECT_GE(low, 9);   // close to the stroke A itself
@@ -59,12 +59,12 @@ TEST_F(ResonanceTest, PointsAtLowFrequencyAndNearResonance) {
     EXPECT_EQ(control.resonance.resonanceAmplitude, 0);
     EXPECT_DOUBLE_EQ(gModel.motion.t, gModel.params.dt) << "the next point starts from rest";
 
-    MeasureResonancePoint(control.resonance);
+    MeasureResonancePoint(control.resonance, graphs);
     EXPECT_NEAR(control.resonance.previousResonanceColumn, 336, 1e-9);
 
     gModel.params.f_err = 0.16;
     ResetMotion(gModel.params, gModel.motion);
-    MeasureResonancePoint(control.resonance);
+    MeasureResonancePoint(control.resonance, graphs);
     const int peak = ReferenceUnitsAboveAxis(control.resonance.previousResonanceRow);
     EXPECT_GE(peak, 95);  // about D*A/k = 100
     EXPECT_LE(peak, 101);
@@ -73,28 +73,28 @@ TEST_F(ResonanceTest, PointsAtLowFrequencyAndNearResonance) {
 TEST_F(ResonanceTest, PointsAreJoinedByAThickLine) {
     ChooseResonanceCurve();
     const auto frame = Pixels();
-    const int L = gLayout.rightPanelLeft;
+    const int L = graphs.layout.rightPanelLeft;
     // After program start the first point is joined to (0, 0); only the part
     // inside the resonance panel shows.
-    MeasureResonancePoint(control.resonance);
+    MeasureResonancePoint(control.resonance, graphs);
     EXPECT_GT(ChangedPixels(frame, L, 0, 334 + 1, 459), 0);
     EXPECT_EQ(ChangedPixels(frame, 0, 0, L - 1, 459), 0) << "clipped to the panel";
     const int16_t row = control.resonance.previousResonanceRow;
     EXPECT_EQ(PixelAt(334, row), 1) << "scheme 1, solid fill";
 
     // The second point lies two columns further right.
-    MeasureResonancePoint(control.resonance);
+    MeasureResonancePoint(control.resonance, graphs);
     EXPECT_EQ(PixelAt(335, control.resonance.previousResonanceRow), 1);
     EXPECT_EQ(PixelAt(335, control.resonance.previousResonanceRow - 1), 1) << "three pixels wide";
 }
 
 TEST_F(ResonanceTest, ANewCurveIsNotJoinedToTheOldOne) {
     ChooseResonanceCurve();
-    for (int n = 0; n < 3; ++n) MeasureResonancePoint(control.resonance);
+    for (int n = 0; n < 3; ++n) MeasureResonancePoint(control.resonance, graphs);
     // Chosen again: back at 0.01 Hz, left of the last point.
     ChooseResonanceCurve();
     const auto before = Pixels();
-    MeasureResonancePoint(control.resonance);
+    MeasureResonancePoint(control.resonance, graphs);
     EXPECT_EQ(ChangedPixels(before, 0, 0, 639, 459), 0);
     EXPECT_NEAR(control.resonance.previousResonanceColumn, 334, 1e-9);
 }
@@ -116,7 +116,7 @@ TEST_F(ResonanceTest, PointsWithoutPositiveDisplacementLieOnTheFrequencyAxis) {
         gModel.params.k = c.k;
         gModel.params.x0 = c.x0;
         ResetMotion(gModel.params, gModel.motion);
-        MeasureResonancePoint(control.resonance);
+        MeasureResonancePoint(control.resonance, graphs);
         EXPECT_EQ(control.resonance.previousResonanceRow, sy(170));
     }
 }
@@ -125,14 +125,14 @@ TEST_F(ResonanceTest, PointRestoresTheDrawingState) {
     ChooseResonanceCurve();
     gModel.params.x0 = 2;
     gModel.params.v0 = 1;
-    MeasureResonancePoint(control.resonance);
+    MeasureResonancePoint(control.resonance, graphs);
     EXPECT_EQ(gModel.params.x0, 0);
     EXPECT_EQ(gModel.params.v0, 0);
     EXPECT_EQ(FillPattern(), 0);
     ApplyColourScheme(ColourRole::Frame);
     const int fg = ForegroundColour();
     ApplyColourScheme(ColourRole::Curve);
-    MeasureResonancePoint(control.resonance);
+    MeasureResonancePoint(control.resonance, graphs);
     EXPECT_EQ(ForegroundColour(), fg);
 }
 
@@ -141,10 +141,10 @@ TEST_F(ResonanceTest, FrequenciesFarBeyondThePanelAreClipped) {
     const auto frame = Pixels();
     gModel.params.f_err = 1e9;  // a column far beyond 16 bits
     ResetMotion(gModel.params, gModel.motion);
-    MeasureResonancePoint(control.resonance);
-    MeasureResonancePoint(control.resonance);
+    MeasureResonancePoint(control.resonance, graphs);
+    MeasureResonancePoint(control.resonance, graphs);
     EXPECT_GT(control.resonance.previousResonanceColumn, 1e11);
-    EXPECT_EQ(ChangedPixels(frame, 0, 0, gLayout.rightPanelLeft - 1, 459), 0);
+    EXPECT_EQ(ChangedPixels(frame, 0, 0, graphs.layout.rightPanelLeft - 1, 459), 0);
 }
 
 // What the data export keeps of each point is the amplitude the curve
@@ -157,11 +157,11 @@ TEST_F(ResonanceTest, RecordedPointsAreThePlottedOnes) {
     ResetMotion(gModel.params, gModel.motion);
     for (int n = 0; n < 4; ++n) {
         const double f = gModel.params.f_err;
-        MeasureResonancePoint(control.resonance);
+        MeasureResonancePoint(control.resonance, graphs);
         ASSERT_EQ(gModel.measured.resonancePoints.size(), static_cast<size_t>(n + 1));
         const ResonancePoint& p = gModel.measured.resonancePoints.back();
         EXPECT_EQ(p.f_err, f);
-        EXPECT_EQ(RowAbove(gLayout.upperAxisRow, p.measured),
+        EXPECT_EQ(RowAbove(graphs.layout.upperAxisRow, p.measured),
                   control.resonance.previousResonanceRow);
         EXPECT_GT(p.measured, 50) << "near the peak";
     }

@@ -33,14 +33,14 @@ TEST_F(SweepKeysTest, EachPressHasAPlotStepOfItsOwnARepeatNone) {
     device.PushEvent(Key("+", false));
     PollBetweenSweeps(control);
     PollBetweenSweeps(control);
-    HandleSweepMouse(control);
+    HandleSweepMouse(control, graphs);
     EXPECT_NEAR(gModel.params.f_err, 0.121, 1e-12);
     // The new press was put back for the poll after the step.
     PollBetweenSweeps(control);
-    HandleSweepMouse(control);
+    HandleSweepMouse(control, graphs);
     EXPECT_NEAR(gModel.params.f_err, 0.122, 1e-12);
     EXPECT_EQ(PollKey(), "") << "nothing more queued";
-    HandleSweepMouse(control);
+    HandleSweepMouse(control, graphs);
     EXPECT_NEAR(gModel.params.f_err, 0.122, 1e-12) << "nothing more held";
 }
 
@@ -53,11 +53,11 @@ TEST_F(SweepKeysTest, LetGoTheKeyKeepsTheValueShown) {
     ResetMotion(gModel.params, gModel.motion);
     device.PushEvent(Key(kKeyUp, false));
     PollBetweenSweeps(control);
-    HandleSweepMouse(control);
+    HandleSweepMouse(control, graphs);
     device.PushEvent(Key(kKeyUp, true));
     device.PushEvent(Key(kKeyUp, true));
     PollBetweenSweeps(control);
-    HandleSweepMouse(control);
+    HandleSweepMouse(control, graphs);
     ASSERT_NEAR(gModel.params.f_err, 0.122, 1e-12);
     ASSERT_EQ(gModel.readouts.exciter, "f err = 0.122 Hz");
     // Repeats during the step's pause, then the key goes up.
@@ -67,7 +67,7 @@ TEST_F(SweepKeysTest, LetGoTheKeyKeepsTheValueShown) {
     up.type = DeviceEvent::Type::KeyUp;
     device.PushEvent(up);
     PollBetweenSweeps(control);
-    HandleSweepMouse(control);
+    HandleSweepMouse(control, graphs);
     EXPECT_NEAR(gModel.params.f_err, 0.122, 1e-12);
     EXPECT_EQ(gModel.readouts.exciter, "f err = 0.122 Hz");
 }

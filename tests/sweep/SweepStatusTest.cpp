@@ -44,15 +44,15 @@ TEST_F(SweepStatusTest, NamesTheGraphKindAndTheExciterFrequency) {
         UseScreen(kVgaColour);
         const GraphKind before = gModel.graphKind;
         if (c.kind == GraphKind::ResonanceCurve)
-            StartResonanceCurve(control.resonance);
+            StartResonanceCurve(control.resonance, graphs);
         else
-            SelectGraphKind(c.kind);
-        GrafikAfterSteps(before);
+            SelectGraphKind(graphs, c.kind);
+        GrafikAfterSteps(graphs, before);
         ShortSweep(4);
         // The middle button changes no frequency and ends the prompt.
         HoldButtons(kButtonMiddle);
         const long pollsBefore = device.MenuPolls();
-        RunSweep(control);
+        RunSweep(control, graphs);
         ASSERT_GT(device.MenuPolls(), pollsBefore) << "the sweep drew plot steps";
         EXPECT_EQ(device.StatusLine(), c.status);
         ReleaseButtons();
@@ -77,7 +77,7 @@ TEST_F(SweepStatusTest, FollowsEveryFrequencyStepOfTheMouse) {
         ShortSweep(10);
         const long changesBefore = device.StatusLineChanges();
         HoldButtons(c.buttons);
-        RunSweep(control);
+        RunSweep(control, graphs);
         EXPECT_EQ(device.StatusLine(), c.status);
         // The start of the sweep, then one new text per plot step.
         EXPECT_EQ(device.StatusLineChanges() - changesBefore, 11);
@@ -88,25 +88,25 @@ TEST_F(SweepStatusTest, FollowsEveryFrequencyStepOfTheMouse) {
 TEST_F(SweepStatusTest, StaysAsItIsWhileNothingChanges) {
     ShortSweep(20);
     HoldButtons(kButtonMiddle);
-    RunSweep(control);
+    RunSweep(control, graphs);
     EXPECT_EQ(device.StatusLine(), "x-F-v-t \u2013 f err = 0.12 Hz");
     EXPECT_EQ(device.StatusLineChanges(), 1);
     ReleaseButtons();
     // The next sweep shows it again, unchanged.
     HoldButtons(kButtonMiddle);
-    RunSweep(control);
+    RunSweep(control, graphs);
     EXPECT_EQ(device.StatusLineChanges(), 1);
 }
 
 TEST_F(SweepStatusTest, AFrequencyTypedInBetweenShowsAtTheNextSweep) {
     ShortSweep(3);
     HoldButtons(kButtonMiddle);
-    RunSweep(control);
+    RunSweep(control, graphs);
     ReleaseButtons();
     gModel.params.f_err = 0.159;
     ResetMotion(gModel.params, gModel.motion);
     HoldButtons(kButtonMiddle);
-    RunSweep(control);
+    RunSweep(control, graphs);
     EXPECT_EQ(device.StatusLine(), "x-F-v-t \u2013 f err = 0.159 Hz");
 }
 

@@ -27,7 +27,7 @@ TEST_F(SweepTest, FullWidthSweepRunsFromColumn8To632) {
     ASSERT_EQ(gModel.sweep.columnStep, 1);
     const double t0 = gModel.motion.t;
     // Nothing is queued: the continue prompt at the end finds no input.
-    EXPECT_THROW(RunSweep(control), InputExhausted);
+    EXPECT_THROW(RunSweep(control, graphs), InputExhausted);
     EXPECT_EQ(device.MenuPolls(), 624) << "one poll per drawn plot step";
     EXPECT_EQ(gModel.sweep.column, 632);
     EXPECT_EQ(gModel.sweep.previousColumn, 632);
@@ -41,23 +41,23 @@ TEST_F(SweepTest, ResonanceSweepMakesFourModelStepsPerPlotStep) {
     gModel.params.k = 0;
     gModel.params.x0 = 60;
     gModel.graphKind = GraphKind::DisplacementForceVelocity;
-    StartResonanceCurve(control.resonance);
-    GrafikAfterSteps(GraphKind::DisplacementForceVelocity);
+    StartResonanceCurve(control.resonance, graphs);
+    GrafikAfterSteps(graphs, GraphKind::DisplacementForceVelocity);
     ASSERT_EQ(gModel.sweep.sweepEndColumn, 314);
     ASSERT_EQ(gModel.sweep.columnStep, 0.5);
     ASSERT_EQ(gModel.params.dt, 0.05);
-    ASSERT_EQ(gLayout.upperAxisRow, sy(170));
+    ASSERT_EQ(graphs.layout.upperAxisRow, sy(170));
 
     // Where the motion stands after 2448 model steps.
     const OscillatorState start = gModel.motion;
     for (int n = 0; n < 2448; ++n) StepMotion(gModel.params, gModel.motion);
     const int16_t expectedRow =
-        ToScreenCoord(gLayout.upperAxisRow + sy(ToScreenCoord(gModel.motion.x)));
+        ToScreenCoord(graphs.layout.upperAxisRow + sy(ToScreenCoord(gModel.motion.x)));
     gModel.motion = start;
 
-    EXPECT_THROW(RunSweep(control), InputExhausted);
+    EXPECT_THROW(RunSweep(control, graphs), InputExhausted);
     EXPECT_EQ(device.MenuPolls(), 612);
-    EXPECT_EQ(gPlot.previousDisplacementRow, expectedRow);
+    EXPECT_EQ(graphs.plot.previousDisplacementRow, expectedRow);
     // At the end one resonance point was measured, before the prompt: it
     // moved the column on by 2250 steps and raised the frequency.
     EXPECT_EQ(gModel.sweep.column, 314 + 2250 * 0.5);
@@ -87,7 +87,7 @@ TEST_F(SweepTest, HeldButtonsStepTheFrequencyPerPlotStep) {
         ShortSweep(10);
         const double ticks = device.VirtualTicks();
         HoldButtons(c.buttons);
-        RunSweep(control);  // the held button also ends the continue prompt
+        RunSweep(control, graphs);  // the held button also ends the continue prompt
         EXPECT_NEAR(gModel.params.f_err, c.expected, 1e-12);
         EXPECT_EQ(gModel.params.f_err, ToThousandths(gModel.params.f_err)) << "kept in thousandths";
         EXPECT_EQ(gModel.motion.omega, 6.28 * gModel.params.f_err);
@@ -110,7 +110,7 @@ TEST_F(SweepTest, FrequencyChangeDoesNotRestartTheMotion) {
     const double x = gModel.motion.x;
     gModel.motion = start;
     HoldButtons(kButtonLeft);
-    RunSweep(control);
+    RunSweep(control, graphs);
     EXPECT_NEAR(gModel.motion.x, x, 1e-12);
 }
 
@@ -118,7 +118,7 @@ TEST_F(SweepTest, BothButtonsMeasureAResonancePointAndEndTheSweep) {
     gModel.graphKind = GraphKind::DisplacementForceVelocity;
     const double ticks = device.VirtualTicks();
     HoldButtons(kButtonLeft | kButtonRight);
-    RunSweep(control);
+    RunSweep(control, graphs);
     EXPECT_NEAR(gModel.params.f_err, 0.122, 1e-12);
     EXPECT_EQ(gModel.readouts.exciter, "f err = 0.122 Hz")
         << "the readout follows the raised frequency";
@@ -154,7 +154,7 @@ TEST_F(SweepTest, AColumnStepThatCannotMoveTheColumnEndsTheSweepAtOnce) {
         const long polls = device.MenuPolls();
         device.QueueKey(" ");  // ends the continue prompt
         alarm(20);  // a sweep that never ends fails the test instead of hanging it
-        RunSweep(control);
+        RunSweep(control, graphs);
         alarm(0);
         EXPECT_EQ(device.MenuPolls() - polls, 1) << "only the continue prompt's poll";
         EXPECT_EQ(gModel.motion.t, before.t) << "no model step";
@@ -164,7 +164,7 @@ TEST_F(SweepTest, AColumnStepThatCannotMoveTheColumnEndsTheSweepAtOnce) {
 
 TEST_F(SweepTest, QuitEndsTheSweepAfterTheCurrentPlotStep) {
     control.quitChosen = true;
-    EXPECT_THROW(RunSweep(control), InputExhausted);  // the prompt still comes
+    EXPECT_THROW(RunSweep(control, graphs), InputExhausted);  // the prompt still comes
     EXPECT_EQ(device.MenuPolls(), 1);
     EXPECT_EQ(gModel.sweep.column, sx(4) + 1);
 }
@@ -172,11 +172,11 @@ TEST_F(SweepTest, QuitEndsTheSweepAfterTheCurrentPlotStep) {
 TEST_F(SweepTest, NextSweepContinuesTheMotion) {
     ShortSweep(5);
     HoldButtons(kButtonMiddle);  // ends the prompt, changes no frequency
-    RunSweep(control);
+    RunSweep(control, graphs);
     const double t = gModel.motion.t;
     const double x = gModel.motion.x;
     EXPECT_NEAR(t, gModel.params.dt * 6, 1e-12);
-    RunSweep(control);
+    RunSweep(control, graphs);
     EXPECT_NEAR(gModel.motion.t, t + 5 * gModel.params.dt, 1e-12) << "not restarted";
     EXPECT_NE(gModel.motion.x, x);
     // Each sweep starts afresh at the left edge.
@@ -188,17 +188,17 @@ TEST_F(SweepTest, ResetSweepPutsTheSweepBackButKeepsTheMotion) {
     const OscillatorState before = gModel.motion;
     gModel.sweep.column = 400;
     gModel.sweep.previousColumn = 399;
-    gPlot.previousDisplacementRow = 123;
-    gPlot.previousForceRow = 77;
-    ResetSweep();
+    graphs.plot.previousDisplacementRow = 123;
+    graphs.plot.previousForceRow = 77;
+    ResetSweep(graphs);
     EXPECT_EQ(gModel.motion.t, 0);
     EXPECT_EQ(gModel.motion.x, before.x);
     EXPECT_EQ(gModel.motion.dx, before.dx);
     EXPECT_EQ(gModel.motion.vdt, before.vdt);
     EXPECT_EQ(gModel.sweep.column, sx(4));
     EXPECT_EQ(gModel.sweep.previousColumn, sx(3));
-    EXPECT_EQ(gPlot.previousDisplacementRow, 0);
-    EXPECT_EQ(gPlot.previousForceRow, 77);
+    EXPECT_EQ(graphs.plot.previousDisplacementRow, 0);
+    EXPECT_EQ(graphs.plot.previousForceRow, 77);
 }
 
 }  // namespace

@@ -80,10 +80,13 @@ class WaitPathsTest(unittest.TestCase):
                 self.assertEqual(name in self.found, expected)
 
     def test_list_entries_carry_no_commas_or_dots(self):
-        entries = wait_paths.list_entries({'Draw(int, int)', 'Step.cold',
+        entries = wait_paths.list_entries({'Draw(int, int)', 'Step.cold', 'Step', 'Free.28',
                                            'std::__2::__function::__func<F>::operator()()'})
         self.assertIn('Draw(int? int)', entries)
-        self.assertIn('Step*cold', entries)
+        # A copy's wildcard ends the entry: one within it fails the linker's
+        # matcher on the original's name ("Step", "Free").
+        self.assertEqual([e for e in entries if e.startswith(('Step', 'Free'))],
+                         ['Free*', 'Step', 'Step*'])
         self.assertFalse(any(e.startswith('std::__2::__function::__func<F>') for e in entries))
         for always in wait_paths.ALWAYS:
             self.assertIn(always, entries)

@@ -14,8 +14,12 @@ functions that really can reach a wait, from the program as linked:
 PROGRAM.wasm is the program linked with its function names (--profiling-funcs)
 and the same optimisation as the page; WASM_DIS is binaryen's disassembler,
 NM is llvm-nm; the archives and objects are the program's own code. OUT.txt gets one name a line, in the form the
-linker's list of instrumented functions takes (commas written as "?", dots
-as the wildcard "*").
+linker's list of instrumented functions takes (commas written as "?"; a name
+with a dot, a copy the compiler made of a function such as "f.cold" or
+"__cxx_global_array_dtor.28", as the part before the dot and the wildcard "*").
+The linker reads a dot as a blank, and its matcher fails on a wildcard within
+a name where a function is named as the part before the wildcard, which the
+original of such a copy always is: so the wildcard ends the entry.
 
 The call graph: direct calls as they stand; a call through a pointer may reach
 every function in the table with the same signature (WebAssembly checks the
@@ -155,8 +159,8 @@ def find_wait_paths(wat, own):
 
 def list_entries(found):
     covered = [re.compile(re.escape(p).replace(r'\*', '.*') + '$') for p in ALWAYS]
-    names = sorted(f.replace(',', '?').replace('.', '*') for f in found
-                   if not any(c.match(f) for c in covered))
+    names = sorted({f.replace(',', '?').split('.')[0] + ('*' if '.' in f else '') for f in found
+                    if not any(c.match(f) for c in covered)})
     return [*names, *ALWAYS]
 
 
