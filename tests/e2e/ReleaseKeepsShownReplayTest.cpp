@@ -6,10 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/Frame.h"
-#include "app/LessonStart.h"
-#include "platform/headless/HeadlessDevice.h"
-#include "platform/replay/ReplayScript.h"
+#include "ScriptedLesson.h"
 #include "support/PngRead.h"
 #include "support/ReplayRun.h"
 #include "support/ReplayScripts.h"
@@ -46,15 +43,7 @@ TEST_P(ReleaseKeepsShown, TheValueKeptIsTheValueShown) {
                                "\nidle\n";
     ReplayScript replay(ParseReplayScript(script));
     HeadlessDevice device(replay.Adapter());
-    AttachScript(device, &replay);
-    bool finished = false;
-    try {
-        Lesson lesson;
-        RunResonanz(lesson, device);
-    } catch (const ReplayFinished&) {
-        finished = true;
-    }
-    ASSERT_TRUE(finished) << "the script ran to its end";
+    ASSERT_TRUE(RunToScriptEnd(device, replay)) << "the script ran to its end";
     EXPECT_EQ(device.StatusLine(), std::string("x-F-v-t \u2013 f err = ") + c.kept + " Hz");
 
     IndexedPng png;
