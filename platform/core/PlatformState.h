@@ -71,6 +71,14 @@ struct PlatformState {
     // Which measured point is the program's latest (export).
     std::function<std::size_t()> latestPointSource;
     ReadoutDescription readouts;
+    // The folder the numbered files go to, judged once from the printer
+    // setting (printerport's OutputDirectory): `setting` is the value it was
+    // judged for, `directory` the folder ("" for the current one).
+    struct OutputFolder {
+        bool judged = false;
+        std::string setting;
+        std::string directory;
+    } outputFolder;
 };
 
 // The one instance. Inline access, because every pixel written goes through

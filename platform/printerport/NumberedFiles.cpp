@@ -21,18 +21,16 @@ constexpr int kMaxNumber = 99999;
 // saving into it fails and says so, instead of writing into the current
 // directory behind the user's back.
 std::string OutputDirectory() {
-    static std::string judgedSetting;
-    static std::string judgedDirectory;
-    static bool judged = false;
+    PlatformState::OutputFolder& folder = gPlatform.outputFolder;
     const char* setting = std::getenv("RESONANZ_PRINTER");
     const std::string value = setting == nullptr ? "" : setting;
-    if (judged && value == judgedSetting) return judgedDirectory;
+    if (folder.judged && value == folder.setting) return folder.directory;
     struct stat info {};
     const bool directory = !value.empty() && ::stat(value.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-    judged = true;
-    judgedSetting = value;
-    judgedDirectory = directory ? value : "";
-    return judgedDirectory;
+    folder.judged = true;
+    folder.setting = value;
+    folder.directory = directory ? value : "";
+    return folder.directory;
 }
 
 std::FILE* CreateNumberedFile(const std::string& directory, const std::string& stem,
