@@ -32,7 +32,8 @@ void SetSoundOn(SweepSound& sound, bool on) {
 void SoundForPlotStep(SweepSound& sound) {
     if (!sound.on) return;
     const SoundSettings settings = Settings();
-    std::vector<int16_t> samples;
+    std::vector<int16_t>& samples = sound.samples;
+    samples.clear();
     // The step has moved t on already; its force acted at the time before.
     const double exciterTime = gModel.motion.t - gModel.params.dt;
     AddPlotStepSound(sound.generator, settings, gModel.motion.x,

@@ -2,6 +2,9 @@
 // the ticks, made from the motion after the step and handed to the platform.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "sound/SoundGenerator.h"
 
 // Whether the sweep sounds, and the tone's state from one plot step to the
@@ -9,6 +12,8 @@
 struct SweepSound {
     bool on = false;
     SoundGenerator generator;
+    // One plot step's samples, kept so that a step allocates nothing.
+    std::vector<int16_t> samples;
 };
 
 // Switches the sound on or off; the tone starts afresh.
