@@ -12,7 +12,7 @@
 #include "display/Display.h"
 #include "entry/StartupEntry.h"
 #include "graphs/GraphFrame.h"
-#include "graphs/LessonModel.h"
+#include "graphs/LessonRecords.h"
 #include "graphs/PlotLayout.h"
 #include "model/GraphKind.h"
 #include "model/MeasuredData.h"
@@ -41,18 +41,18 @@ struct PlatformSession {
     PlatformSession& operator=(const PlatformSession&) = delete;
 };
 
-void SetStartValues(PlotLayout& layout) {
+void SetStartValues(LessonRecords& records) {
     ClearWindow(0);
-    CompleteDisplayProfile();
-    gDisplay.EntryWindowWidth = ScaleX(158);
-    gDisplay.InfoWindowWidth = std::max(kMinimumInfoWidth, gDisplay.EntryWindowWidth);
-    InitPlotLayout(layout);
-    gModel.params.dt_base = kBaseTimeStepAt320 / static_cast<int>(gDisplay.WidthRatio);
-    gModel.params.timeFactor = 1.0;
-    gModel.params.dt = gModel.params.dt_base * gModel.params.timeFactor;
-    gModel.sweep.sweepEndColumn = static_cast<int16_t>(ScaleX(kRefRightEdge));
-    gModel.graphKind = GraphKind::DisplacementForceVelocity;
-    gModel.params.coupling = CouplingKind::Suspension;
+    CompleteDisplayProfile(records.display);
+    records.display.EntryWindowWidth = ScaleX(records.display, 158);
+    records.display.InfoWindowWidth = std::max(kMinimumInfoWidth, records.display.EntryWindowWidth);
+    InitPlotLayout(records.graphs.layout, records.display);
+    records.model.params.dt_base = kBaseTimeStepAt320 / static_cast<int>(records.display.WidthRatio);
+    records.model.params.timeFactor = 1.0;
+    records.model.params.dt = records.model.params.dt_base * records.model.params.timeFactor;
+    records.model.sweep.sweepEndColumn = static_cast<int16_t>(ScaleX(records.display, kRefRightEdge));
+    records.model.graphKind = GraphKind::DisplacementForceVelocity;
+    records.model.params.coupling = CouplingKind::Suspension;
 }
 
 void StartUp(Lesson& lesson) {
@@ -72,26 +72,27 @@ void ShowFirstScreens(Lesson& lesson) {
     // Light blue and pink for colours 3 and 5, whatever the display.
     SetDacRegister(5, 63, 10, 52);
     SetDacRegister(3, 5, 40, 53);
-    SelectCgaPalette(5);
-    SetStartValues(lesson.graphs.layout);
-    SelectCgaPalette(2);
-    ShowTitleScreen();
-    SelectCgaPalette(1);
+    const DisplayProfile& display = lesson.records.display;
+    SelectCgaPalette(display, 5);
+    SetStartValues(lesson.records);
+    SelectCgaPalette(display, 2);
+    ShowTitleScreen(display);
+    SelectCgaPalette(display, 1);
     BuildMenuBar(lesson);
     ShowLessonProblems(lesson);
-    StartupEntryScreen(lesson.start, lesson.graphs);
+    StartupEntryScreen(lesson.start, lesson.records);
     ReadInfoText(lesson.infoText);
-    ClearDrawingArea();
-    DrawGraphFrame(lesson.graphs);
-    ShowInfoWindow(lesson.graphs, lesson.infoText, lesson.sweep);
+    ClearDrawingArea(display);
+    DrawGraphFrame(lesson.records);
+    ShowInfoWindow(lesson.records, lesson.infoText, lesson.sweep);
     lesson.sweep.resonance.previousResonanceColumn = 0;
     StartLesson(lesson);
 }
 
-void MainLoop(SweepControl& c, GraphsRecords& graphs) {
+void MainLoop(SweepControl& c, LessonRecords& records) {
     do {
         HoldSweepKey(c, MenuBarPoll());
-        RunSweep(c, graphs);
+        RunSweep(c, records);
     } while (!c.quitChosen);
 }
 
@@ -112,22 +113,24 @@ void ShutDown(const Lesson& lesson) {
 
 int RunResonanz(Lesson& lesson, Device& device) {
     PlatformSession session(device);
-    ResetOscillatorRecords(gModel);
-    gModel.measured = MeasuredData{};
-    SetMeasuredDataSource([&lesson] { return MeasuredDataCsv(lesson.csvFormat); });
-    SetLatestPointSource([] { return LatestResonancePoint(gModel.measured); });
+    ResetOscillatorRecords(lesson.records.model);
+    lesson.records.model.measured = MeasuredData{};
+    SetMeasuredDataSource(
+        [&lesson] { return MeasuredDataCsv(lesson.records.model, lesson.csvFormat); });
+    SetLatestPointSource(
+        [&lesson] { return LatestResonancePoint(lesson.records.model.measured); });
     if (GetAdapterClass() == AdapterClass::MonochromeText) {
         ReportNoAdapter();
         return 1;
     }
     try {
         StartUp(lesson);
-        if (!SetupDisplay(lesson.screen)) {
+        if (!SetupDisplay(lesson.records.display, lesson.screen)) {
             ReportNoAdapter();
             return 1;
         }
         ShowFirstScreens(lesson);
-        MainLoop(lesson.sweep, lesson.graphs);
+        MainLoop(lesson.sweep, lesson.records);
     } catch (const QuitRequested&) {
         // The window was closed: the same orderly end as Quit.
     }

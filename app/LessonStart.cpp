@@ -11,7 +11,7 @@
 #include "display/Popup.h"
 #include "entry/ParameterDialogs.h"
 #include "entry/StartupEntry.h"
-#include "graphs/LessonModel.h"
+#include "graphs/LessonRecords.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
 #include "numbers/ShortestDouble.h"
@@ -44,9 +44,9 @@ const char* ChoiceText(const char* name, int code) {
     return "";
 }
 
-ScreenChoice ShownScreen() {
-    const bool mono = gDisplay.colourMode == ColourMode::Mono;
-    switch (gDisplay.displayKind) {
+ScreenChoice ShownScreen(const DisplayProfile& d) {
+    const bool mono = d.colourMode == ColourMode::Mono;
+    switch (d.displayKind) {
         case DisplayKind::Vga:
             return mono ? ScreenChoice::VgaMono : ScreenChoice::VgaColour;
         case DisplayKind::Ega:
@@ -54,8 +54,8 @@ ScreenChoice ShownScreen() {
         case DisplayKind::FourColour:
             return ScreenChoice::Cga320;
         case DisplayKind::TwoColour:
-            return gDisplay.adapterClass == AdapterClass::Hercules ? ScreenChoice::Hercules
-                                                                   : ScreenChoice::Cga640;
+            return d.adapterClass == AdapterClass::Hercules ? ScreenChoice::Hercules
+                                                           : ScreenChoice::Cga640;
         default: return ScreenChoice::Ask;
     }
 }
@@ -118,14 +118,14 @@ void StartLesson(Lesson& lesson) {
     // asked for on the start-up screen already.
     if (lesson.pending.coupling && *lesson.pending.coupling != CouplingKind::Suspension) {
         const Parameter amplitude = AmplitudeOf(*lesson.pending.coupling);
-        gModel.params.coupling = *lesson.pending.coupling;
-        gModel.params.*RowOf(amplitude).field =
-            lesson.pending.amplitude.value_or(DialogDefault(amplitude));
-        ResetMotion(gModel.params, gModel.motion);
+        lesson.records.model.params.coupling = *lesson.pending.coupling;
+        lesson.records.model.params.*RowOf(amplitude).field =
+            lesson.pending.amplitude.value_or(DialogDefault(lesson.records.model.params, amplitude));
+        ResetMotion(lesson.records.model.params, lesson.records.model.motion);
     }
     // The start's own graph kind needs no command (which would also set the
     // time step given for it anew).
-    if (lesson.pending.graph && *lesson.pending.graph != gModel.graphKind)
+    if (lesson.pending.graph && *lesson.pending.graph != lesson.records.model.graphKind)
         OnMenuCommand(lesson, kGraphMenu, static_cast<int>(*lesson.pending.graph));
 }
 
@@ -137,19 +137,19 @@ std::string CurrentSettingsQuery(const Lesson& lesson) {
         query += '=';
         query += AddressText(value);
     };
-    if (gDisplay.adapterClass != AdapterClass::EgaOrVga &&
-        gDisplay.adapterClass != AdapterClass::Hercules)
-        add("adapter", ChoiceText("adapter", static_cast<int>(gDisplay.adapterClass)));
+    if (lesson.records.display.adapterClass != AdapterClass::EgaOrVga &&
+        lesson.records.display.adapterClass != AdapterClass::Hercules)
+        add("adapter", ChoiceText("adapter", static_cast<int>(lesson.records.display.adapterClass)));
     // Before the display is set up, the one the settings name.
-    const ScreenChoice screen = gDisplay.ScreenWidth == 0 ? lesson.screen : ShownScreen();
+    const ScreenChoice screen = lesson.records.display.ScreenWidth == 0 ? lesson.screen : ShownScreen(lesson.records.display);
     if (screen != ScreenChoice::Ask) add("screen", ChoiceText("screen", static_cast<int>(screen)));
     add("lang", ChoiceText("lang", static_cast<int>(CurrentLanguage())));
     const CsvFormat languageFormat =
         CurrentLanguage() == Language::German ? CsvFormat::German : CsvFormat::International;
     const CsvFormat format = CurrentCsvFormat(lesson.csvFormat);
     if (format != languageFormat) add("csv", ChoiceText("csv", static_cast<int>(format)));
-    OscillatorParams p = gModel.params;
-    GraphKind graph = gModel.graphKind;
+    OscillatorParams p = lesson.records.model.params;
+    GraphKind graph = lesson.records.model.graphKind;
     if (!lesson.pending.started) {
         for (const ParameterRow& row : ParameterTable()) {
             const std::optional<double>& given = lesson.start.given[ParameterIndex(row.which)];

@@ -11,7 +11,7 @@
 #include "display/Display.h"
 #include "display/Popup.h"
 #include "entry/StartupEntry.h"
-#include "graphs/GraphsRecords.h"
+#include "graphs/LessonRecords.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
 #include "printer/PrinterLine.h"
@@ -37,7 +37,7 @@ struct Lesson {
     StartValues start;                        // what the start-up entry screen offers
     PendingLesson pending;
     SweepControl sweep;      // the sweep's own records, from one command to the next
-    GraphsRecords graphs;    // what the plot and the window title keep
+    LessonRecords records;   // the display, the model, and what the plot and the title keep
     PopupRecords popup;      // the entry window's saved background
     PrinterRecords printer;  // the hardcopy's density and buffers
     // The run's own texts: the menu bar's list (the bar points into it) and

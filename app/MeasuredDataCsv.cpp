@@ -6,7 +6,6 @@
 #include <cmath>
 #include <string_view>
 
-#include "graphs/LessonModel.h"
 #include "model/GraphKind.h"
 #include "model/MeasuredData.h"
 #include "model/Oscillator.h"
@@ -97,10 +96,10 @@ std::string Count(std::size_t n, TextId words) {
     return std::to_string(n) + " " + std::string(Segment(Text(words), n == 1 ? 0 : 1));
 }
 
-void WriteParameters(CsvText& csv) {
-    const OscillatorParams& p = gModel.params;
+void WriteParameters(CsvText& csv, const ModelRecords& model) {
+    const OscillatorParams& p = model.params;
     csv.Columns(TextId::DataFileParameterColumns);
-    csv.Line(Text(TextId::DataFileEigenfrequency), gModel.eigenfrequency, "Hz");
+    csv.Line(Text(TextId::DataFileEigenfrequency), model.eigenfrequency, "Hz");
     csv.Line(Text(TextId::DataFileSpringConstant), p.D, "N/m");
     csv.Line(Text(TextId::DataFileMass), p.m, "kg");
     csv.Line(Text(TextId::DataFileDamping), p.k, "kg/s");
@@ -112,8 +111,7 @@ void WriteParameters(CsvText& csv) {
     csv.Line(Text(TextId::DataFileTimeStep), p.dt, "s");
 }
 
-void WriteSweep(CsvText& csv) {
-    const MeasuredData& d = gModel.measured;
+void WriteSweep(CsvText& csv, const MeasuredData& d) {
     csv.Line(Text(TextId::DataFileSweepTitle), Count(d.sweepRows.size(), TextId::DataFileRows));
     csv.Columns(TextId::DataFileSweepColumns);
     for (const SweepRow& r : d.sweepRows)
@@ -128,8 +126,7 @@ std::string_view MeasuredAtText(MeasuredAt when) {
                                              : TextId::DataFileDuringSweep);
 }
 
-void WriteResonanceCurve(CsvText& csv) {
-    const MeasuredData& d = gModel.measured;
+void WriteResonanceCurve(CsvText& csv, const MeasuredData& d) {
     csv.Line(Text(TextId::DataFileResonanceTitle),
              Count(d.resonancePoints.size(), TextId::DataFilePoints));
     csv.Columns(TextId::DataFileResonanceColumns);
@@ -173,14 +170,14 @@ std::string SpreadsheetNumber(double value, CsvFormat format) {
     return text;
 }
 
-std::string MeasuredDataCsv(std::optional<CsvFormat> chosen) {
+std::string MeasuredDataCsv(const ModelRecords& model, std::optional<CsvFormat> chosen) {
     CsvText csv(CurrentCsvFormat(chosen));
     csv.Line(Text(TextId::DataFileTitle));
     csv.Blank();
-    WriteParameters(csv);
+    WriteParameters(csv, model);
     csv.Blank();
-    WriteSweep(csv);
+    WriteSweep(csv, model.measured);
     csv.Blank();
-    WriteResonanceCurve(csv);
+    WriteResonanceCurve(csv, model.measured);
     return csv.Take();
 }

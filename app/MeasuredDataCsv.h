@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "model/ModelRecords.h"
+
 // The number format of the file. German: ";" between fields and a decimal
 // comma, what a German spreadsheet opens by double-click. International: ","
 // between fields and a decimal point. Both are UTF-8 with a byte order mark
@@ -18,8 +20,9 @@ enum class CsvFormat { German, International };
 // other language.
 CsvFormat CurrentCsvFormat(std::optional<CsvFormat> chosen);
 
-// The file in the chosen format, or the language's without a choice.
-std::string MeasuredDataCsv(std::optional<CsvFormat> chosen);
+// The lesson's parameters and measured data as the file, in the chosen
+// format, or the language's without a choice.
+std::string MeasuredDataCsv(const ModelRecords& model, std::optional<CsvFormat> chosen);
 
 // A number as such a spreadsheet reads it: the shortest text that reads back
 // as exactly the same double, with "," for the decimal point and "E" before

@@ -7,7 +7,7 @@
 #include "display/Display.h"
 #include "entry/ParameterDialogs.h"
 #include "entry/StartupEntry.h"
-#include "graphs/LessonModel.h"
+#include "graphs/LessonRecords.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
 #include "platform/Platform.h"
@@ -35,7 +35,7 @@ void ParameterCommand(Lesson& lesson, int item) {
     static constexpr Parameter kByItem[] = {Parameter::D,  Parameter::m,  Parameter::k,
                                             Parameter::f_err, Parameter::A, Parameter::F0,
                                             Parameter::I0, Parameter::x0, Parameter::v0};
-    ParameterDialog(lesson.popup, lesson.graphs, kByItem[item - 4]);
+    ParameterDialog(lesson.popup, lesson.records, kByItem[item - 4]);
 }
 
 void DeskCommand(Lesson& lesson, int item) {
@@ -46,13 +46,13 @@ void DeskCommand(Lesson& lesson, int item) {
         break;
     case 3:
         c.resonance.previousResonanceColumn = 0;
-        ResetSweep(lesson.graphs);
+        ResetSweep(lesson.records);
         break;
     case 4:
-        ShowInfoWindow(lesson.graphs, lesson.infoText, c);
+        ShowInfoWindow(lesson.records, lesson.infoText, c);
         break;
     case 5:
-        ShowAuthorBox();
+        ShowAuthorBox(lesson.records.display);
         break;
     default:
         break;
@@ -61,9 +61,9 @@ void DeskCommand(Lesson& lesson, int item) {
 
 void DataCommand(Lesson& lesson, int item) {
     if (item == 1)
-        ShowData(lesson.graphs);
+        ShowData(lesson.records);
     else if (item == 2)
-        ChooseCoupling(lesson.popup, lesson.graphs);
+        ChooseCoupling(lesson.popup, lesson.records);
     else if (item >= 4 && item <= 12)
         ParameterCommand(lesson, item);
 }
@@ -71,36 +71,36 @@ void DataCommand(Lesson& lesson, int item) {
 void GraphCommand(Lesson& lesson, int item) {
     if (item < 1 || item > 5) return;
     // The after-steps compare with the kind in force before the command.
-    const GraphKind before = gModel.graphKind;
+    const GraphKind before = lesson.records.model.graphKind;
     // The items stand in the order of the kinds, from 1.
     const GraphKind kind = static_cast<GraphKind>(item);
     if (kind == GraphKind::ResonanceCurve) {
-        StartResonanceCurve(lesson.sweep.resonance, lesson.graphs);
+        StartResonanceCurve(lesson.sweep.resonance, lesson.records);
     } else {
-        SelectGraphKind(lesson.graphs, kind);
+        SelectGraphKind(lesson.records, kind);
     }
-    GrafikAfterSteps(lesson.graphs, before);
+    GrafikAfterSteps(lesson.records, before);
 }
 
 void ServiceCommand(Lesson& lesson, int item) {
     switch (item) {
     case 1:
-        ChooseTimeWindow(lesson.graphs);
+        ChooseTimeWindow(lesson.records);
         break;
     case 2:
-        ChooseAxisRow(lesson.graphs, lesson.sweep);
+        ChooseAxisRow(lesson.records, lesson.sweep);
         break;
     case 3:
-        RestoreNormalView(lesson.graphs);
+        RestoreNormalView(lesson.records);
         break;
     case 4:
-        ClearScreen(lesson.graphs);
+        ClearScreen(lesson.records);
         break;
     case 5:
-        Hardcopy(lesson.printer);
+        Hardcopy(lesson.printer, lesson.records.display);
         break;
     case 6:
-        ParameterDialog(lesson.popup, lesson.graphs, Parameter::dt);
+        ParameterDialog(lesson.popup, lesson.records, Parameter::dt);
         break;
     default:
         break;
@@ -129,10 +129,10 @@ std::vector<std::string> ReadMenuSet(bool shortSet, Language language) {
 
 void BuildMenuBar(Lesson& lesson) {
     // assign keeps the room reserved at start.
-    const std::vector<std::string> set = ReadMenuSet(gDisplay.ScreenWidth <= kShortTitlesWidth);
+    const std::vector<std::string> set = ReadMenuSet(lesson.records.display.ScreenWidth <= kShortTitlesWidth);
     lesson.menuTexts.assign(set.begin(), set.end());
     MenuBarBuild(lesson.menuTexts);
-    const ColourPair desktop = DesktopColours();
+    const ColourPair desktop = DesktopColours(lesson.records.display);
     SetDesktopColours(desktop.foreground, desktop.background);
     MenuBarSetHandler([&lesson](int title, int item) { OnMenuCommand(lesson, title, item); });
     SelectWindow(0);

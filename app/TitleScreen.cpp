@@ -28,7 +28,7 @@ constexpr int kRightBoxRight = 639;
 // The right box ends at pixel 639, the edge of the 640-pixel screens; on the
 // wider Hercules screen it reaches that screen's edge instead of leaving its
 // last 80 columns empty and unframed.
-int RightBoxRight() { return std::max(kRightBoxRight, gDisplay.ScreenWidth - 1); }
+int RightBoxRight(const DisplayProfile& d) { return std::max(kRightBoxRight, d.ScreenWidth - 1); }
 constexpr int kTitleLine1X = 110;
 constexpr int kTitleLinesX = 100;
 constexpr int kAuthorshipX = 65;
@@ -46,25 +46,25 @@ constexpr int kInfoWindowX = 1;
 constexpr int16_t kInfoWindowTop = 20;
 constexpr int16_t kInfoWindowHeight = 170;
 
-void PrintAt(int referenceRow, int column, std::string_view text) {
-    SetTextCursor(ScaledTextRow(referenceRow), column);
+void PrintAt(const DisplayProfile& d, int referenceRow, int column, std::string_view text) {
+    SetTextCursor(ScaledTextRow(d, referenceRow), column);
     PrintText(text);
 }
 
-void DrawAuthorArea() {
-    DrawBox(kRightBoxLeft, 0, RightBoxRight(), gDisplay.ScreenBottom);
-    PrintAt(8, 55, Text(TextId::AuthorLabel));
-    PrintAt(12, 55, Text(TextId::AuthorName));
-    PrintAt(14, 52, Text(TextId::AuthorInstitution));
-    PrintAt(18, 52, Text(TextId::AuthorTown));
-    PrintAt(16, 52, Text(TextId::AuthorStreet));
+void DrawAuthorArea(const DisplayProfile& d) {
+    DrawBox(kRightBoxLeft, 0, RightBoxRight(d), d.ScreenBottom);
+    PrintAt(d, 8, 55, Text(TextId::AuthorLabel));
+    PrintAt(d, 12, 55, Text(TextId::AuthorName));
+    PrintAt(d, 14, 52, Text(TextId::AuthorInstitution));
+    PrintAt(d, 18, 52, Text(TextId::AuthorTown));
+    PrintAt(d, 16, 52, Text(TextId::AuthorStreet));
 }
 
 }  // namespace
 
-void ShowTitleScreen() {
-    const bool wide = gDisplay.WidthRatio > 1;
-    if (wide && gDisplay.displayKind == DisplayKind::TwoColour) {
+void ShowTitleScreen(const DisplayProfile& d) {
+    const bool wide = d.WidthRatio > 1;
+    if (wide && d.displayKind == DisplayKind::TwoColour) {
         // White on blue becomes white on white with two colours: the title
         // would not show at all. Black on white keeps the bright screen.
         SetDesktopColours(0, 1);
@@ -77,17 +77,17 @@ void ShowTitleScreen() {
         SetColours(7, 2);
     }
     ClearWindow(0);
-    DrawBox(0, 0, kLeftBoxRight, gDisplay.ScreenBottom);
-    DrawText(kTitleLine1X, sy(kTitleLine1Y), Text(TextId::TitleLine1));
-    DrawText(kTitleLinesX, sy(kTitleLine2Y), Text(TextId::TitleLine2));
-    DrawText(kTitleLinesX, sy(kTitleLine3Y), Text(TextId::TitleLine3));
-    DrawText(kAuthorshipX, sy(kAuthorshipY), Text(TextId::AuthorshipLine));
-    if (wide) DrawAuthorArea();
+    DrawBox(0, 0, kLeftBoxRight, d.ScreenBottom);
+    DrawText(kTitleLine1X, sy(d, kTitleLine1Y), Text(TextId::TitleLine1));
+    DrawText(kTitleLinesX, sy(d, kTitleLine2Y), Text(TextId::TitleLine2));
+    DrawText(kTitleLinesX, sy(d, kTitleLine3Y), Text(TextId::TitleLine3));
+    DrawText(kAuthorshipX, sy(d, kAuthorshipY), Text(TextId::AuthorshipLine));
+    if (wide) DrawAuthorArea(d);
     DescribeTexts({TextString(TextId::TitleLine1), TextString(TextId::TitleLine2),
                    TextString(TextId::TitleLine3)});
-    ContinuePrompt(kTitlePromptRow);
+    ContinuePrompt(d, kTitlePromptRow);
     ClearWindow(0);
-    ApplyColourScheme(ColourRole::Frame);
+    ApplyColourScheme(d, ColourRole::Frame);
 }
 
 // The information part follows the two menu sets and ends with "*".
@@ -105,13 +105,13 @@ void ReadInfoText(std::vector<std::string>& lines) {
     }
 }
 
-void ShowInfoWindow(GraphsRecords& graphs, const std::vector<std::string>& lines, SweepControl& c) {
-    OpenWindow(kInfoWindow, kInfoWindowX, sy(kInfoWindowTop),
-               static_cast<int>(gDisplay.InfoWindowWidth), sy(kInfoWindowHeight));
-    ApplyColourScheme(ColourRole::Desk);
-    if (gDisplay.displayKind == DisplayKind::FourColour) {
-        SelectCgaPalette(2);
-        ApplyColourScheme(ColourRole::Frame);
+void ShowInfoWindow(LessonRecords& records, const std::vector<std::string>& lines, SweepControl& c) {
+    OpenWindow(kInfoWindow, kInfoWindowX, sy(records.display, kInfoWindowTop),
+               static_cast<int>(records.display.InfoWindowWidth), sy(records.display, kInfoWindowHeight));
+    ApplyColourScheme(records.display, ColourRole::Desk);
+    if (records.display.displayKind == DisplayKind::FourColour) {
+        SelectCgaPalette(records.display, 2);
+        ApplyColourScheme(records.display, ColourRole::Frame);
     }
     ClearWindow(kInfoWindow);
     for (const std::string& line : lines) {
@@ -124,15 +124,15 @@ void ShowInfoWindow(GraphsRecords& graphs, const std::vector<std::string>& lines
     // after the prompt is its first plot step's.
     int buttons = 0;
     const std::string key =
-        ContinuePrompt(gDisplay.WidthRatio > 1 ? kInfoWidePromptRow : kInfoNarrowPromptRow, &buttons);
+        ContinuePrompt(records.display, records.display.WidthRatio > 1 ? kInfoWidePromptRow : kInfoNarrowPromptRow, &buttons);
     PassPromptAnswer(c, key, buttons);
     CloseWindow(kInfoWindow);
-    SelectCgaPalette(1);
-    DrawGraphFrame(graphs);
+    SelectCgaPalette(records.display, 1);
+    DrawGraphFrame(records);
 }
 
-void ShowAuthorBox() {
-    SelectCgaPalette(2);
+void ShowAuthorBox(const DisplayProfile& d) {
+    SelectCgaPalette(d, 2);
     std::string text = std::string(Text(TextId::AuthorBoxHeading)) + "| |";
     for (TextId line : {TextId::AuthorName, TextId::AuthorInstitution, TextId::AuthorTown,
                         TextId::AuthorStreet}) {
@@ -140,5 +140,5 @@ void ShowAuthorBox() {
         text += "   |";
     }
     ShowAlert(text);
-    SelectCgaPalette(1);
+    SelectCgaPalette(d, 1);
 }

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "graphs/GraphsRecords.h"
+#include "graphs/LessonRecords.h"
 #include "sweep/SweepControl.h"
 
-void ShowTitleScreen();
+void ShowTitleScreen(const DisplayProfile& d);
 // The information window's lines from the text block, into `lines`.
 void ReadInfoText(std::vector<std::string>& lines);
 // The first sweep follows: a key at its prompt is held for it in `c`.
-void ShowInfoWindow(GraphsRecords& graphs, const std::vector<std::string>& lines, SweepControl& c);
-void ShowAuthorBox();
+void ShowInfoWindow(LessonRecords& records, const std::vector<std::string>& lines, SweepControl& c);
+void ShowAuthorBox(const DisplayProfile& d);

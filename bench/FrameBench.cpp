@@ -2,8 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "graphs/GraphFrame.h"
-#include "graphs/GraphsRecords.h"
-#include "graphs/LessonModel.h"
+#include "graphs/LessonRecords.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
 #include "platform/Platform.h"
@@ -12,12 +11,12 @@
 
 static void BM_DrawGraphFrame(benchmark::State& state) {
     HeadlessDevice device;
-    GraphsRecords graphs;
+    LessonRecords records;
     StartPlatform(device);
-    UseTestScreen(graphs, kVgaColour);
-    gModel.eigenfrequency = 1 / 6.28;
-    gModel.graphKind = static_cast<GraphKind>(state.range(0));
-    for (auto _ : state) DrawGraphFrame(graphs);
+    UseTestScreen(records, kVgaColour);
+    records.model.eigenfrequency = 1 / 6.28;
+    records.model.graphKind = static_cast<GraphKind>(state.range(0));
+    for (auto _ : state) DrawGraphFrame(records);
     StopPlatform();
 }
 BENCHMARK(BM_DrawGraphFrame)->DenseRange(1, 5)->ArgName("kind");

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "display/Display.h"
-#include "graphs/LessonModel.h"
+#include "graphs/LessonRecords.h"
 #include "graphs/PlotLayout.h"
 #include "graphs/PlotStep.h"
 #include "model/GraphKind.h"
@@ -22,28 +22,30 @@
 
 namespace {
 
-void StartMotion() {
-    ResetOscillatorRecords(gModel);
-    ResetMotion(gModel.params, gModel.motion);
+void StartMotion(ModelRecords& model) {
+    ResetOscillatorRecords(model);
+    ResetMotion(model.params, model.motion);
 }
 
 void BM_StepMotion(benchmark::State& state) {
-    StartMotion();
+    ModelRecords model;
+    StartMotion(model);
     for (auto _ : state) {
-        StepMotion(gModel.params, gModel.motion);
-        benchmark::DoNotOptimize(gModel.motion.x);
+        StepMotion(model.params, model.motion);
+        benchmark::DoNotOptimize(model.motion.x);
     }
 }
 BENCHMARK(BM_StepMotion);
 
 // The same arithmetic as one step with the suspension coupling, on locals.
 void BM_BareStepLoop(benchmark::State& state) {
-    StartMotion();
-    double x = gModel.motion.x, dx = gModel.motion.dx, vdt = gModel.motion.vdt, t = gModel.motion.t;
-    const double omega = gModel.motion.omega, posCoeff = gModel.motion.posCoeff,
-                 dampCoeff = gModel.motion.dampCoeff;
-    const double suspensionCoeff = gModel.motion.suspensionCoeff, D = gModel.params.D,
-                 dt = gModel.params.dt;
+    ModelRecords model;
+    StartMotion(model);
+    double x = model.motion.x, dx = model.motion.dx, vdt = model.motion.vdt, t = model.motion.t;
+    const double omega = model.motion.omega, posCoeff = model.motion.posCoeff,
+                 dampCoeff = model.motion.dampCoeff;
+    const double suspensionCoeff = model.motion.suspensionCoeff, D = model.params.D,
+                 dt = model.params.dt;
     for (auto _ : state) {
         x = x + dx;
         const double drive = std::sin(omega * t) * (suspensionCoeff * D);
@@ -62,37 +64,38 @@ class HeadlessScreen {
 public:
     HeadlessScreen() {
         StartPlatform(device);
-        UseTestScreen(graphs, kVgaColour);
-        StartMotion();
-        gModel.params.dt_base = 0.1;
-        gModel.params.dt = 0.1;
-        gModel.sweep = SweepState{};
-        gModel.sweep.columnStep = 1;
-        graphs.plot = PlotMemory{};
-        ResetMotion(gModel.params, gModel.motion);
+        UseTestScreen(records, kVgaColour);
+        StartMotion(records.model);
+        records.model.params.dt_base = 0.1;
+        records.model.params.dt = 0.1;
+        records.model.sweep = SweepState{};
+        records.model.sweep.columnStep = 1;
+        records.graphs.plot = PlotMemory{};
+        ResetMotion(records.model.params, records.model.motion);
     }
     ~HeadlessScreen() { StopPlatform(); }
     HeadlessDevice device;
     SweepControl control;
-    GraphsRecords graphs;
+    LessonRecords records;
 };
 
 void BM_MeasureResonancePoint(benchmark::State& state) {
     HeadlessScreen screen;
-    gModel.graphKind = GraphKind::ResonanceCurve;
-    screen.graphs.layout.upperAxisRow = sy(170);
-    gModel.params.dt_base = 0.05;
-    gModel.params.dt = 0.05;
-    gModel.sweep.columnStep = 0.5;
+    LessonRecords& records = screen.records;
+    records.model.graphKind = GraphKind::ResonanceCurve;
+    records.graphs.layout.upperAxisRow = sy(records.display, 170);
+    records.model.params.dt_base = 0.05;
+    records.model.params.dt = 0.05;
+    records.model.sweep.columnStep = 0.5;
     for (auto _ : state) {
         // Always the same point: 0.16 Hz, near the resonance, joined to its
         // neighbour at 0.158 Hz as in a running curve.
-        gModel.params.f_err = 0.16;
+        records.model.params.f_err = 0.16;
         screen.control.resonance.previousResonanceColumn =
-            screen.graphs.layout.rightPanelLeft + 0.158 * screen.graphs.layout.hzScale;
-        screen.control.resonance.previousResonanceRow = static_cast<int16_t>(sy(170) - sy(98));
-        ResetMotion(gModel.params, gModel.motion);
-        MeasureResonancePoint(screen.control.resonance, screen.graphs);
+            records.graphs.layout.rightPanelLeft + 0.158 * records.graphs.layout.hzScale;
+        screen.control.resonance.previousResonanceRow = static_cast<int16_t>(sy(records.display, 170) - sy(records.display, 98));
+        ResetMotion(records.model.params, records.model.motion);
+        MeasureResonancePoint(screen.control.resonance, records);
         benchmark::DoNotOptimize(screen.control.resonance.previousResonanceRow);
     }
 }
@@ -103,22 +106,23 @@ BENCHMARK(BM_MeasureResonancePoint)->Unit(benchmark::kMicrosecond);
 // them, without the mouse, the menu polls and the end-of-sweep prompt.
 void BM_FullWidthSweepPlotSteps(benchmark::State& state) {
     HeadlessScreen screen;
-    gModel.graphKind = GraphKind::PowerForceVelocity;
-    screen.graphs.layout.upperAxisRow = sy(70);
-    const int16_t end = screen.graphs.layout.rightEdge;
+    LessonRecords& records = screen.records;
+    records.model.graphKind = GraphKind::PowerForceVelocity;
+    records.graphs.layout.upperAxisRow = sy(records.display, 70);
+    const int16_t end = records.graphs.layout.rightEdge;
     long steps = 0;
     for (auto _ : state) {
-        gModel.sweep.column = sx(4);
-        gModel.sweep.previousColumn = sx(3);
-        while (end > gModel.sweep.column) {
-            StepMotion(gModel.params, gModel.motion);
-            gModel.sweep.column = gModel.sweep.column + gModel.sweep.columnStep;
-            if (gModel.sweep.previousColumn < gModel.sweep.column) {
-                PlotStep(screen.graphs);
+        records.model.sweep.column = sx(records.display, 4);
+        records.model.sweep.previousColumn = sx(records.display, 3);
+        while (end > records.model.sweep.column) {
+            StepMotion(records.model.params, records.model.motion);
+            records.model.sweep.column = records.model.sweep.column + records.model.sweep.columnStep;
+            if (records.model.sweep.previousColumn < records.model.sweep.column) {
+                PlotStep(records);
                 ++steps;
             }
-            gModel.sweep.previousColumn = gModel.sweep.column;
-            gModel.sweep.previousRightColumn = gModel.sweep.rightColumn;
+            records.model.sweep.previousColumn = records.model.sweep.column;
+            records.model.sweep.previousRightColumn = records.model.sweep.rightColumn;
         }
     }
     state.counters["plotSteps/sweep"] = static_cast<double>(steps) / static_cast<double>(state.iterations());
@@ -129,28 +133,29 @@ BENCHMARK(BM_FullWidthSweepPlotSteps)->Unit(benchmark::kMicrosecond);
 // reads and one menu poll each, no button held.
 void BM_FullWidthSweepWithMouse(benchmark::State& state) {
     HeadlessScreen screen;
+    LessonRecords& records = screen.records;
     MenuBarBuild({" DESK ", "  Quit", "", ""});
     SelectWindow(0);
-    gModel.graphKind = GraphKind::PowerForceVelocity;
-    screen.graphs.layout.upperAxisRow = sy(70);
-    const int16_t end = screen.graphs.layout.rightEdge;
+    records.model.graphKind = GraphKind::PowerForceVelocity;
+    records.graphs.layout.upperAxisRow = sy(records.display, 70);
+    const int16_t end = records.graphs.layout.rightEdge;
     for (auto _ : state) {
         // An event now and then, or the headless device takes the reads
         // without input as a test that forgot to queue any.
         screen.device.QueueMove(400, 300);
-        gModel.sweep.column = sx(4);
-        gModel.sweep.previousColumn = sx(3);
-        while (end > gModel.sweep.column) {
-            StepMotion(gModel.params, gModel.motion);
-            gModel.sweep.column = gModel.sweep.column + gModel.sweep.columnStep;
-            if (gModel.sweep.previousColumn < gModel.sweep.column) {
-                RecordSweepRow(gModel.measured, gModel.sweep.column, gModel.params, gModel.motion,
-                               gModel.graphKind);
-                PlotStep(screen.graphs);
-                HandleSweepMouse(screen.control, screen.graphs);
+        records.model.sweep.column = sx(records.display, 4);
+        records.model.sweep.previousColumn = sx(records.display, 3);
+        while (end > records.model.sweep.column) {
+            StepMotion(records.model.params, records.model.motion);
+            records.model.sweep.column = records.model.sweep.column + records.model.sweep.columnStep;
+            if (records.model.sweep.previousColumn < records.model.sweep.column) {
+                RecordSweepRow(records.model.measured, records.model.sweep.column, records.model.params, records.model.motion,
+                               records.model.graphKind);
+                PlotStep(records);
+                HandleSweepMouse(screen.control, records);
             }
-            gModel.sweep.previousColumn = gModel.sweep.column;
-            gModel.sweep.previousRightColumn = gModel.sweep.rightColumn;
+            records.model.sweep.previousColumn = records.model.sweep.column;
+            records.model.sweep.previousRightColumn = records.model.sweep.rightColumn;
         }
     }
 }

@@ -8,8 +8,6 @@
 #include "display/Popup.h"
 #include "texts/Texts.h"
 
-DisplayProfile gDisplay;
-
 namespace {
 
 
@@ -57,48 +55,48 @@ ColourMode ColourModeOf(int answer) {
     return ColourMode::NotAsked;
 }
 
-void SetPaperColours(int first, int second) {
-    gDisplay.PaperColours[0] = first;
-    gDisplay.PaperColours[1] = second;
+void SetPaperColours(DisplayProfile& d, int first, int second) {
+    d.PaperColours[0] = first;
+    d.PaperColours[1] = second;
 }
 
-void UseTwoColourCga() {
+void UseTwoColourCga(DisplayProfile& d) {
     SetVideoMode(kModeCga640);
-    gDisplay.displayKind = DisplayKind::TwoColour;
-    SetPaperColours(0, 0);
+    d.displayKind = DisplayKind::TwoColour;
+    SetPaperColours(d, 0, 0);
 }
 
 // Returns false when the list was cancelled (nothing is changed then).
-bool ChooseCgaResolution(ScreenChoice screen) {
+bool ChooseCgaResolution(DisplayProfile& d, ScreenChoice screen) {
     switch (Answer(Text(TextId::ResolutionList), AnswersFor(screen).resolution)) {
         case 1:
-            UseTwoColourCga();
+            UseTwoColourCga(d);
             return true;
         case 2:
             SetVideoMode(kModeCga320);
-            gDisplay.displayKind = DisplayKind::FourColour;
-            SetPaperColours(2, 2);
+            d.displayKind = DisplayKind::FourColour;
+            SetPaperColours(d, 2, 2);
             return true;
         default:
             return false;
     }
 }
 
-void ChooseEgaOrVga(ScreenChoice screen) {
+void ChooseEgaOrVga(DisplayProfile& d, ScreenChoice screen) {
     switch (Answer(Text(TextId::AdapterList), AnswersFor(screen).adapter)) {
         case 1:
             SetVideoMode(kModeEga);
-            gDisplay.displayKind = DisplayKind::Ega;
-            SetPaperColours(3, 5);
+            d.displayKind = DisplayKind::Ega;
+            SetPaperColours(d, 3, 5);
             break;
         case 2:
             SetVideoMode(kModeVga);
-            gDisplay.displayKind = DisplayKind::Vga;
-            SetPaperColours(3, 5);
+            d.displayKind = DisplayKind::Vga;
+            SetPaperColours(d, 3, 5);
             break;
         case 3:
             // A cancelled resolution list keeps the 640x480 screen already set.
-            ChooseCgaResolution(screen);
+            ChooseCgaResolution(d, screen);
             ClearWindow(0);
             break;
         default:
@@ -130,10 +128,10 @@ constexpr std::array<SchemeEntry, 8> kMonoScheme{{
     {0, 15}, {15, 0}, {0, 15}, {15, 0}, {15, 0}, {15, 0}, {15, 0}, {15, 0},
 }};
 
-const std::array<SchemeEntry, 8>* SchemeTable() {
-    if (gDisplay.displayKind > DisplayKind::TwoColour && gDisplay.colourMode == ColourMode::Mono)
+const std::array<SchemeEntry, 8>* SchemeTable(const DisplayProfile& d) {
+    if (d.displayKind > DisplayKind::TwoColour && d.colourMode == ColourMode::Mono)
         return &kMonoScheme;
-    switch (gDisplay.displayKind) {
+    switch (d.displayKind) {
         case DisplayKind::TwoColour:
             return &kTwoColourScheme;
         case DisplayKind::FourColour:
@@ -159,95 +157,95 @@ bool AdapterOffers(AdapterClass adapter, ScreenChoice screen) {
     }
 }
 
-bool SetupDisplay(ScreenChoice screen) {
-    gDisplay = DisplayProfile{};
-    gDisplay.adapterClass = GetAdapterClass();
+bool SetupDisplay(DisplayProfile& d, ScreenChoice screen) {
+    d = DisplayProfile{};
+    d.adapterClass = GetAdapterClass();
     // Until a list says otherwise, the kind numbered as the adapter class
     // (EgaOrVga: Ega, the kind a cancelled list keeps).
-    gDisplay.displayKind = static_cast<DisplayKind>(static_cast<int>(gDisplay.adapterClass));
+    d.displayKind = static_cast<DisplayKind>(static_cast<int>(d.adapterClass));
 
-    switch (gDisplay.adapterClass) {
+    switch (d.adapterClass) {
     case AdapterClass::MonochromeText:
         // No graphics mode exists on this adapter; the caller ends the program.
         return false;
     case AdapterClass::Hercules:
         SetVideoMode(kModeHercules);
-        gDisplay.displayKind = DisplayKind::TwoColour;
-        SetPaperColours(0, 0);
+        d.displayKind = DisplayKind::TwoColour;
+        SetPaperColours(d, 0, 0);
         break;
     case AdapterClass::Cga:
         // Without a choice the adapter's own two-colour mode is the one it
         // can always show.
-        if (!ChooseCgaResolution(screen)) UseTwoColourCga();
+        if (!ChooseCgaResolution(d, screen)) UseTwoColourCga(d);
         ClearWindow(0);
         break;
     case AdapterClass::EgaOrVga:
         SetVideoMode(kModeVga);
-        ChooseEgaOrVga(screen);
-        if (gDisplay.displayKind > DisplayKind::TwoColour)
-            gDisplay.colourMode =
+        ChooseEgaOrVga(d, screen);
+        if (d.displayKind > DisplayKind::TwoColour)
+            d.colourMode =
                 ColourModeOf(Answer(Text(TextId::ColourList), AnswersFor(screen).colour));
         break;
     }
 
-    gDisplay.ScreenWidth = static_cast<int16_t>(ScreenPixelWidth());
-    gDisplay.ScreenHeight = static_cast<int16_t>(ScreenPixelHeight());
-    gDisplay.RowFactor = gDisplay.ScreenHeight / static_cast<double>(kReferenceHeight);
-    gDisplay.WidthRatio = gDisplay.ScreenWidth / static_cast<double>(kReferenceWidth);
-    ApplyColourScheme(ColourRole::Curve);
-    if (gDisplay.adapterClass == AdapterClass::EgaOrVga)
-        gDisplay.RowFactor =
-            gDisplay.displayKind == DisplayKind::Vga ? kVgaRowFactor : kEgaRowFactor;
+    d.ScreenWidth = static_cast<int16_t>(ScreenPixelWidth());
+    d.ScreenHeight = static_cast<int16_t>(ScreenPixelHeight());
+    d.RowFactor = d.ScreenHeight / static_cast<double>(kReferenceHeight);
+    d.WidthRatio = d.ScreenWidth / static_cast<double>(kReferenceWidth);
+    ApplyColourScheme(d, ColourRole::Curve);
+    if (d.adapterClass == AdapterClass::EgaOrVga)
+        d.RowFactor =
+            d.displayKind == DisplayKind::Vga ? kVgaRowFactor : kEgaRowFactor;
 
-    if (gDisplay.displayKind > DisplayKind::FourColour)
-        SetPaperColours(3, 5);
-    else if (gDisplay.displayKind == DisplayKind::FourColour)
-        SetPaperColours(2, 2);
+    if (d.displayKind > DisplayKind::FourColour)
+        SetPaperColours(d, 3, 5);
+    else if (d.displayKind == DisplayKind::FourColour)
+        SetPaperColours(d, 2, 2);
     else
-        SetPaperColours(0, 0);
+        SetPaperColours(d, 0, 0);
 
-    CompleteDisplayProfile();
+    CompleteDisplayProfile(d);
     return true;
 }
 
-void CompleteDisplayProfile() {
-    gDisplay.ScreenBottom = static_cast<int16_t>(ScaleY(199));
-    const bool narrowBar = gDisplay.displayKind == DisplayKind::TwoColour ||
-                           gDisplay.displayKind == DisplayKind::FourColour;
-    gDisplay.WorkAreaTop = narrowBar ? kNarrowBarHeight : kWideBarHeight;
-    gDisplay.WorkAreaHeight = static_cast<int16_t>(gDisplay.ScreenBottom - gDisplay.WorkAreaTop);
+void CompleteDisplayProfile(DisplayProfile& d) {
+    d.ScreenBottom = static_cast<int16_t>(ScaleY(d, 199));
+    const bool narrowBar = d.displayKind == DisplayKind::TwoColour ||
+                           d.displayKind == DisplayKind::FourColour;
+    d.WorkAreaTop = narrowBar ? kNarrowBarHeight : kWideBarHeight;
+    d.WorkAreaHeight = static_cast<int16_t>(d.ScreenBottom - d.WorkAreaTop);
 }
 
 // Integer product and truncating division: ScaleY(199) at 480 lines is 477,
 // not the 477.6 a real division would round up to.
-double ScaleX(int16_t n) {
-    const int32_t product = static_cast<int32_t>(n) * gDisplay.ScreenWidth;
+double ScaleX(const DisplayProfile& d, int16_t n) {
+    const int32_t product = static_cast<int32_t>(n) * d.ScreenWidth;
     return static_cast<double>(product / kReferenceWidth);
 }
 
-double ScaleY(int16_t n) {
-    const int32_t product = static_cast<int32_t>(n) * gDisplay.ScreenHeight;
+double ScaleY(const DisplayProfile& d, int16_t n) {
+    const int32_t product = static_cast<int32_t>(n) * d.ScreenHeight;
     return static_cast<double>(product / kReferenceHeight);
 }
 
-int ScaledTextRow(int referenceRow) { return static_cast<int>(referenceRow * gDisplay.RowFactor); }
+int ScaledTextRow(const DisplayProfile& d, int referenceRow) { return static_cast<int>(referenceRow * d.RowFactor); }
 
-void ApplyColourScheme(ColourRole role) {
+void ApplyColourScheme(const DisplayProfile& d, ColourRole role) {
     const int n = static_cast<int>(role);
     if (n < 1 || n > 8) return;
-    const std::array<SchemeEntry, 8>* table = SchemeTable();
+    const std::array<SchemeEntry, 8>* table = SchemeTable(d);
     if (table == nullptr) return;
     const SchemeEntry& e = (*table)[static_cast<size_t>(n - 1)];
     SetColours(e.foreground, e.background == kKeep ? BackgroundColour() : e.background);
 }
 
-ColourPair DesktopColours() {
-    if (gDisplay.displayKind == DisplayKind::TwoColour) return ColourPair{1, 0};
+ColourPair DesktopColours(const DisplayProfile& d) {
+    if (d.displayKind == DisplayKind::TwoColour) return ColourPair{1, 0};
     return ColourPair{3, 5};
 }
 
-void SelectCgaPalette(int value) {
-    if (gDisplay.displayKind != DisplayKind::FourColour) return;
+void SelectCgaPalette(const DisplayProfile& d, int value) {
+    if (d.displayKind != DisplayKind::FourColour) return;
     VideoRegisters regs;
     regs.ah = 0x0B;
     regs.bh = 1;

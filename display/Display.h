@@ -30,8 +30,6 @@ struct DisplayProfile {
     double InfoWindowWidth = 0;
 };
 
-extern DisplayProfile gDisplay;
-
 struct ColourPair {
     int foreground = 0;
     int background = 0;
@@ -42,24 +40,24 @@ struct ColourPair {
 enum class ScreenChoice { Ask, VgaColour, VgaMono, EgaColour, EgaMono, Cga640, Cga320, Hercules };
 
 // Shows up to three choice lists (answered by `screen` where it names one),
-// sets the video mode, fills the profile. Returns false when the display
+// sets the video mode, fills `d` anew. Returns false when the display
 // cannot show the program (a monochrome text adapter); the caller then ends
 // the program.
-bool SetupDisplay(ScreenChoice screen);
+bool SetupDisplay(DisplayProfile& d, ScreenChoice screen);
 // Whether an adapter offers that display among its choices.
 bool AdapterOffers(AdapterClass adapter, ScreenChoice screen);
 // The three fields computed after SetupDisplay (start-up step 8).
-void CompleteDisplayProfile();
+void CompleteDisplayProfile(DisplayProfile& d);
 
 // (n * ScreenWidth) div 320 and (n * ScreenHeight) div 200, as reals.
-double ScaleX(int16_t n);
-double ScaleY(int16_t n);
+double ScaleX(const DisplayProfile& d, int16_t n);
+double ScaleY(const DisplayProfile& d, int16_t n);
 // Integer forms used by the drawing code: trunc of the above.
-inline int sx(int16_t n) { return static_cast<int>(ScaleX(n)); }
-inline int sy(int16_t n) { return static_cast<int>(ScaleY(n)); }
+inline int sx(const DisplayProfile& d, int16_t n) { return static_cast<int>(ScaleX(d, n)); }
+inline int sy(const DisplayProfile& d, int16_t n) { return static_cast<int>(ScaleY(d, n)); }
 
 // Text row for a reference row on 25 rows: trunc(r * RowFactor).
-int ScaledTextRow(int referenceRow);
+int ScaledTextRow(const DisplayProfile& d, int referenceRow);
 
 // The colour roles: each display gives each its foreground and background
 // (a two-colour screen keeps the background for the first three).
@@ -74,6 +72,6 @@ enum class ColourRole {
     Highlight = 8,  // the power curve, the x curve of the full-width frame
 };
 
-void ApplyColourScheme(ColourRole role);
-ColourPair DesktopColours();
-void SelectCgaPalette(int value);
+void ApplyColourScheme(const DisplayProfile& d, ColourRole role);
+ColourPair DesktopColours(const DisplayProfile& d);
+void SelectCgaPalette(const DisplayProfile& d, int value);

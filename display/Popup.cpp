@@ -24,9 +24,9 @@ constexpr double kSavedExtraWidth = 10;
 // cells, too few for a prompt ("Rückstellkonstante D < N/m > " has 29), its
 // default and what is typed; there the window spans the screen, with the
 // same margin on the right as on the left.
-double PopupWidth() {
-    if (gDisplay.WidthRatio > 1) return gDisplay.EntryWindowWidth;
-    return gDisplay.ScreenWidth - 2 * kEntryWindowX;
+double PopupWidth(const DisplayProfile& d) {
+    if (d.WidthRatio > 1) return d.EntryWindowWidth;
+    return d.ScreenWidth - 2 * kEntryWindowX;
 }
 
 constexpr int kPromptCells = 10;
@@ -36,28 +36,28 @@ constexpr int kPromptClipOrigin = 2;
 
 }  // namespace
 
-void OpenPopupWindow(PopupRecords& popup) {
-    const ColourPair desktop = DesktopColours();
+void OpenPopupWindow(const DisplayProfile& d, PopupRecords& popup) {
+    const ColourPair desktop = DesktopColours(d);
     SetDesktopColours(desktop.foreground, desktop.background);
-    ApplyColourScheme(ColourRole::Frame);
+    ApplyColourScheme(d, ColourRole::Frame);
     // The area is given in window 0, where ClosePopupWindow puts it back; a
     // dialog chosen at the prompt of the information or data window would
     // otherwise save it in that window's coordinates.
     SelectWindow(0);
-    const double width = PopupWidth();
+    const double width = PopupWidth(d);
     popup.background =
-        SaveArea(0, sy(kSavedTop), static_cast<int>(width + kSavedExtraWidth), sy(kSavedBottom));
-    OpenWindow(kEntryWindow, kEntryWindowX, sy(kWindowTop), static_cast<int>(width),
-               sy(kWindowHeight));
+        SaveArea(0, sy(d, kSavedTop), static_cast<int>(width + kSavedExtraWidth), sy(d, kSavedBottom));
+    OpenWindow(kEntryWindow, kEntryWindowX, sy(d, kWindowTop), static_cast<int>(width),
+               sy(d, kWindowHeight));
     ClearWindow(kEntryWindow);
-    ApplyColourScheme(ColourRole::Frame);
+    ApplyColourScheme(d, ColourRole::Frame);
 }
 
-void ClosePopupWindow(PopupRecords& popup) {
+void ClosePopupWindow(const DisplayProfile& d, PopupRecords& popup) {
     ClearWindow(kEntryWindow);
     CloseWindow(kEntryWindow);
     SelectWindow(0);
-    RestoreArea(popup.background, 0, sy(kSavedTop));
+    RestoreArea(popup.background, 0, sy(d, kSavedTop));
     popup.background = SavedImage{};
 }
 
@@ -69,10 +69,10 @@ int AlertBox(int icon, std::string_view text, int defaultButton, std::string_vie
 
 void ShowAlert(std::string_view text) { AlertBox(1, text, 1, Text(TextId::OkButton)); }
 
-std::string ContinuePrompt(int row, int* answeredBy) {
-    SetClip(kPromptClipOrigin, kPromptClipOrigin, gDisplay.ScreenWidth, gDisplay.ScreenHeight);
-    const int textRow = ScaledTextRow(row);
-    const int column = gDisplay.WidthRatio > 1 ? kWidePromptColumn : kNarrowPromptColumn;
+std::string ContinuePrompt(const DisplayProfile& d, int row, int* answeredBy) {
+    SetClip(kPromptClipOrigin, kPromptClipOrigin, d.ScreenWidth, d.ScreenHeight);
+    const int textRow = ScaledTextRow(d, row);
+    const int column = d.WidthRatio > 1 ? kWidePromptColumn : kNarrowPromptColumn;
     SetTextCursor(textRow, column);
     // The ten cells that blanks would cover, in the current window's drawing
     // coordinates (the cursor may have been clamped into the window).

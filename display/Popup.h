@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "display/Display.h"
 #include "platform/Platform.h"
 
 // The entry window's record: the screen beneath it, empty while no window
@@ -14,8 +15,8 @@ struct PopupRecords {
 
 // Opens the entry window over the screen, which `popup` keeps until
 // ClosePopupWindow puts it back.
-void OpenPopupWindow(PopupRecords& popup);
-void ClosePopupWindow(PopupRecords& popup);
+void OpenPopupWindow(const DisplayProfile& d, PopupRecords& popup);
+void ClosePopupWindow(const DisplayProfile& d, PopupRecords& popup);
 int ChoiceList(std::string_view text);
 int AlertBox(int icon, std::string_view text, int defaultButton, std::string_view buttons);
 void ShowAlert(std::string_view text);
@@ -23,4 +24,4 @@ void ShowAlert(std::string_view text);
 // that poll passed on (empty when none came or a menu took it). When
 // `answeredBy` is given it receives the buttons whose press ended the wait
 // (0 for a key): they are still down when the prompt returns.
-std::string ContinuePrompt(int row, int* answeredBy = nullptr);
+std::string ContinuePrompt(const DisplayProfile& d, int row, int* answeredBy = nullptr);

@@ -8,7 +8,7 @@
 #include "entry/ParameterTable.h"
 #include "entry/StartupEntry.h"
 #include "graphs/GraphFrame.h"
-#include "graphs/LessonModel.h"
+#include "graphs/LessonRecords.h"
 #include "model/Oscillator.h"
 #include "numbers/NumberText.h"
 #include "platform/Platform.h"
@@ -32,16 +32,16 @@ std::string Rounded(double x) {
 
 // Suspension and acceleration drive through the hub A; force and current
 // coupling are shown with the force amplitude F0.
-bool ShowsHub() {
-    return gModel.params.coupling == CouplingKind::Suspension ||
-           gModel.params.coupling == CouplingKind::Acceleration;
+bool ShowsHub(const OscillatorParams& p) {
+    return p.coupling == CouplingKind::Suspension ||
+           p.coupling == CouplingKind::Acceleration;
 }
 
 // The value a parameter's line shows: for dt the model's step, which the
 // time factor stretches from the base step.
-double Shown(Parameter which) {
-    if (which == Parameter::dt) return gModel.params.dt;
-    return gModel.params.*RowOf(which).field;
+double Shown(const OscillatorParams& p, Parameter which) {
+    if (which == Parameter::dt) return p.dt;
+    return p.*RowOf(which).field;
 }
 
 std::string Label(Parameter which) {
@@ -49,28 +49,28 @@ std::string Label(Parameter which) {
 }
 
 // The amplitude shown: A or F0.
-Parameter ShownAmplitude() {
-    return ShowsHub() ? Parameter::A : Parameter::F0;
+Parameter ShownAmplitude(const OscillatorParams& p) {
+    return ShowsHub(p) ? Parameter::A : Parameter::F0;
 }
 
-std::string BoxLine(Parameter which) {
-    return Label(which) + Rounded(Shown(which)) + RowOf(which).dataUnit + "|";
+std::string BoxLine(const OscillatorParams& p, Parameter which) {
+    return Label(which) + Rounded(Shown(p, which)) + RowOf(which).dataUnit + "|";
 }
 
 }  // namespace
 
-std::string DataBoxText() {
-    const double f0 = Eigenfrequency(gModel.params);
+std::string DataBoxText(const OscillatorParams& p) {
+    const double f0 = Eigenfrequency(p);
     std::string text;
-    text += BoxLine(Parameter::D);
-    text += BoxLine(Parameter::m);
+    text += BoxLine(p, Parameter::D);
+    text += BoxLine(p, Parameter::m);
     text += TextString(TextId::EigenLine) + Rounded(f0) + " Hz |";
     text += TextString(TextId::EigenSubscript) + "|";
-    text += BoxLine(Parameter::f_err);
+    text += BoxLine(p, Parameter::f_err);
     text += TextString(TextId::ExciterSubscript) + "|";
     for (const Parameter which :
-         {ShownAmplitude(), Parameter::k, Parameter::v0, Parameter::x0, Parameter::dt})
-        text += BoxLine(which);
+         {ShownAmplitude(p), Parameter::k, Parameter::v0, Parameter::x0, Parameter::dt})
+        text += BoxLine(p, which);
     return text;
 }
 
@@ -82,17 +82,17 @@ void WriteLine(int row, const std::string& text) {
     PrintNewline();
 }
 
-void ShowDataWindow(GraphsRecords& graphs) {
-    const double f0 = Eigenfrequency(gModel.params);
-    ApplyColourScheme(ColourRole::Desk);
-    OpenWindow(kDataWindow, 1, sy(20), static_cast<int>(gDisplay.InfoWindowWidth), sy(170));
+void ShowDataWindow(LessonRecords& records) {
+    const double f0 = Eigenfrequency(records.model.params);
+    ApplyColourScheme(records.display, ColourRole::Desk);
+    OpenWindow(kDataWindow, 1, sy(records.display, 20), static_cast<int>(records.display.InfoWindowWidth), sy(records.display, 170));
     ClearWindow(kDataWindow);
-    SelectCgaPalette(2);
-    ApplyColourScheme(ColourRole::Frame);
+    SelectCgaPalette(records.display, 2);
+    ApplyColourScheme(records.display, ColourRole::Frame);
     ClearWindow(kDataWindow);
 
-    auto line = [](int row, Parameter which) {
-        WriteLine(row, Label(which) + StandardNumberText(Shown(which)) + RowOf(which).dataUnit);
+    auto line = [&](int row, Parameter which) {
+        WriteLine(row, Label(which) + StandardNumberText(Shown(records.model.params, which)) + RowOf(which).dataUnit);
     };
     line(2, Parameter::D);
     line(4, Parameter::m);
@@ -103,7 +103,7 @@ void ShowDataWindow(GraphsRecords& graphs) {
     PrintNewline();
     line(9, Parameter::f_err);
     WriteLine(10, TextString(TextId::ExciterSubscript));
-    line(12, ShownAmplitude());
+    line(12, ShownAmplitude(records.model.params));
     line(14, Parameter::k);
     line(16, Parameter::v0);
     line(18, Parameter::x0);
@@ -112,21 +112,21 @@ void ShowDataWindow(GraphsRecords& graphs) {
     Pause(kPauseTicks);
     // The sweep goes on after the display: a key that came with the menu
     // poll after the prompt waits for the sweep's next poll.
-    const std::string key = ContinuePrompt(kPromptRow);
+    const std::string key = ContinuePrompt(records.display, kPromptRow);
     if (!key.empty()) KeepKeyPending(key);
-    SelectCgaPalette(1);
+    SelectCgaPalette(records.display, 1);
     CloseWindow(kDataWindow);
-    DrawGraphFrame(graphs);
+    DrawGraphFrame(records);
 }
 
 }  // namespace
 
-void ShowData(GraphsRecords& graphs) {
+void ShowData(LessonRecords& records) {
     // Both forms show the eigenfrequency of the current D and m, and keep it.
-    gModel.eigenfrequency = Eigenfrequency(gModel.params);
-    if (gDisplay.displayKind == DisplayKind::FourColour) {
-        ShowDataWindow(graphs);
+    records.model.eigenfrequency = Eigenfrequency(records.model.params);
+    if (records.display.displayKind == DisplayKind::FourColour) {
+        ShowDataWindow(records);
     } else {
-        ShowAlert(DataBoxText());
+        ShowAlert(DataBoxText(records.model.params));
     }
 }

@@ -7,29 +7,29 @@
 #include "display/Popup.h"
 #include "entry/ParameterTable.h"
 #include "graphs/ExciterFrequency.h"
-#include "graphs/LessonModel.h"
+#include "graphs/LessonRecords.h"
 #include "graphs/Readouts.h"
 #include "model/Oscillator.h"
 #include "model/SweepState.h"
 #include "platform/Platform.h"
 #include "texts/Texts.h"
 
-double DialogDefault(Parameter which) {
+double DialogDefault(const OscillatorParams& p, Parameter which) {
     const ParameterRow& row = RowOf(which);
     switch (row.offer) {
         case DialogOffer::StartValue:
             return StartValue(which);
         case DialogOffer::Current:
-            return gModel.params.*row.field;
+            return p.*row.field;
         case DialogOffer::Ten:
             return 10;
     }
     return 0;
 }
 
-void ParameterDialog(PopupRecords& popup, GraphsRecords& graphs, Parameter which) {
-    OpenPopupWindow(popup);
-    HideReadoutsBelowWindow();
+void ParameterDialog(PopupRecords& popup, LessonRecords& records, Parameter which) {
+    OpenPopupWindow(records.display, popup);
+    HideReadoutsBelowWindow(records);
     if (which == Parameter::f_err) {
         // Meant as a subscript under the f of the prompt; the entry window
         // has one row, so it lands on that row and the prompt covers it.
@@ -38,63 +38,63 @@ void ParameterDialog(PopupRecords& popup, GraphsRecords& graphs, Parameter which
     }
     const ParameterRow& row = RowOf(which);
     const double value = CheckedNumberEntry(1, 1, TextString(row.dialogPrompt),
-                                            DialogDefault(which), which, gModel.params);
+                                            DialogDefault(records.model.params, which), which, records.model.params);
 
     if (which == Parameter::D || which == Parameter::m) {
-        gModel.params.*row.field = value;
+        records.model.params.*row.field = value;
         // The readouts are drawn on the restored screen, not into the window.
-        ClosePopupWindow(popup);
+        ClosePopupWindow(records.display, popup);
         if (which == Parameter::D) {
-            ResetMotion(gModel.params, gModel.motion);
-            gModel.eigenfrequency = Eigenfrequency(gModel.params);
+            ResetMotion(records.model.params, records.model.motion);
+            records.model.eigenfrequency = Eigenfrequency(records.model.params);
         } else {
-            gModel.eigenfrequency = Eigenfrequency(gModel.params);
-            ResetMotion(gModel.params, gModel.motion);
+            records.model.eigenfrequency = Eigenfrequency(records.model.params);
+            ResetMotion(records.model.params, records.model.motion);
         }
-        UpdateFrequencyReadouts(gModel.readouts, gModel.params.f_err, gModel.eigenfrequency);
-        DrawReadouts();
+        UpdateFrequencyReadouts(records.model.readouts, records.model.params.f_err, records.model.eigenfrequency);
+        DrawReadouts(records);
         return;
     }
     if (which == Parameter::f_err) {
         // The readout is drawn on the restored screen, not into the window.
-        ClosePopupWindow(popup);
-        SetExciterFrequency(graphs, value);
-        ResetMotion(gModel.params, gModel.motion);
+        ClosePopupWindow(records.display, popup);
+        SetExciterFrequency(records, value);
+        ResetMotion(records.model.params, records.model.motion);
         return;
     }
     if (which == Parameter::dt) {
-        SetTimeStep(value);
+        SetTimeStep(records.model, value);
     } else {
-        gModel.params.*row.field = value;
-        ResetMotion(gModel.params, gModel.motion);
+        records.model.params.*row.field = value;
+        ResetMotion(records.model.params, records.model.motion);
     }
-    ClosePopupWindow(popup);
+    ClosePopupWindow(records.display, popup);
 }
 
-void ChooseCoupling(PopupRecords& popup, GraphsRecords& graphs) {
+void ChooseCoupling(PopupRecords& popup, LessonRecords& records) {
     switch (ChoiceList(Text(TextId::CouplingList))) {
         case 1:
-            gModel.params.coupling = CouplingKind::Force;
-            ParameterDialog(popup, graphs, Parameter::F0);
+            records.model.params.coupling = CouplingKind::Force;
+            ParameterDialog(popup, records, Parameter::F0);
             break;
         case 2:
-            gModel.params.coupling = CouplingKind::Suspension;
-            ParameterDialog(popup, graphs, Parameter::A);
+            records.model.params.coupling = CouplingKind::Suspension;
+            ParameterDialog(popup, records, Parameter::A);
             break;
         case 3: {
-            OscillatorParams candidate = gModel.params;
+            OscillatorParams candidate = records.model.params;
             candidate.coupling = CouplingKind::Acceleration;
             if (!MotionStaysFinite(candidate)) {
                 ShowAlert(Text(TextId::CouplingTooLarge));
                 break;
             }
-            gModel.params.coupling = CouplingKind::Acceleration;
-            ParameterDialog(popup, graphs, Parameter::a0);
+            records.model.params.coupling = CouplingKind::Acceleration;
+            ParameterDialog(popup, records, Parameter::a0);
             break;
         }
         case 4:
-            gModel.params.coupling = CouplingKind::Current;
-            ParameterDialog(popup, graphs, Parameter::I0);
+            records.model.params.coupling = CouplingKind::Current;
+            ParameterDialog(popup, records, Parameter::I0);
             break;
         default:
             // Nothing chosen: the coupling and all amplitudes stay.
@@ -102,9 +102,9 @@ void ChooseCoupling(PopupRecords& popup, GraphsRecords& graphs) {
     }
 }
 
-void SetTimeStep(double value) {
-    gModel.params.dt_base = value;
-    gModel.sweep.columnStep = 10 * value;
-    gModel.params.dt = gModel.params.dt_base * gModel.params.timeFactor;
-    ResetMotion(gModel.params, gModel.motion);
+void SetTimeStep(ModelRecords& model, double value) {
+    model.params.dt_base = value;
+    model.sweep.columnStep = 10 * value;
+    model.params.dt = model.params.dt_base * model.params.timeFactor;
+    ResetMotion(model.params, model.motion);
 }

@@ -3,11 +3,11 @@
 
 #include "display/Popup.h"
 #include "entry/ParameterTable.h"
-#include "graphs/GraphsRecords.h"
+#include "graphs/LessonRecords.h"
 
-void ParameterDialog(PopupRecords& popup, GraphsRecords& graphs, Parameter which);
+void ParameterDialog(PopupRecords& popup, LessonRecords& records, Parameter which);
 // What the parameter's dialog offers when it opens.
-double DialogDefault(Parameter which);
-void ChooseCoupling(PopupRecords& popup, GraphsRecords& graphs);
+double DialogDefault(const OscillatorParams& p, Parameter which);
+void ChooseCoupling(PopupRecords& popup, LessonRecords& records);
 // The only writer of dt_base and columnStep.
-void SetTimeStep(double value);
+void SetTimeStep(ModelRecords& model, double value);

@@ -10,7 +10,7 @@
 #include "entry/NumberEntry.h"
 #include "entry/ParameterDialogs.h"
 #include "graphs/ExciterFrequency.h"
-#include "graphs/LessonModel.h"
+#include "graphs/LessonRecords.h"
 #include "model/Oscillator.h"
 #include "numbers/NumberText.h"
 #include "platform/Platform.h"
@@ -35,8 +35,8 @@ constexpr int kLowerHintRow = 23;
 constexpr int kPromptRow = 22;
 constexpr int kPromptRowAboveHints = 21;
 
-int PromptRow() {
-    const int row = ScaledTextRow(kPromptRow);
+int PromptRow(const DisplayProfile& d) {
+    const int row = ScaledTextRow(d, kPromptRow);
     if (row >= kRaiseHintRow && row <= kLowerHintRow) return kPromptRowAboveHints;
     return kPromptRow;
 }
@@ -45,9 +45,9 @@ int PromptRow() {
 // two-colour screens is the white of the title screen: every prompt, default
 // and typed character would vanish. There the box is black on white, as the
 // title screen is.
-void SelectEntryColours() {
-    ApplyColourScheme(ColourRole::Frame);
-    if (gDisplay.displayKind == DisplayKind::TwoColour) SetColours(0, 1);
+void SelectEntryColours(const DisplayProfile& d) {
+    ApplyColourScheme(d, ColourRole::Frame);
+    if (d.displayKind == DisplayKind::TwoColour) SetColours(0, 1);
 }
 
 void WriteAt(int row, int column, std::string_view text) {
@@ -56,45 +56,45 @@ void WriteAt(int row, int column, std::string_view text) {
 }
 
 // What the screen offers for `which`.
-double Offered(const StartValues& start, Parameter which) {
+double Offered(const OscillatorParams& p, const StartValues& start, Parameter which) {
     const std::optional<double>& given = start.given[ParameterIndex(which)];
     if (given) return *given;
-    return which == Parameter::dt ? gModel.params.dt : StartValue(which);
+    return which == Parameter::dt ? p.dt : StartValue(which);
 }
 
-double Ask(const StartValues& start, Parameter which) {
+double Ask(const OscillatorParams& p, const StartValues& start, Parameter which) {
     const ParameterRow& row = RowOf(which);
     return CheckedNumberEntry(kColumn, row.startRow, TextString(*row.startPrompt),
-                              Offered(start, which), which, gModel.params);
+                              Offered(p, start, which), which, p);
 }
 
-void Take(Parameter which, double value) {
-    gModel.params.*RowOf(which).field = value;
+void Take(OscillatorParams& p, Parameter which, double value) {
+    p.*RowOf(which).field = value;
 }
 
 // The values without the screen: the same order of stores and the same
 // closing steps as the screen, without drawing or waiting.
-void TakeStartValues(const StartValues& start, GraphsRecords& graphs) {
-    Take(Parameter::D, Offered(start, Parameter::D));
-    Take(Parameter::m, Offered(start, Parameter::m));
-    gModel.eigenfrequency = Eigenfrequency(gModel.params);
-    SetExciterFrequency(graphs, Offered(start, Parameter::f_err), ReadoutOnScreen::No);
+void TakeStartValues(const StartValues& start, LessonRecords& records) {
+    Take(records.model.params, Parameter::D, Offered(records.model.params, start, Parameter::D));
+    Take(records.model.params, Parameter::m, Offered(records.model.params, start, Parameter::m));
+    records.model.eigenfrequency = Eigenfrequency(records.model.params);
+    SetExciterFrequency(records, Offered(records.model.params, start, Parameter::f_err), ReadoutOnScreen::No);
     for (const Parameter which : {Parameter::A, Parameter::k, Parameter::v0, Parameter::x0})
-        Take(which, Offered(start, which));
-    SetTimeStep(Offered(start, Parameter::dt));
+        Take(records.model.params, which, Offered(records.model.params, start, which));
+    SetTimeStep(records.model, Offered(records.model.params, start, Parameter::dt));
 }
 
 // The box's right edge: the left half, or wider where a default does not
 // fit in it (a start value such as 1.0E+200 behind the longest prompt), so
 // that every default stands inside the box with one blank cell before its
 // edge; never beyond the screen.
-int BoxRight(const StartValues& start) {
+int BoxRight(const OscillatorParams& p, const StartValues& start) {
     std::size_t lastColumn = 0;
     for (const ParameterRow& row : ParameterTable()) {
         if (!row.startPrompt) continue;
         lastColumn = std::max(
             lastColumn,
-            kColumn - 1 + EntryFieldCells(TextString(*row.startPrompt), Offered(start, row.which)));
+            kColumn - 1 + EntryFieldCells(TextString(*row.startPrompt), Offered(p, start, row.which)));
     }
     const int right = std::max(kBoxRight, static_cast<int>(lastColumn + 1) * kCellWidth - 1);
     return std::min(right, ScreenPixelWidth() - 1);
@@ -102,50 +102,50 @@ int BoxRight(const StartValues& start) {
 
 }  // namespace
 
-void StartupEntryScreen(const StartValues& start, GraphsRecords& graphs) {
+void StartupEntryScreen(const StartValues& start, LessonRecords& records) {
     // The spring constant's check compares with the start mass.
     for (const Parameter which : {Parameter::m, Parameter::F0, Parameter::a0, Parameter::I0})
-        Take(which, Offered(start, which));
+        Take(records.model.params, which, Offered(records.model.params, start, which));
     if (start.skipScreen) {
-        TakeStartValues(start, graphs);
-        ResetMotion(gModel.params, gModel.motion);
+        TakeStartValues(start, records);
+        ResetMotion(records.model.params, records.model.motion);
         return;
     }
-    SelectEntryColours();
+    SelectEntryColours(records.display);
     SetFillPattern(0);
     ClearWindow(0);
-    const int boxRight = BoxRight(start);
-    FillBox(1, 1, boxRight, gDisplay.WorkAreaHeight);
-    DrawBox(1, 1, boxRight, gDisplay.WorkAreaHeight);
+    const int boxRight = BoxRight(records.model.params, start);
+    FillBox(1, 1, boxRight, records.display.WorkAreaHeight);
+    DrawBox(1, 1, boxRight, records.display.WorkAreaHeight);
 
     // D is checked against the start mass, as the D dialog checks it against
     // the current one, and m against the D typed just before it: so Enter on
     // an empty line always gives an acceptable value.
-    Take(Parameter::D, Ask(start, Parameter::D));
-    Take(Parameter::m, Ask(start, Parameter::m));
+    Take(records.model.params, Parameter::D, Ask(records.model.params, start, Parameter::D));
+    Take(records.model.params, Parameter::m, Ask(records.model.params, start, Parameter::m));
 
     WriteAt(6, kColumn, Text(TextId::EigenLine));
     WriteAt(7, kColumn, Text(TextId::EigenSubscript));
-    gModel.eigenfrequency = Eigenfrequency(gModel.params);
+    records.model.eigenfrequency = Eigenfrequency(records.model.params);
     SetTextCursor(6, kEigenfrequencyColumn);
-    PrintText(FormatNumber(gModel.eigenfrequency, "#.###") + " Hz");
+    PrintText(FormatNumber(records.model.eigenfrequency, "#.###") + " Hz");
     DescribeTexts(
-        {TextString(TextId::EigenLine), FormatNumber(gModel.eigenfrequency, "#.###") + " Hz"});
+        {TextString(TextId::EigenLine), FormatNumber(records.model.eigenfrequency, "#.###") + " Hz"});
 
     WriteAt(10, kColumn, Text(TextId::ExciterSubscript));
-    SetExciterFrequency(graphs, Ask(start, Parameter::f_err), ReadoutOnScreen::No);
+    SetExciterFrequency(records, Ask(records.model.params, start, Parameter::f_err), ReadoutOnScreen::No);
     // The coupling is always suspension here, so its amplitude is A.
     for (const Parameter which : {Parameter::A, Parameter::k, Parameter::v0, Parameter::x0})
-        Take(which, Ask(start, which));
+        Take(records.model.params, which, Ask(records.model.params, start, which));
     // Taken as the model's step first, then set as the base step below.
-    gModel.params.dt = Ask(start, Parameter::dt);
+    records.model.params.dt = Ask(records.model.params, start, Parameter::dt);
     WriteAt(kRaiseHintRow, kColumn, Text(TextId::RaiseHint));
     WriteAt(kLowerHintRow, kColumn, Text(TextId::LowerHint));
     DescribeTexts({TextString(TextId::RaiseHint)});
     DescribeTexts({TextString(TextId::LowerHint)});
 
-    SetTimeStep(gModel.params.dt);
-    ResetMotion(gModel.params, gModel.motion);
-    ContinuePrompt(PromptRow());
+    SetTimeStep(records.model, records.model.params.dt);
+    ResetMotion(records.model.params, records.model.motion);
+    ContinuePrompt(records.display, PromptRow(records.display));
     ClearWindow(0);
 }

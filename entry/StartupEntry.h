@@ -6,7 +6,7 @@
 #include <string>
 
 #include "entry/ParameterTable.h"
-#include "graphs/GraphsRecords.h"
+#include "graphs/LessonRecords.h"
 
 // What a lesson's settings give the start-up: the values given (each has
 // passed the checks of typed input by then) and whether the screen is
@@ -19,9 +19,9 @@ struct StartValues {
     bool skipScreen = false;
 };
 // The screen with `start` offered as the defaults (or taken as they stand).
-void StartupEntryScreen(const StartValues& start, GraphsRecords& graphs);
-void ShowData(GraphsRecords& graphs);
+void StartupEntryScreen(const StartValues& start, LessonRecords& records);
+void ShowData(LessonRecords& records);
 
 // The eleven lines of the data box, each ending with the line separator "|";
 // every value rounded to thousandths.
-std::string DataBoxText();
+std::string DataBoxText(const OscillatorParams& p);

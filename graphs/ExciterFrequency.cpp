@@ -3,27 +3,28 @@
 
 #include <string>
 
-#include "graphs/LessonModel.h"
+#include "graphs/LessonRecords.h"
 #include "graphs/Readouts.h"
 #include "model/FrequencyText.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
 #include "platform/Platform.h"
 
-void SetExciterFrequency(GraphsRecords& graphs, double hz, ReadoutOnScreen shown) {
-    gModel.params.f_err = hz;
-    gModel.motion.omega = kTwoPi * gModel.params.f_err;
-    gModel.readouts.exciter = ExciterReadoutText(ToThousandths(gModel.params.f_err));
+void SetExciterFrequency(LessonRecords& records, double hz, ReadoutOnScreen shown) {
+    records.model.params.f_err = hz;
+    records.model.motion.omega = kTwoPi * records.model.params.f_err;
+    records.model.readouts.exciter = ExciterReadoutText(ToThousandths(records.model.params.f_err));
     if (shown == ReadoutOnScreen::No) return;
-    DrawReadouts();
-    ShowLessonTitle(graphs.title, false);
+    DrawReadouts(records);
+    ShowLessonTitle(records, false);
 }
 
-void ShowLessonTitle(ShownTitle& shown, bool always) {
-    if (!always && gModel.graphKind == shown.kind && gModel.readouts.exciter == shown.readout)
+void ShowLessonTitle(LessonRecords& records, bool always) {
+    ShownTitle& shown = records.graphs.title;
+    if (!always && records.model.graphKind == shown.kind && records.model.readouts.exciter == shown.readout)
         return;
-    shown.kind = gModel.graphKind;
-    shown.readout = gModel.readouts.exciter;
-    SetStatusLine(std::string(GraphKindTitle(gModel.graphKind)) + " \u2013 " +
-                  gModel.readouts.exciter);
+    shown.kind = records.model.graphKind;
+    shown.readout = records.model.readouts.exciter;
+    SetStatusLine(std::string(GraphKindTitle(records.model.graphKind)) + " \u2013 " +
+                  records.model.readouts.exciter);
 }

@@ -1,7 +1,7 @@
 // The one place that changes the exciter frequency f err.
 #pragma once
 
-#include "graphs/GraphsRecords.h"
+#include "graphs/LessonRecords.h"
 
 // Whether the readouts stand on the screen: during and between sweeps they
 // do; before the first sweep (the start-up entry, the lesson's settings)
@@ -15,10 +15,11 @@ enum class ReadoutOnScreen { No, Yes };
 // model unrounded; the buttons hand in values on the 0.001 Hz grid. Every path that changes f err goes through
 // here, so the readout and the title always show the frequency the model
 // drives with.
-void SetExciterFrequency(GraphsRecords& graphs, double hz,
+void SetExciterFrequency(LessonRecords& records, double hz,
                          ReadoutOnScreen shown = ReadoutOnScreen::Yes);
 
 // The window title: the graph kind and the exciter readout, large enough to
 // read off a projector where the readout in the plot is not. Built anew only
-// when one of them differs from what `shown` remembers, unless `always`.
-void ShowLessonTitle(ShownTitle& shown, bool always);
+// when one of them differs from what the graphs' records remember, unless
+// `always`.
+void ShowLessonTitle(LessonRecords& records, bool always);

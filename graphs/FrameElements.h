@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "display/Display.h"
-#include "graphs/GraphsRecords.h"
+#include "graphs/LessonRecords.h"
 
 // Reference edges shared by all panels.
 inline constexpr int16_t kPanelLeft = 3;
@@ -41,12 +41,12 @@ void DrawGrid(int left, int spacing, int bottomRow, int topRow);
 void PrintAtCell(int row, int column, std::string_view text);
 // Graphic text with its bottom pixel row at y, in the given colour scheme
 // (which stays selected).
-void DrawCaption(int x, int y, std::string_view text, ColourRole scheme);
+void DrawCaption(const DisplayProfile& d, int x, int y, std::string_view text, ColourRole scheme);
 // trunc(WidthRatio): 2 on 640-pixel screens, 1 on 320-pixel screens.
-int WidthMultiple();
+int WidthMultiple(const DisplayProfile& d);
 
 // The right-hand half of the phase-diagram frame and the whole resonance
 // frame; DrawGraphFrame calls them with colour scheme 2 and the panel
 // pattern selected.
-void DrawPhasePanel(GraphsRecords& graphs);
-void DrawResonanceLayout(GraphsRecords& graphs);
+void DrawPhasePanel(LessonRecords& records);
+void DrawResonanceLayout(LessonRecords& records);

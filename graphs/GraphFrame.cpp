@@ -4,7 +4,7 @@
 
 #include "display/Display.h"
 #include "graphs/FrameElements.h"
-#include "graphs/LessonModel.h"
+#include "graphs/LessonRecords.h"
 #include "graphs/PlotLayout.h"
 #include "model/GraphKind.h"
 #include "platform/Platform.h"
@@ -46,83 +46,83 @@ struct TimePanel {
 };
 
 // Panel, zero line at the new upperAxisRow, label, grid.
-void DrawUpperTimePanel(GraphsRecords& graphs, const TimePanel& p, int16_t axisRow) {
-    ApplyColourScheme(kSchemeFrame);
-    DrawPanel(p.left, sy(kPanelTop), p.right, sy(kUpperPanelBottom));
-    graphs.layout.upperAxisRow = ScaleY(axisRow);
-    DrawZeroLine(p.left, p.right, graphs.layout.upperAxisRow);
+void DrawUpperTimePanel(LessonRecords& records, const TimePanel& p, int16_t axisRow) {
+    ApplyColourScheme(records.display, kSchemeFrame);
+    DrawPanel(p.left, sy(records.display, kPanelTop), p.right, sy(records.display, kUpperPanelBottom));
+    records.graphs.layout.upperAxisRow = ScaleY(records.display, axisRow);
+    DrawZeroLine(p.left, p.right, records.graphs.layout.upperAxisRow);
     PrintAtCell(p.labelRow, p.labelColumn, Text(TextId::TimeLabel));
-    DrawGrid(p.left, p.gridSpacing, sy(kUpperPanelBottom), sy(kPanelTop));
+    DrawGrid(p.left, p.gridSpacing, sy(records.display, kUpperPanelBottom), sy(records.display, kPanelTop));
 }
 
 // Panel, label, zero line at a row the user may have moved, grid.
-void DrawLowerTimePanel(const TimePanel& p, double axisRow) {
-    ApplyColourScheme(kSchemeFrame);
-    DrawPanel(p.left, sy(kLowerPanelTop), p.right, sy(kPanelBottom));
+void DrawLowerTimePanel(const DisplayProfile& d, const TimePanel& p, double axisRow) {
+    ApplyColourScheme(d, kSchemeFrame);
+    DrawPanel(p.left, sy(d, kLowerPanelTop), p.right, sy(d, kPanelBottom));
     PrintAtCell(p.labelRow, p.labelColumn, Text(TextId::TimeLabel));
     DrawZeroLine(p.left, p.right, axisRow);
-    DrawGrid(p.left, p.gridSpacing, sy(kPanelBottom), sy(kLowerPanelTop));
+    DrawGrid(p.left, p.gridSpacing, sy(d, kPanelBottom), sy(d, kLowerPanelTop));
 }
 
-void DrawForceVelocityCaptions() {
-    DrawCaption(sx(kCaptionIndent), sy(kLowerCaptionRow), Text(TextId::VelocityOverCaption),
+void DrawForceVelocityCaptions(const DisplayProfile& d) {
+    DrawCaption(d, sx(d, kCaptionIndent), sy(d, kLowerCaptionRow), Text(TextId::VelocityOverCaption),
                 kSchemeVelocity);
-    DrawCaption(kForceCaptionPixelColumn, sy(kLowerCaptionRow), Text(TextId::ForceCaption),
+    DrawCaption(d, kForceCaptionPixelColumn, sy(d, kLowerCaptionRow), Text(TextId::ForceCaption),
                 kSchemeFrame);
 }
 
 // Graph kinds 1 and 2: an upper panel (P or x) over the F/v panel.
-void DrawFullWidthLayout(GraphsRecords& graphs) {
-    const bool power = gModel.graphKind == GraphKind::PowerForceVelocity;
-    const int labelColumn = sx(kFullWidthLabelColumn) - kLabelColumnShift;
-    const int spacing = sx(kFullWidthGridSpacing);
-    const TimePanel upper{sx(kPanelLeft), graphs.layout.rightEdge, spacing,
-                          ScaledTextRow(power ? kPowerLabelRow : kDisplacementLabelRow),
+void DrawFullWidthLayout(LessonRecords& records) {
+    const bool power = records.model.graphKind == GraphKind::PowerForceVelocity;
+    const int labelColumn = sx(records.display, kFullWidthLabelColumn) - kLabelColumnShift;
+    const int spacing = sx(records.display, kFullWidthGridSpacing);
+    const TimePanel upper{sx(records.display, kPanelLeft), records.graphs.layout.rightEdge, spacing,
+                          ScaledTextRow(records.display, power ? kPowerLabelRow : kDisplacementLabelRow),
                           labelColumn};
-    const TimePanel lower{sx(kPanelLeft), graphs.layout.rightEdge, spacing,
-                          ScaledTextRow(kLowerLabelRow), labelColumn};
+    const TimePanel lower{sx(records.display, kPanelLeft), records.graphs.layout.rightEdge, spacing,
+                          ScaledTextRow(records.display, kLowerLabelRow), labelColumn};
 
-    DrawUpperTimePanel(graphs, upper, power ? kPowerAxisRow : kDisplacementAxisRow);
-    DrawCaption(sx(kCaptionIndent), sy(kUpperCaptionRow),
+    DrawUpperTimePanel(records, upper, power ? kPowerAxisRow : kDisplacementAxisRow);
+    DrawCaption(records.display, sx(records.display, kCaptionIndent), sy(records.display, kUpperCaptionRow),
                 power ? Text(TextId::PowerCaption) : Text(TextId::DisplacementCaption),
                 kSchemeHighlight);
-    DrawLowerTimePanel(lower, graphs.layout.forceAxisRow);
-    DrawForceVelocityCaptions();
+    DrawLowerTimePanel(records.display, lower, records.graphs.layout.forceAxisRow);
+    DrawForceVelocityCaptions(records.display);
 }
 
 // The P panel over the F/v panel, left half (graph kinds 3 and 4).
-void DrawLeftTimePanels(GraphsRecords& graphs) {
-    const int labelColumn = WidthMultiple() * kLeftLabelColumns - kLabelColumnShift;
-    const int spacing = sx(kHalfWidthGridSpacing);
-    const TimePanel upper{sx(kPanelLeft), graphs.layout.leftPanelRight, spacing,
-                          ScaledTextRow(kLeftUpperLabelRow), labelColumn};
-    const TimePanel lower{sx(kPanelLeft), graphs.layout.leftPanelRight, spacing,
-                          ScaledTextRow(kLowerLabelRow), labelColumn};
+void DrawLeftTimePanels(LessonRecords& records) {
+    const int labelColumn = WidthMultiple(records.display) * kLeftLabelColumns - kLabelColumnShift;
+    const int spacing = sx(records.display, kHalfWidthGridSpacing);
+    const TimePanel upper{sx(records.display, kPanelLeft), records.graphs.layout.leftPanelRight, spacing,
+                          ScaledTextRow(records.display, kLeftUpperLabelRow), labelColumn};
+    const TimePanel lower{sx(records.display, kPanelLeft), records.graphs.layout.leftPanelRight, spacing,
+                          ScaledTextRow(records.display, kLowerLabelRow), labelColumn};
 
-    DrawUpperTimePanel(graphs, upper, kPowerAxisRow);
-    DrawCaption(sx(kCaptionIndent), sy(kUpperCaptionRow), Text(TextId::PowerCaption),
+    DrawUpperTimePanel(records, upper, kPowerAxisRow);
+    DrawCaption(records.display, sx(records.display, kCaptionIndent), sy(records.display, kUpperCaptionRow), Text(TextId::PowerCaption),
                 kSchemeHighlight);
-    DrawLowerTimePanel(lower, graphs.layout.forceAxisRow);
-    DrawForceVelocityCaptions();
+    DrawLowerTimePanel(records.display, lower, records.graphs.layout.forceAxisRow);
+    DrawForceVelocityCaptions(records.display);
 }
 
 // The x panel over the v panel, right half (graph kind 3).
-void DrawRightTimePanels(GraphsRecords& graphs) {
-    const int labelColumn = WidthMultiple() * kRightLabelColumns - kLabelColumnShift;
-    const int spacing = sx(kHalfWidthGridSpacing);
-    const int R = graphs.layout.rightPanelLeft;
-    const TimePanel upper{R, graphs.layout.rightEdge, spacing, ScaledTextRow(kRightUpperLabelRow),
+void DrawRightTimePanels(LessonRecords& records) {
+    const int labelColumn = WidthMultiple(records.display) * kRightLabelColumns - kLabelColumnShift;
+    const int spacing = sx(records.display, kHalfWidthGridSpacing);
+    const int R = records.graphs.layout.rightPanelLeft;
+    const TimePanel upper{R, records.graphs.layout.rightEdge, spacing, ScaledTextRow(records.display, kRightUpperLabelRow),
                           labelColumn};
-    const TimePanel lower{R, graphs.layout.rightEdge, spacing, ScaledTextRow(kLowerLabelRow),
+    const TimePanel lower{R, records.graphs.layout.rightEdge, spacing, ScaledTextRow(records.display, kLowerLabelRow),
                           labelColumn};
 
-    DrawUpperTimePanel(graphs, upper, kDisplacementAxisRow);
-    DrawCaption(sx(kCaptionIndent) + R, sy(kUpperCaptionRow), Text(TextId::DisplacementCaption),
+    DrawUpperTimePanel(records, upper, kDisplacementAxisRow);
+    DrawCaption(records.display, sx(records.display, kCaptionIndent) + R, sy(records.display, kUpperCaptionRow), Text(TextId::DisplacementCaption),
                 kSchemeFrame);
-    DrawLowerTimePanel(lower, graphs.layout.rightAxisRow);
-    DrawCaption(sx(kCaptionIndent) + R, sy(kLowerCaptionRow), Text(TextId::RightVelocityCaption),
+    DrawLowerTimePanel(records.display, lower, records.graphs.layout.rightAxisRow);
+    DrawCaption(records.display, sx(records.display, kCaptionIndent) + R, sy(records.display, kLowerCaptionRow), Text(TextId::RightVelocityCaption),
                 kSchemeVelocity);
-    ApplyColourScheme(kSchemeFrame);
+    ApplyColourScheme(records.display, kSchemeFrame);
 }
 
 }  // namespace
@@ -151,57 +151,57 @@ void PrintAtCell(int row, int column, std::string_view text) {
     PrintText(text);
 }
 
-void DrawCaption(int x, int y, std::string_view text, ColourRole scheme) {
-    ApplyColourScheme(scheme);
+void DrawCaption(const DisplayProfile& d, int x, int y, std::string_view text, ColourRole scheme) {
+    ApplyColourScheme(d, scheme);
     // Two-colour screens draw the velocity in black on the black ground the
     // scheme keeps: its caption would be black on black. It keeps the
     // curve's colour and gets a white cell; the scheme's colours stay.
     const int foreground = ForegroundColour();
     const int background = BackgroundColour();
-    if (gDisplay.displayKind == DisplayKind::TwoColour && foreground == background)
+    if (d.displayKind == DisplayKind::TwoColour && foreground == background)
         SetColours(foreground, 1 - foreground);
     DrawText(x, y, text);
     SetColours(foreground, background);
 }
 
-int WidthMultiple() {
-    return static_cast<int>(gDisplay.WidthRatio);
+int WidthMultiple(const DisplayProfile& d) {
+    return static_cast<int>(d.WidthRatio);
 }
 
 // ---------------------------------------------------------------- frames
 
-void ClearDrawingArea() {
-    ApplyColourScheme(kSchemeDesk);
+void ClearDrawingArea(const DisplayProfile& d) {
+    ApplyColourScheme(d, kSchemeDesk);
     // Monochrome displays clear to the background of the panels' scheme.
-    if (IsMonochromeDisplay()) ApplyColourScheme(kSchemeFrame);
+    if (IsMonochromeDisplay(d)) ApplyColourScheme(d, kSchemeFrame);
     SetFillPattern(kPatternPlain);
-    FillBox(0, 0, gDisplay.ScreenWidth, gDisplay.ScreenHeight);
+    FillBox(0, 0, d.ScreenWidth, d.ScreenHeight);
     SetFillPattern(kPatternPlain);
-    ApplyColourScheme(kSchemeFrame);
+    ApplyColourScheme(d, kSchemeFrame);
 }
 
-void DrawGraphFrame(GraphsRecords& graphs) {
+void DrawGraphFrame(LessonRecords& records) {
     // The whole screen below the menu bar: a zero line clicked onto the bar
     // must not be drawn there.
-    SetClip(0, MenuBarHeight(), gDisplay.ScreenWidth, gDisplay.ScreenHeight - MenuBarHeight());
-    ClearDrawingArea();
-    ApplyColourScheme(kSchemeFrame);
-    SetFillPattern(IsMonochromeDisplay() ? kPatternCheckerboard : kPatternPlain);
-    switch (gModel.graphKind) {
+    SetClip(0, MenuBarHeight(), records.display.ScreenWidth, records.display.ScreenHeight - MenuBarHeight());
+    ClearDrawingArea(records.display);
+    ApplyColourScheme(records.display, kSchemeFrame);
+    SetFillPattern(IsMonochromeDisplay(records.display) ? kPatternCheckerboard : kPatternPlain);
+    switch (records.model.graphKind) {
         case GraphKind::PowerForceVelocity:
         case GraphKind::DisplacementForceVelocity:
-            DrawFullWidthLayout(graphs);
+            DrawFullWidthLayout(records);
             break;
         case GraphKind::PowerAndDisplacement:
-            DrawLeftTimePanels(graphs);
-            DrawRightTimePanels(graphs);
+            DrawLeftTimePanels(records);
+            DrawRightTimePanels(records);
             break;
         case GraphKind::PhaseDiagram:
-            DrawLeftTimePanels(graphs);
-            DrawPhasePanel(graphs);
+            DrawLeftTimePanels(records);
+            DrawPhasePanel(records);
             break;
         case GraphKind::ResonanceCurve:
-            DrawResonanceLayout(graphs);
+            DrawResonanceLayout(records);
             break;
         default:
             break;  // an unknown kind leaves the cleared area empty

@@ -1,7 +1,7 @@
 // The empty frames of every graph kind.
 #pragma once
 
-#include "graphs/GraphsRecords.h"
+#include "graphs/LessonRecords.h"
 
-void ClearDrawingArea();
-void DrawGraphFrame(GraphsRecords& graphs);
+void ClearDrawingArea(const DisplayProfile& d);
+void DrawGraphFrame(LessonRecords& records);

@@ -3,7 +3,7 @@
 #include "display/Display.h"
 #include "graphs/FrameElements.h"
 #include "graphs/GraphFrame.h"
-#include "graphs/LessonModel.h"
+#include "graphs/LessonRecords.h"
 #include "graphs/PlotLayout.h"
 #include "graphs/Readouts.h"
 #include "model/Oscillator.h"
@@ -38,73 +38,73 @@ constexpr CaptionPoint kRunCaptionAt{5, 16};
 
 }  // namespace
 
-void DrawPhasePanel(GraphsRecords& graphs) {
-    const int R = graphs.layout.rightPanelLeft;
-    const int E = graphs.layout.rightEdge;
-    ApplyColourScheme(kSchemeFrame);
-    DrawPanel(R, sy(kPanelTop), E, sy(kPanelBottom));
-    graphs.layout.upperAxisRow = ScaleY(kPhaseAxisRow);
-    graphs.layout.phaseAxisColumn = static_cast<int16_t>(sx(kRefPhaseAxisColumn));
-    const int column = graphs.layout.phaseAxisColumn;
-    DrawZeroLine(R, E, graphs.layout.upperAxisRow);
-    DrawLine(column, sy(kPanelTop), column, sy(kPanelBottom));
+void DrawPhasePanel(LessonRecords& records) {
+    const int R = records.graphs.layout.rightPanelLeft;
+    const int E = records.graphs.layout.rightEdge;
+    ApplyColourScheme(records.display, kSchemeFrame);
+    DrawPanel(R, sy(records.display, kPanelTop), E, sy(records.display, kPanelBottom));
+    records.graphs.layout.upperAxisRow = ScaleY(records.display, kPhaseAxisRow);
+    records.graphs.layout.phaseAxisColumn = static_cast<int16_t>(sx(records.display, kRefPhaseAxisColumn));
+    const int column = records.graphs.layout.phaseAxisColumn;
+    DrawZeroLine(R, E, records.graphs.layout.upperAxisRow);
+    DrawLine(column, sy(records.display, kPanelTop), column, sy(records.display, kPanelBottom));
 
-    const bool wide = WidthMultiple() > 1;
-    DrawCaption(sx(kPhaseXCaptionAt.x) + column, sy(kPhaseXCaptionAt.y),
+    const bool wide = WidthMultiple(records.display) > 1;
+    DrawCaption(records.display, sx(records.display, kPhaseXCaptionAt.x) + column, sy(records.display, kPhaseXCaptionAt.y),
                 wide ? Text(TextId::PhaseXCaption) : Text(TextId::PhaseXCaptionShort),
                 kSchemeFrame);
-    DrawCaption(sx(kPhaseVCaptionAt.x) + column, sy(kPhaseVCaptionAt.y),
+    DrawCaption(records.display, sx(records.display, kPhaseVCaptionAt.x) + column, sy(records.display, kPhaseVCaptionAt.y),
                 wide ? Text(TextId::PhaseVCaption) : Text(TextId::PhaseVCaptionShort),
                 kSchemeVelocity);
-    ApplyColourScheme(kSchemeFrame);
+    ApplyColourScheme(records.display, kSchemeFrame);
 }
 
-void DrawResonanceLayout(GraphsRecords& graphs) {
-    DrawDisplacementPanel(graphs);
-    graphs.layout.rightPanelLeft = static_cast<int16_t>(sx(kRefRightPanelLeft));
-    const int R = graphs.layout.rightPanelLeft;
-    const int E = graphs.layout.rightEdge;
+void DrawResonanceLayout(LessonRecords& records) {
+    DrawDisplacementPanel(records);
+    records.graphs.layout.rightPanelLeft = static_cast<int16_t>(sx(records.display, kRefRightPanelLeft));
+    const int R = records.graphs.layout.rightPanelLeft;
+    const int E = records.graphs.layout.rightEdge;
 
-    ApplyColourScheme(kSchemeFrame);
-    DrawPanel(R, sy(kPanelTop), E, sy(kPanelBottom));
-    DrawZeroLine(R, E, graphs.layout.upperAxisRow);
-    DrawGrid(R, sx(kHalfWidthGridSpacing), sy(kPanelBottom), sy(kPanelTop));
+    ApplyColourScheme(records.display, kSchemeFrame);
+    DrawPanel(R, sy(records.display, kPanelTop), E, sy(records.display, kPanelBottom));
+    DrawZeroLine(R, E, records.graphs.layout.upperAxisRow);
+    DrawGrid(R, sx(records.display, kHalfWidthGridSpacing), sy(records.display, kPanelBottom), sy(records.display, kPanelTop));
     // The frequency axis maps f to R + f * hzScale; a marker off the panel
     // (f0 above 0.308 Hz) is still drawn and left to the screen's clipping.
-    const double markerColumn = R + gModel.eigenfrequency * graphs.layout.hzScale;
-    DrawCaption(sx(kAmplitudeCaptionAt.x) + R, sy(kAmplitudeCaptionAt.y),
+    const double markerColumn = R + records.model.eigenfrequency * records.graphs.layout.hzScale;
+    DrawCaption(records.display, sx(records.display, kAmplitudeCaptionAt.x) + R, sy(records.display, kAmplitudeCaptionAt.y),
                 Text(TextId::AmplitudeCaption), kSchemeFrame);
-    DrawCaption(
-        sx(kFrequencyCaptionAt.x) + R, sy(kFrequencyCaptionAt.y),
-        WidthMultiple() > 1 ? Text(TextId::FrequencyCaption) : Text(TextId::FrequencyCaptionShort),
+    DrawCaption(records.display, 
+        sx(records.display, kFrequencyCaptionAt.x) + R, sy(records.display, kFrequencyCaptionAt.y),
+        WidthMultiple(records.display) > 1 ? Text(TextId::FrequencyCaption) : Text(TextId::FrequencyCaptionShort),
         kSchemeFrame);
 
-    ApplyColourScheme(kSchemeVelocity);
+    ApplyColourScheme(records.display, kSchemeVelocity);
     const int x = ToScreenCoord(markerColumn);
-    const int bottom = ToScreenCoord(graphs.layout.upperAxisRow);
-    DrawLine(x, bottom, x, sy(kPanelTop));
+    const int bottom = ToScreenCoord(records.graphs.layout.upperAxisRow);
+    DrawLine(x, bottom, x, sy(records.display, kPanelTop));
     // A one-pixel black line on the checkerboard of the monochrome panels is
     // hardly seen: there the marker is three pixels wide, solid.
-    if (IsMonochromeDisplay()) {
-        DrawLine(x - 1, bottom, x - 1, sy(kPanelTop));
-        DrawLine(x + 1, bottom, x + 1, sy(kPanelTop));
+    if (IsMonochromeDisplay(records.display)) {
+        DrawLine(x - 1, bottom, x - 1, sy(records.display, kPanelTop));
+        DrawLine(x + 1, bottom, x + 1, sy(records.display, kPanelTop));
     }
-    ApplyColourScheme(kSchemeFrame);
+    ApplyColourScheme(records.display, kSchemeFrame);
 }
 
 // Drawn in the colours and pattern in force: within a full frame those of
 // the panels, after a resonance run those the resonance plotting leaves.
-void DrawDisplacementPanel(GraphsRecords& graphs) {
-    graphs.layout.leftPanelRight = static_cast<int16_t>(sx(kRefLeftPanelRight));
-    const int left = sx(kPanelLeft);
-    const int L = graphs.layout.leftPanelRight;
-    DrawPanel(left, sy(kPanelTop), L, sy(kPanelBottom));
-    graphs.layout.upperAxisRow = ScaleY(kResonanceAxisRow);
-    DrawZeroLine(left, L, graphs.layout.upperAxisRow);
-    PrintAtCell(ScaledTextRow(kRunLabelRow), WidthMultiple() * kRunLabelColumns - 3,
+void DrawDisplacementPanel(LessonRecords& records) {
+    records.graphs.layout.leftPanelRight = static_cast<int16_t>(sx(records.display, kRefLeftPanelRight));
+    const int left = sx(records.display, kPanelLeft);
+    const int L = records.graphs.layout.leftPanelRight;
+    DrawPanel(left, sy(records.display, kPanelTop), L, sy(records.display, kPanelBottom));
+    records.graphs.layout.upperAxisRow = ScaleY(records.display, kResonanceAxisRow);
+    DrawZeroLine(left, L, records.graphs.layout.upperAxisRow);
+    PrintAtCell(ScaledTextRow(records.display, kRunLabelRow), WidthMultiple(records.display) * kRunLabelColumns - 3,
                 Text(TextId::RunTimeLabel));
-    DrawGrid(left, sx(kHalfWidthGridSpacing), sy(kPanelBottom), sy(kPanelTop));
-    DrawCaption(sx(kRunCaptionAt.x), sy(kRunCaptionAt.y), Text(TextId::RunDisplacementCaption),
+    DrawGrid(left, sx(records.display, kHalfWidthGridSpacing), sy(records.display, kPanelBottom), sy(records.display, kPanelTop));
+    DrawCaption(records.display, sx(records.display, kRunCaptionAt.x), sy(records.display, kRunCaptionAt.y), Text(TextId::RunDisplacementCaption),
                 kSchemeHighlight);
-    ApplyColourScheme(kSchemeFrame);
+    ApplyColourScheme(records.display, kSchemeFrame);
 }

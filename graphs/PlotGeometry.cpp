@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "display/Display.h"
-#include "graphs/LessonModel.h"
+#include "graphs/LessonRecords.h"
 #include "graphs/PlotLayout.h"
 #include "model/Oscillator.h"
 #include "model/SweepState.h"
@@ -20,8 +20,7 @@ constexpr int16_t kBandAbove = 38;
 constexpr int16_t kBandBelow = 39;
 }  // namespace
 
-PlotQuantities ReadPlotQuantities() {
-    const OscillatorState& s = gModel.motion;
+PlotQuantities ReadPlotQuantities(const OscillatorState& s) {
     PlotQuantities q;
     q.forcePerMass = ExciterForcePerMass(s);
     q.v = StepVelocity(s);
@@ -32,74 +31,74 @@ PlotQuantities ReadPlotQuantities() {
     return q;
 }
 
-int16_t RowBelow(double axis, double scaled) {
-    return ToScreenCoord(axis + sy(ToScreenCoord(scaled)));
+int16_t RowBelow(const DisplayProfile& d, double axis, double scaled) {
+    return ToScreenCoord(axis + sy(d, ToScreenCoord(scaled)));
 }
 
-int16_t RowAbove(double axis, double scaled) {
-    return ToScreenCoord(axis - sy(ToScreenCoord(scaled)));
+int16_t RowAbove(const DisplayProfile& d, double axis, double scaled) {
+    return ToScreenCoord(axis - sy(d, ToScreenCoord(scaled)));
 }
 
-int16_t ColumnRightOf(double axis, double scaled) {
-    return ToScreenCoord(axis + sx(ToScreenCoord(scaled)));
+int16_t ColumnRightOf(const DisplayProfile& d, double axis, double scaled) {
+    return ToScreenCoord(axis + sx(d, ToScreenCoord(scaled)));
 }
 
-void ClipRows(int left, double top, int right, double bottom) {
-    const int offset = gDisplay.WorkAreaTop;
+void ClipRows(const DisplayProfile& d, int left, double top, int right, double bottom) {
+    const int offset = d.WorkAreaTop;
     // A zero line moved up to the top of the plot would take its band up
     // into the menu bar, where nothing repairs what a curve draws.
     const int screenTop = std::max(ToScreenCoord(top) + offset, MenuBarHeight());
     SetClipCorners(left, screenTop, right, ToScreenCoord(bottom) + offset);
 }
 
-void ClipBand(int left, double axisRow, int right) {
-    ClipRows(left, axisRow - sy(kBandAbove) - 1, right, axisRow + sy(kBandBelow));
+void ClipBand(const DisplayProfile& d, int left, double axisRow, int right) {
+    ClipRows(d, left, axisRow - sy(d, kBandAbove) - 1, right, axisRow + sy(d, kBandBelow));
 }
 
-void ClipUpperPanel(int left, int right) {
-    ClipRows(left, sy(kPanelTop), right, sy(kUpperPanelBottom));
+void ClipUpperPanel(const DisplayProfile& d, int left, int right) {
+    ClipRows(d, left, sy(d, kPanelTop), right, sy(d, kUpperPanelBottom));
 }
 
-void ClipFullHeight(int left, int right) {
-    ClipRows(left, sy(kPanelTop), right, sy(kPanelBottom));
+void ClipFullHeight(const DisplayProfile& d, int left, int right) {
+    ClipRows(d, left, sy(d, kPanelTop), right, sy(d, kPanelBottom));
 }
 
-int16_t CurrentColumn() {
-    return ToScreenCoord(gModel.sweep.column);
+int16_t CurrentColumn(const SweepState& sweep) {
+    return ToScreenCoord(sweep.column);
 }
-int16_t PreviousColumn() {
-    return ToScreenCoord(gModel.sweep.previousColumn);
-}
-
-void DrawPowerStroke(GraphsRecords& graphs, int16_t c, int16_t powerRow) {
-    DrawLine(c, ToScreenCoord(graphs.layout.upperAxisRow) - 1, c, powerRow);
+int16_t PreviousColumn(const SweepState& sweep) {
+    return ToScreenCoord(sweep.previousColumn);
 }
 
-int16_t DrawForceAndVelocity(GraphsRecords& graphs, const PlotQuantities& q, int right) {
-    const int16_t c = CurrentColumn();
-    const int16_t cp = PreviousColumn();
-    const double axis = graphs.layout.forceAxisRow;
-    ApplyColourScheme(kSchemeForce);
-    const int16_t forceRow = RowBelow(axis, kForceScale * q.forcePerMass);
-    ClipBand(sx(kCurveLeft), axis, right);
-    DrawLine(cp, graphs.plot.previousForceRow, c, forceRow);
-    ApplyColourScheme(kSchemeVelocity);
-    const int16_t velocityRow = RowBelow(axis, kVelocityScale * q.v);
-    DrawLine(cp, graphs.plot.previousVelocityRow, c, velocityRow);
-    graphs.plot.previousForceRow = forceRow;
+void DrawPowerStroke(LessonRecords& records, int16_t c, int16_t powerRow) {
+    DrawLine(c, ToScreenCoord(records.graphs.layout.upperAxisRow) - 1, c, powerRow);
+}
+
+int16_t DrawForceAndVelocity(LessonRecords& records, const PlotQuantities& q, int right) {
+    const int16_t c = CurrentColumn(records.model.sweep);
+    const int16_t cp = PreviousColumn(records.model.sweep);
+    const double axis = records.graphs.layout.forceAxisRow;
+    ApplyColourScheme(records.display, kSchemeForce);
+    const int16_t forceRow = RowBelow(records.display, axis, kForceScale * q.forcePerMass);
+    ClipBand(records.display, sx(records.display, kCurveLeft), axis, right);
+    DrawLine(cp, records.graphs.plot.previousForceRow, c, forceRow);
+    ApplyColourScheme(records.display, kSchemeVelocity);
+    const int16_t velocityRow = RowBelow(records.display, axis, kVelocityScale * q.v);
+    DrawLine(cp, records.graphs.plot.previousVelocityRow, c, velocityRow);
+    records.graphs.plot.previousForceRow = forceRow;
     return velocityRow;
 }
 
-void DrawPowerCurve(GraphsRecords& graphs, const PlotQuantities& q, int right) {
-    const int16_t c = CurrentColumn();
-    const int16_t powerRow = RowAbove(graphs.layout.upperAxisRow, kPowerScale * q.powerPerMass);
-    ClipUpperPanel(sx(kCurveLeft), right);
+void DrawPowerCurve(LessonRecords& records, const PlotQuantities& q, int right) {
+    const int16_t c = CurrentColumn(records.model.sweep);
+    const int16_t powerRow = RowAbove(records.display, records.graphs.layout.upperAxisRow, kPowerScale * q.powerPerMass);
+    ClipUpperPanel(records.display, sx(records.display, kCurveLeft), right);
     // The strokes fill the areas where the oscillator takes up energy.
     if (q.takesUpEnergy) {
-        ApplyColourScheme(kSchemeVelocity);
-        DrawPowerStroke(graphs, c, powerRow);
+        ApplyColourScheme(records.display, kSchemeVelocity);
+        DrawPowerStroke(records, c, powerRow);
     }
-    ApplyColourScheme(kSchemePower);
-    DrawLine(PreviousColumn(), graphs.plot.previousPowerRow, c, powerRow);
-    graphs.plot.previousPowerRow = powerRow;
+    ApplyColourScheme(records.display, kSchemePower);
+    DrawLine(PreviousColumn(records.model.sweep), records.graphs.plot.previousPowerRow, c, powerRow);
+    records.graphs.plot.previousPowerRow = powerRow;
 }

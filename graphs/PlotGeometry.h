@@ -5,7 +5,9 @@
 #include <cstdint>
 
 #include "display/Display.h"
-#include "graphs/GraphsRecords.h"
+#include "graphs/LessonRecords.h"
+#include "model/Oscillator.h"
+#include "model/SweepState.h"
 
 // What the plot reads from the model after a step.
 struct PlotQuantities {
@@ -16,35 +18,35 @@ struct PlotQuantities {
     double x = 0;
     bool takesUpEnergy = false;  // P > 0: the power strokes are drawn
 };
-PlotQuantities ReadPlotQuantities();
+PlotQuantities ReadPlotQuantities(const OscillatorState& s);
 
 // trunc(axis + sy(trunc(scaled))): the value is cut to whole reference units
 // before it is scaled, so the curves move in steps of whole units. Both
 // truncations are clamped into the 16-bit screen range first.
-int16_t RowBelow(double axis, double scaled);
+int16_t RowBelow(const DisplayProfile& d, double axis, double scaled);
 // trunc(axis - sy(trunc(scaled))), for quantities drawn positive upward.
-int16_t RowAbove(double axis, double scaled);
+int16_t RowAbove(const DisplayProfile& d, double axis, double scaled);
 // trunc(axis + sx(trunc(scaled))), the column of the phase point.
-int16_t ColumnRightOf(double axis, double scaled);
+int16_t ColumnRightOf(const DisplayProfile& d, double axis, double scaled);
 
 // Clip rectangles in drawing coordinates of window 0; the rows get the work
 // area's top added because the platform clips in absolute screen pixels.
-void ClipRows(int left, double top, int right, double bottom);
+void ClipRows(const DisplayProfile& d, int left, double top, int right, double bottom);
 // The band around a lower zero line: from trunc(r - sy(38) - 1) to
 // trunc(r + sy(39)).
-void ClipBand(int left, double axisRow, int right);
+void ClipBand(const DisplayProfile& d, int left, double axisRow, int right);
 // The upper panels: rows sy(7) to sy(88).
-void ClipUpperPanel(int left, int right);
+void ClipUpperPanel(const DisplayProfile& d, int left, int right);
 // The full-height panels: rows sy(7) to sy(184).
-void ClipFullHeight(int left, int right);
+void ClipFullHeight(const DisplayProfile& d, int left, int right);
 
 // Columns of the current and the previous plot step, truncated.
-int16_t CurrentColumn();
-int16_t PreviousColumn();
+int16_t CurrentColumn(const SweepState& sweep);
+int16_t PreviousColumn(const SweepState& sweep);
 
 // Vertical stroke in column c from one row above the upper zero line to the
 // power curve, drawn where the oscillator takes up energy.
-void DrawPowerStroke(GraphsRecords& graphs, int16_t c, int16_t powerRow);
+void DrawPowerStroke(LessonRecords& records, int16_t c, int16_t powerRow);
 
 // Where each curve starts and where its clip rectangles begin.
 constexpr int16_t kCurveLeft = 4;
@@ -64,7 +66,7 @@ constexpr double kPhaseScale = 0.7;
 // The force and velocity lines of the lower (left) band, from sx(4) to
 // `right`; stores previousForceRow and returns the new velocity row (the
 // caller stores it).
-int16_t DrawForceAndVelocity(GraphsRecords& graphs, const PlotQuantities& q, int right);
+int16_t DrawForceAndVelocity(LessonRecords& records, const PlotQuantities& q, int right);
 // The power strokes and the power curve on the upper zero line, clipped to
 // the upper panel from sx(4) to `right`; stores previousPowerRow.
-void DrawPowerCurve(GraphsRecords& graphs, const PlotQuantities& q, int right);
+void DrawPowerCurve(LessonRecords& records, const PlotQuantities& q, int right);

@@ -12,15 +12,15 @@ namespace {
 constexpr int16_t kStartUpperAxisRow = 50;
 }  // namespace
 
-void InitPlotLayout(PlotLayout& layout) {
-    layout.rightEdge = static_cast<int16_t>(sx(kRefRightEdge));
-    layout.leftPanelRight = static_cast<int16_t>(sx(kRefLeftPanelRight));
-    layout.rightPanelLeft = static_cast<int16_t>(sx(kRefRightPanelLeft));
-    layout.upperAxisRow = ScaleY(kStartUpperAxisRow);
-    layout.forceAxisRow = ScaleY(kRefLowerAxisRow);
-    layout.rightAxisRow = ScaleY(kRefLowerAxisRow);
-    layout.phaseAxisColumn = static_cast<int16_t>(sx(kRefPhaseAxisColumn));
-    layout.hzScale = ScaleX(kRefHzScale);
+void InitPlotLayout(PlotLayout& layout, const DisplayProfile& d) {
+    layout.rightEdge = static_cast<int16_t>(sx(d, kRefRightEdge));
+    layout.leftPanelRight = static_cast<int16_t>(sx(d, kRefLeftPanelRight));
+    layout.rightPanelLeft = static_cast<int16_t>(sx(d, kRefRightPanelLeft));
+    layout.upperAxisRow = ScaleY(d, kStartUpperAxisRow);
+    layout.forceAxisRow = ScaleY(d, kRefLowerAxisRow);
+    layout.rightAxisRow = ScaleY(d, kRefLowerAxisRow);
+    layout.phaseAxisColumn = static_cast<int16_t>(sx(d, kRefPhaseAxisColumn));
+    layout.hzScale = ScaleX(d, kRefHzScale);
 }
 
 int16_t ToScreenCoord(double value) {
@@ -33,7 +33,7 @@ int16_t ToScreenCoord(double value) {
     return static_cast<int16_t>(value);  // truncates toward zero
 }
 
-bool IsMonochromeDisplay() {
-    return gDisplay.displayKind == DisplayKind::TwoColour ||
-           gDisplay.colourMode == ColourMode::Mono;
+bool IsMonochromeDisplay(const DisplayProfile& d) {
+    return d.displayKind == DisplayKind::TwoColour ||
+           d.colourMode == ColourMode::Mono;
 }

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "display/Display.h"
+
 // The layout's fixed edges and lines in reference units (320 x 200); sx and
 // sy turn them into pixels of the screen in use.
 constexpr int16_t kRefRightEdge = 316;
@@ -24,8 +26,8 @@ struct PlotLayout {
     double hzScale = 0;          // sx(500) pixels per hertz
 };
 
-// Sets the layout from the display profile (once, after the display is chosen).
-void InitPlotLayout(PlotLayout& layout);
+// Sets the layout for the display `d` (once, after the display is chosen).
+void InitPlotLayout(PlotLayout& layout, const DisplayProfile& d);
 
 // Converts a real to a 16-bit screen coordinate, truncating toward zero.
 // Values beyond the range clamp to its ends; NaN goes to the far end
@@ -33,4 +35,4 @@ void InitPlotLayout(PlotLayout& layout);
 int16_t ToScreenCoord(double value);
 
 // TwoColour display, or ColourMode Mono: panels are drawn as a checkerboard.
-bool IsMonochromeDisplay();
+bool IsMonochromeDisplay(const DisplayProfile& d);

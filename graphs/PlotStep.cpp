@@ -7,7 +7,7 @@
 #include "graphs/PlotStep.h"
 
 #include "display/Display.h"
-#include "graphs/LessonModel.h"
+#include "graphs/LessonRecords.h"
 #include "graphs/PlotGeometry.h"
 #include "graphs/PlotLayout.h"
 #include "graphs/SplitPlots.h"
@@ -21,47 +21,47 @@ namespace {
 constexpr double kResonanceDisplacementScale = 1.0;
 
 // Graph kinds 1 and 2: F and v below, P or x above, across the full width.
-void PlotFullWidthStep(GraphsRecords& graphs) {
-    const PlotQuantities q = ReadPlotQuantities();
-    const int right = graphs.layout.rightEdge;
-    graphs.plot.previousVelocityRow = DrawForceAndVelocity(graphs, q, right);
-    if (gModel.graphKind == GraphKind::PowerForceVelocity) {
-        DrawPowerCurve(graphs, q, right);
+void PlotFullWidthStep(LessonRecords& records) {
+    const PlotQuantities q = ReadPlotQuantities(records.model.motion);
+    const int right = records.graphs.layout.rightEdge;
+    records.graphs.plot.previousVelocityRow = DrawForceAndVelocity(records, q, right);
+    if (records.model.graphKind == GraphKind::PowerForceVelocity) {
+        DrawPowerCurve(records, q, right);
     } else {
-        ClipUpperPanel(sx(kCurveLeft), right);
-        ApplyColourScheme(kSchemePower);
-        const int16_t row = RowBelow(graphs.layout.upperAxisRow, kDisplacementScale * q.x);
-        DrawLine(PreviousColumn(), graphs.plot.previousDisplacementRow, CurrentColumn(), row);
-        graphs.plot.previousDisplacementRow = row;
+        ClipUpperPanel(records.display, sx(records.display, kCurveLeft), right);
+        ApplyColourScheme(records.display, kSchemePower);
+        const int16_t row = RowBelow(records.display, records.graphs.layout.upperAxisRow, kDisplacementScale * q.x);
+        DrawLine(PreviousColumn(records.model.sweep), records.graphs.plot.previousDisplacementRow, CurrentColumn(records.model.sweep), row);
+        records.graphs.plot.previousDisplacementRow = row;
     }
-    ApplyColourScheme(kSchemeForce);
+    ApplyColourScheme(records.display, kSchemeForce);
 }
 
 // Graph kind 5: x against time in the left panel during a resonance run.
-void PlotResonanceStep(GraphsRecords& graphs) {
-    const PlotQuantities q = ReadPlotQuantities();
-    ApplyColourScheme(kSchemeForce);
-    ClipFullHeight(sx(kCurveLeft), graphs.layout.leftPanelRight - 1);
-    const int16_t row = RowBelow(graphs.layout.upperAxisRow, kResonanceDisplacementScale * q.x);
-    DrawLine(PreviousColumn(), graphs.plot.previousDisplacementRow, CurrentColumn(), row);
-    graphs.plot.previousDisplacementRow = row;
+void PlotResonanceStep(LessonRecords& records) {
+    const PlotQuantities q = ReadPlotQuantities(records.model.motion);
+    ApplyColourScheme(records.display, kSchemeForce);
+    ClipFullHeight(records.display, sx(records.display, kCurveLeft), records.graphs.layout.leftPanelRight - 1);
+    const int16_t row = RowBelow(records.display, records.graphs.layout.upperAxisRow, kResonanceDisplacementScale * q.x);
+    DrawLine(PreviousColumn(records.model.sweep), records.graphs.plot.previousDisplacementRow, CurrentColumn(records.model.sweep), row);
+    records.graphs.plot.previousDisplacementRow = row;
 }
 }  // namespace
 
-void PlotStep(GraphsRecords& graphs) {
-    switch (gModel.graphKind) {
+void PlotStep(LessonRecords& records) {
+    switch (records.model.graphKind) {
         case GraphKind::PowerForceVelocity:
         case GraphKind::DisplacementForceVelocity:
-            PlotFullWidthStep(graphs);
+            PlotFullWidthStep(records);
             break;
         case GraphKind::PowerAndDisplacement:
-            PlotPowerAndDisplacementStep(graphs);
+            PlotPowerAndDisplacementStep(records);
             break;
         case GraphKind::PhaseDiagram:
-            PlotPhaseDiagramStep(graphs);
+            PlotPhaseDiagramStep(records);
             break;
         case GraphKind::ResonanceCurve:
-            PlotResonanceStep(graphs);
+            PlotResonanceStep(records);
             break;
         default:
             break;  // no such layout: nothing to draw

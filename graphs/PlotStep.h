@@ -3,4 +3,4 @@
 
 #include "graphs/PlotGeometry.h"
 
-void PlotStep(GraphsRecords& graphs);
+void PlotStep(LessonRecords& records);

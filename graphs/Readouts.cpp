@@ -5,7 +5,7 @@
 
 #include "display/Display.h"
 #include "graphs/FrameElements.h"
-#include "graphs/LessonModel.h"
+#include "graphs/LessonRecords.h"
 #include "model/FrequencyText.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
@@ -57,30 +57,30 @@ struct ReadoutPlace {
 ReadoutPlace GraphicPlace(int x, int y) { return ReadoutPlace{false, x, y, 0, 0}; }
 ReadoutPlace CellPlace(int row, int column) { return ReadoutPlace{true, 0, 0, row, column}; }
 
-ReadoutPlace ExciterPlace() {
-    if (WidthMultiple() == 2) return GraphicPlace(sx(kExciterColumn), sy(kReadoutBaseRow));
+ReadoutPlace ExciterPlace(const LessonRecords& records) {
+    if (WidthMultiple(records.display) == 2) return GraphicPlace(sx(records.display, kExciterColumn), sy(records.display, kReadoutBaseRow));
     return CellPlace(kReadoutCellRow, kExciterCellColumn);
 }
 
-ReadoutPlace EigenPlace() {
-    const int m = WidthMultiple();
+ReadoutPlace EigenPlace(const LessonRecords& records) {
+    const int m = WidthMultiple(records.display);
     if (m == 2) {
         const int16_t column =
-            gModel.graphKind < GraphKind::PhaseDiagram ? kEigenColumnWide : kEigenColumnNarrow;
-        return GraphicPlace(sx(column), sy(kReadoutBaseRow));
+            records.model.graphKind < GraphKind::PhaseDiagram ? kEigenColumnWide : kEigenColumnNarrow;
+        return GraphicPlace(sx(records.display, column), sy(records.display, kReadoutBaseRow));
     }
-    if (gModel.graphKind == GraphKind::PhaseDiagram)
+    if (records.model.graphKind == GraphKind::PhaseDiagram)
         return CellPlace(kPhaseEigenCellRow, m * kPhaseEigenCellColumns);
-    if (gModel.graphKind == GraphKind::ResonanceCurve)
+    if (records.model.graphKind == GraphKind::ResonanceCurve)
         return CellPlace(kResonanceEigenCellRow, kResonanceEigenCellColumn);
     return CellPlace(kReadoutCellRow, m * kEigenCellColumns);
 }
 
 // Kinds 1 to 4 write on the ground between the panels, kind 5 inside the
 // displacement panel; the text cells of the narrow screens in colour scheme 2.
-void SelectReadoutColours() {
-    ApplyColourScheme(gModel.graphKind < GraphKind::ResonanceCurve ? kSchemeDesk : kSchemeFrame);
-    if (WidthMultiple() != 2) ApplyColourScheme(kSchemeFrame);
+void SelectReadoutColours(const LessonRecords& records) {
+    ApplyColourScheme(records.display, records.model.graphKind < GraphKind::ResonanceCurve ? kSchemeDesk : kSchemeFrame);
+    if (WidthMultiple(records.display) != 2) ApplyColourScheme(records.display, kSchemeFrame);
 }
 
 void Write(const ReadoutPlace& place, const std::string& text) {
@@ -110,15 +110,15 @@ void BlankCutPart(const ReadoutPlace& place, size_t cells, int frameLeft, int fr
 
 }  // namespace
 
-void DrawReadouts() {
-    DescribeReadouts(gModel.readouts.exciter, gModel.readouts.eigen);
-    SelectReadoutColours();
-    SetClip(0, 0, gDisplay.ScreenWidth, gDisplay.ScreenHeight);
-    Write(ExciterPlace(), PaddedExciter(gModel.readouts.exciter));
-    Write(EigenPlace(), PaddedEigen(gModel.readouts.eigen));
+void DrawReadouts(const LessonRecords& records) {
+    DescribeReadouts(records.model.readouts.exciter, records.model.readouts.eigen);
+    SelectReadoutColours(records);
+    SetClip(0, 0, records.display.ScreenWidth, records.display.ScreenHeight);
+    Write(ExciterPlace(records), PaddedExciter(records.model.readouts.exciter));
+    Write(EigenPlace(records), PaddedEigen(records.model.readouts.eigen));
 }
 
-void HideReadoutsBelowWindow() {
+void HideReadoutsBelowWindow(const LessonRecords& records) {
     const int window = CurrentWindow();
     const int foreground = ForegroundColour();
     const int background = BackgroundColour();
@@ -128,10 +128,10 @@ void HideReadoutsBelowWindow() {
     const int frameBottom = WorkAreaOriginY() + WorkAreaHeight();
 
     SelectWindow(0);
-    SelectReadoutColours();
-    BlankCutPart(ExciterPlace(), PaddedExciter(gModel.readouts.exciter).size(), frameLeft,
+    SelectReadoutColours(records);
+    BlankCutPart(ExciterPlace(records), PaddedExciter(records.model.readouts.exciter).size(), frameLeft,
                  frameRight, frameBottom);
-    BlankCutPart(EigenPlace(), PaddedEigen(gModel.readouts.eigen).size(), frameLeft, frameRight,
+    BlankCutPart(EigenPlace(records), PaddedEigen(records.model.readouts.eigen).size(), frameLeft, frameRight,
                  frameBottom);
     SelectWindow(window);
     SetColours(foreground, background);

@@ -4,7 +4,7 @@
 #include "graphs/SplitPlots.h"
 
 #include "display/Display.h"
-#include "graphs/LessonModel.h"
+#include "graphs/LessonRecords.h"
 #include "graphs/PlotGeometry.h"
 #include "graphs/PlotLayout.h"
 #include "model/SweepState.h"
@@ -18,59 +18,59 @@ constexpr int16_t kDisplacementAxisRow = 50;
 constexpr int16_t kPhaseAxisRow = 90;
 
 // The left half of both layouts: F and v below, P above.
-int16_t PlotLeftHalf(GraphsRecords& graphs, const PlotQuantities& q) {
-    graphs.layout.upperAxisRow = sy(kPowerAxisRow);
-    const int right = graphs.layout.leftPanelRight - 1;
-    const int16_t velocityRow = DrawForceAndVelocity(graphs, q, right);
-    DrawPowerCurve(graphs, q, right);
+int16_t PlotLeftHalf(LessonRecords& records, const PlotQuantities& q) {
+    records.graphs.layout.upperAxisRow = sy(records.display, kPowerAxisRow);
+    const int right = records.graphs.layout.leftPanelRight - 1;
+    const int16_t velocityRow = DrawForceAndVelocity(records, q, right);
+    DrawPowerCurve(records, q, right);
     return velocityRow;
 }
 }  // namespace
 
-void PlotPowerAndDisplacementStep(GraphsRecords& graphs) {
-    const PlotQuantities q = ReadPlotQuantities();
-    const int16_t velocityRow = PlotLeftHalf(graphs, q);
+void PlotPowerAndDisplacementStep(LessonRecords& records) {
+    const PlotQuantities q = ReadPlotQuantities(records.model.motion);
+    const int16_t velocityRow = PlotLeftHalf(records, q);
 
     // The right-hand graphs run at the same time offset as the left ones.
-    gModel.sweep.rightColumn = graphs.layout.rightPanelLeft + gModel.sweep.column - sx(kCurveLeft);
+    records.model.sweep.rightColumn = records.graphs.layout.rightPanelLeft + records.model.sweep.column - sx(records.display, kCurveLeft);
     // No join across the start of a new sweep (the previous right column then
     // lies further right) or from a column left of the right panel.
-    const bool join = gModel.sweep.previousRightColumn < gModel.sweep.rightColumn &&
-                      graphs.layout.rightPanelLeft < gModel.sweep.previousRightColumn;
-    const int16_t from = ToScreenCoord(gModel.sweep.previousRightColumn);
-    const int16_t to = ToScreenCoord(gModel.sweep.rightColumn);
+    const bool join = records.model.sweep.previousRightColumn < records.model.sweep.rightColumn &&
+                      records.graphs.layout.rightPanelLeft < records.model.sweep.previousRightColumn;
+    const int16_t from = ToScreenCoord(records.model.sweep.previousRightColumn);
+    const int16_t to = ToScreenCoord(records.model.sweep.rightColumn);
 
-    ApplyColourScheme(kSchemeVelocity);
-    const int16_t rightVelocityRow = RowBelow(graphs.layout.rightAxisRow, kVelocityScale * q.v);
-    ClipBand(graphs.layout.rightPanelLeft, graphs.layout.rightAxisRow, graphs.layout.rightEdge);
-    if (join) DrawLine(from, graphs.plot.previousRightVelocityRow, to, rightVelocityRow);
-    graphs.plot.previousRightVelocityRow = rightVelocityRow;
-    graphs.plot.previousVelocityRow = velocityRow;
+    ApplyColourScheme(records.display, kSchemeVelocity);
+    const int16_t rightVelocityRow = RowBelow(records.display, records.graphs.layout.rightAxisRow, kVelocityScale * q.v);
+    ClipBand(records.display, records.graphs.layout.rightPanelLeft, records.graphs.layout.rightAxisRow, records.graphs.layout.rightEdge);
+    if (join) DrawLine(from, records.graphs.plot.previousRightVelocityRow, to, rightVelocityRow);
+    records.graphs.plot.previousRightVelocityRow = rightVelocityRow;
+    records.graphs.plot.previousVelocityRow = velocityRow;
 
-    ApplyColourScheme(kSchemeForce);
-    graphs.layout.upperAxisRow = sy(kDisplacementAxisRow);
-    const int16_t displacementRow = RowBelow(graphs.layout.upperAxisRow, kDisplacementScale * q.x);
-    ClipUpperPanel(graphs.layout.rightPanelLeft, graphs.layout.rightEdge);
-    if (join) DrawLine(from, graphs.plot.previousDisplacementRow, to, displacementRow);
-    graphs.plot.previousDisplacementRow = displacementRow;
+    ApplyColourScheme(records.display, kSchemeForce);
+    records.graphs.layout.upperAxisRow = sy(records.display, kDisplacementAxisRow);
+    const int16_t displacementRow = RowBelow(records.display, records.graphs.layout.upperAxisRow, kDisplacementScale * q.x);
+    ClipUpperPanel(records.display, records.graphs.layout.rightPanelLeft, records.graphs.layout.rightEdge);
+    if (join) DrawLine(from, records.graphs.plot.previousDisplacementRow, to, displacementRow);
+    records.graphs.plot.previousDisplacementRow = displacementRow;
 }
 
-void PlotPhaseDiagramStep(GraphsRecords& graphs) {
-    const PlotQuantities q = ReadPlotQuantities();
-    const int16_t velocityRow = PlotLeftHalf(graphs, q);
+void PlotPhaseDiagramStep(LessonRecords& records) {
+    const PlotQuantities q = ReadPlotQuantities(records.model.motion);
+    const int16_t velocityRow = PlotLeftHalf(records, q);
 
     // The phase point: x to the right, the mid-step velocity downward. In
     // this layout the displacement and right-velocity memories hold the last
     // phase point; a column of 0 or less means "do not join".
-    graphs.layout.upperAxisRow = sy(kPhaseAxisRow);
-    const int16_t column = ColumnRightOf(graphs.layout.phaseAxisColumn, kPhaseScale * q.x);
-    const int16_t row = RowBelow(graphs.layout.upperAxisRow, kPhaseScale * q.vMid);
-    ApplyColourScheme(kSchemeForce);
-    ClipFullHeight(graphs.layout.rightPanelLeft, graphs.layout.rightEdge);
-    if (graphs.plot.previousDisplacementRow > 0)
-        DrawLine(graphs.plot.previousDisplacementRow, graphs.plot.previousRightVelocityRow, column,
+    records.graphs.layout.upperAxisRow = sy(records.display, kPhaseAxisRow);
+    const int16_t column = ColumnRightOf(records.display, records.graphs.layout.phaseAxisColumn, kPhaseScale * q.x);
+    const int16_t row = RowBelow(records.display, records.graphs.layout.upperAxisRow, kPhaseScale * q.vMid);
+    ApplyColourScheme(records.display, kSchemeForce);
+    ClipFullHeight(records.display, records.graphs.layout.rightPanelLeft, records.graphs.layout.rightEdge);
+    if (records.graphs.plot.previousDisplacementRow > 0)
+        DrawLine(records.graphs.plot.previousDisplacementRow, records.graphs.plot.previousRightVelocityRow, column,
                  row);
-    graphs.plot.previousRightVelocityRow = row;
-    graphs.plot.previousVelocityRow = velocityRow;
-    graphs.plot.previousDisplacementRow = column;
+    records.graphs.plot.previousRightVelocityRow = row;
+    records.graphs.plot.previousVelocityRow = velocityRow;
+    records.graphs.plot.previousDisplacementRow = column;
 }

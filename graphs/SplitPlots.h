@@ -2,7 +2,7 @@
 // graphs, and power with the phase diagram.
 #pragma once
 
-#include "graphs/GraphsRecords.h"
+#include "graphs/LessonRecords.h"
 
-void PlotPowerAndDisplacementStep(GraphsRecords& graphs);
-void PlotPhaseDiagramStep(GraphsRecords& graphs);
+void PlotPowerAndDisplacementStep(LessonRecords& records);
+void PlotPhaseDiagramStep(LessonRecords& records);

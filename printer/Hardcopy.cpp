@@ -41,8 +41,8 @@ void Send(std::initializer_list<uint8_t> bytes) {
 // an 8-pin printer is 8 dot rows, 24/180 inch on a 24-pin printer 24 rows).
 void SendPassAdvance() { Send({kCr, kEsc, 'J', 24}); }
 
-void SendPrintout(PrinterRecords& printer) {
-    const Region region = SelectRegion();
+void SendPrintout(PrinterRecords& printer, const DisplayProfile& d) {
+    const Region region = SelectRegion(d);
     if (region.cancelled) return;
     printer.printout = ComputePrintoutGeometry(region, printer.density.m, printer.density.d);
     const PrintoutGeometry& g = printer.printout;
@@ -50,7 +50,7 @@ void SendPrintout(PrinterRecords& printer) {
     for (int32_t p = g.firstPass; p <= g.lastPass; ++p) {
         int32_t top = g.P * p;
         int32_t lastRow = top <= g.region.y2 ? g.P - 1 : g.region.y2 % g.P;
-        int32_t idx = BuildPrinterLine(printer, top, lastRow);
+        int32_t idx = BuildPrinterLine(printer, d, top, lastRow);
         int32_t n = idx / g.K;
         Send({kEsc, '*', static_cast<uint8_t>(g.m), static_cast<uint8_t>(n % 256),
               static_cast<uint8_t>(n / 256)});
@@ -82,7 +82,8 @@ PrintoutGeometry ComputePrintoutGeometry(const Region& region, int32_t m, int32_
     return g;
 }
 
-int32_t BuildPrinterLine(PrinterRecords& printer, int32_t top, int32_t lastRow) {
+int32_t BuildPrinterLine(PrinterRecords& printer, const DisplayProfile& d, int32_t top,
+                         int32_t lastRow) {
     if (printer.lineBuffer.size() != kLineBufferLast + 1 || printer.bitWeights.size() != 9)
         AllocateHardcopyBuffers(printer);
     static constexpr int16_t kWeights[8] = {128, 64, 32, 16, 8, 4, 2, 1};
@@ -90,8 +91,8 @@ int32_t BuildPrinterLine(PrinterRecords& printer, int32_t top, int32_t lastRow) 
     std::fill(printer.lineBuffer.begin(), printer.lineBuffer.end(), 0);
 
     const PrintoutGeometry& g = printer.printout;
-    const int paper0 = gDisplay.PaperColours[0];
-    const int paper1 = gDisplay.PaperColours[1];
+    const int paper0 = d.PaperColours[0];
+    const int paper1 = d.PaperColours[1];
     int32_t i = std::min(g.start, kLineBufferLast);
     for (int32_t x = g.region.x1; x <= g.region.x2; ++x) {
         // A line longer than the buffer ends at the buffer's end: at most
@@ -109,7 +110,7 @@ int32_t BuildPrinterLine(PrinterRecords& printer, int32_t top, int32_t lastRow) 
 
 namespace {
 
-void RunHardcopy(PrinterRecords& records) {
+void RunHardcopy(PrinterRecords& records, const DisplayProfile& d) {
     int printer = ChoiceList(Text(TextId::PrinterList));
     int limit = 0;
     if (printer == 1)
@@ -134,21 +135,21 @@ void RunHardcopy(PrinterRecords& records) {
             records.density.m = kDensities[item - kFirstDensityItem].m;
             records.density.d = kDensities[item - kFirstDensityItem].d;
         }
-        SendPrintout(records);
+        SendPrintout(records, d);
     });
     if (cancelled) return;
     // The guard holds for every repetition: each new failure asks again.
     while (!ok) {
         if (AlertBox(1, Text(TextId::PrinterFailure), 1, Text(TextId::PrinterFailureButtons)) != 1)
             return;
-        ok = PrinterGuardedBlock([&] { SendPrintout(records); });
+        ok = PrinterGuardedBlock([&] { SendPrintout(records, d); });
     }
 }
 
 }  // namespace
 
-void Hardcopy(PrinterRecords& printer) {
-    RunHardcopy(printer);
+void Hardcopy(PrinterRecords& printer, const DisplayProfile& d) {
+    RunHardcopy(printer, d);
     // The region selection ends with both buttons down, and the printout
     // follows at once. Whichever way the command ends, they are let go
     // before the sweep reads the buttons again: there both together would

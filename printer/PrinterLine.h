@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "display/Display.h"
 #include "printer/Region.h"
 
 // Highest index of the line buffer; index 0 is never sent.
@@ -45,5 +46,7 @@ PrintoutGeometry ComputePrintoutGeometry(const Region& region, int32_t m, int32_
 
 // Fills the line buffer for the pass of `printer.printout` whose first pixel
 // row is `top` (rows top .. top + lastRow) and returns the index just behind
-// the last image byte.
-int32_t BuildPrinterLine(PrinterRecords& printer, int32_t top, int32_t lastRow);
+// the last image byte. Pixels in either of the display's paper colours stay
+// blank.
+int32_t BuildPrinterLine(PrinterRecords& printer, const DisplayProfile& d, int32_t top,
+                         int32_t lastRow);

@@ -138,9 +138,9 @@ Band MarkRegion(MouseState& press) {
 
 }  // namespace
 
-Region SelectRegion() {
+Region SelectRegion(const DisplayProfile& d) {
     ShowMouseCursor();
-    SetClip(0, 0, gDisplay.ScreenWidth, gDisplay.ScreenHeight);
+    SetClip(0, 0, d.ScreenWidth, d.ScreenHeight);
     // The hint names the input in use: a finger taps, a mouse has buttons.
     ShowAlert(Text(PointerIsTouch() ? TextId::RegionPromptTouch : TextId::RegionPrompt));
 
@@ -159,8 +159,8 @@ Region SelectRegion() {
     Region region{press.x, press.y, press.x + size.w, press.y + size.h};
     // The frame stays on the plot but never on the menu bar, which nothing
     // would repair; the pixels are then read from the whole screen again.
-    SetClip(0, MenuBarHeight(), gDisplay.ScreenWidth, gDisplay.ScreenHeight - MenuBarHeight());
+    SetClip(0, MenuBarHeight(), d.ScreenWidth, d.ScreenHeight - MenuBarHeight());
     DrawBox(region.x1, region.y1, region.x2, region.y2);
-    SetClip(0, 0, gDisplay.ScreenWidth, gDisplay.ScreenHeight);
+    SetClip(0, 0, d.ScreenWidth, d.ScreenHeight);
     return region;
 }

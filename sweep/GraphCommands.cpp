@@ -10,7 +10,7 @@
 #include "entry/ParameterDialogs.h"
 #include "entry/ValueChecks.h"
 #include "graphs/GraphFrame.h"
-#include "graphs/LessonModel.h"
+#include "graphs/LessonRecords.h"
 #include "graphs/PlotLayout.h"
 #include "model/Oscillator.h"
 #include "platform/Platform.h"
@@ -46,77 +46,77 @@ std::optional<MouseState> WaitForClick(Usable usable) {
 }
 }  // namespace
 
-void SelectGraphKind(GraphsRecords& graphs, GraphKind kind) {
-    const GraphKind before = gModel.graphKind;
-    gModel.graphKind = kind;
-    SetTimeStep(kTimeGraphStep);
-    if (gModel.graphKind != before) DrawGraphFrame(graphs);
+void SelectGraphKind(LessonRecords& records, GraphKind kind) {
+    const GraphKind before = records.model.graphKind;
+    records.model.graphKind = kind;
+    SetTimeStep(records.model, kTimeGraphStep);
+    if (records.model.graphKind != before) DrawGraphFrame(records);
 }
 
-void GrafikAfterSteps(GraphsRecords& graphs, GraphKind before) {
-    if (gModel.graphKind != before) {
-        RestoreNormalView(graphs);
-        gModel.motion.t = 0;
+void GrafikAfterSteps(LessonRecords& records, GraphKind before) {
+    if (records.model.graphKind != before) {
+        RestoreNormalView(records);
+        records.model.motion.t = 0;
     }
-    if (gModel.graphKind > GraphKind::DisplacementForceVelocity)
-        gModel.sweep.sweepEndColumn = graphs.layout.leftPanelRight;
-    if (gModel.graphKind < GraphKind::PowerAndDisplacement)
-        gModel.sweep.sweepEndColumn = static_cast<int16_t>(sx(kRefRightEdge));
+    if (records.model.graphKind > GraphKind::DisplacementForceVelocity)
+        records.model.sweep.sweepEndColumn = records.graphs.layout.leftPanelRight;
+    if (records.model.graphKind < GraphKind::PowerAndDisplacement)
+        records.model.sweep.sweepEndColumn = static_cast<int16_t>(sx(records.display, kRefRightEdge));
 }
 
-void ChooseTimeWindow(GraphsRecords& graphs) {
-    const double before = gModel.params.dt;
+void ChooseTimeWindow(LessonRecords& records) {
+    const double before = records.model.params.dt;
     // A click at column 0 or left of it would give a time step of 0 or
     // below, which the model cannot use: it is ignored.
     const std::optional<MouseState> chosen = WaitForClick([](const MouseState& m) { return m.x > 0; });
     if (!chosen) return;
     const MouseState click = *chosen;
-    const double factor = static_cast<double>(click.x) / gModel.sweep.sweepEndColumn;
+    const double factor = static_cast<double>(click.x) / records.model.sweep.sweepEndColumn;
     // A huge base step stretched further would not be a number any more:
     // the time window and the step stay as they are. (The window never
     // makes a sweep longer: the columns per plot step stay.)
-    OscillatorParams candidate = gModel.params;
-    candidate.dt = gModel.params.dt_base * factor;
-    if (!TimeStepStaysFinite(gModel.params.dt_base, factor) || !MotionStaysFinite(candidate)) {
+    OscillatorParams candidate = records.model.params;
+    candidate.dt = records.model.params.dt_base * factor;
+    if (!TimeStepStaysFinite(records.model.params.dt_base, factor) || !MotionStaysFinite(candidate)) {
         AlertBox(1, Text(TextId::TimeWindowTooLarge), 1, Text(TextId::OkButton));
         return;
     }
-    gModel.params.timeFactor = factor;
-    gModel.params.dt = gModel.params.dt_base * gModel.params.timeFactor;
-    ResetMotion(gModel.params, gModel.motion);
-    if (gModel.params.dt != before) ResetSweep(graphs);
+    records.model.params.timeFactor = factor;
+    records.model.params.dt = records.model.params.dt_base * records.model.params.timeFactor;
+    ResetMotion(records.model.params, records.model.motion);
+    if (records.model.params.dt != before) ResetSweep(records);
 }
 
-void ChooseAxisRow(GraphsRecords& graphs, SweepControl& c) {
+void ChooseAxisRow(LessonRecords& records, SweepControl& c) {
     const std::optional<MouseState> chosen = WaitForClick([](const MouseState&) { return true; });
     if (!chosen) return;
     const MouseState click = *chosen;
     const double row = click.y;
     if (row == c.lastAxisClickRow) return;
     c.lastAxisClickRow = row;
-    if (gModel.graphKind >= GraphKind::PowerAndDisplacement &&
-        gModel.graphKind <= GraphKind::ResonanceCurve) {
-        if (click.x < graphs.layout.leftPanelRight)
-            graphs.layout.forceAxisRow = row;
+    if (records.model.graphKind >= GraphKind::PowerAndDisplacement &&
+        records.model.graphKind <= GraphKind::ResonanceCurve) {
+        if (click.x < records.graphs.layout.leftPanelRight)
+            records.graphs.layout.forceAxisRow = row;
         else
-            graphs.layout.rightAxisRow = row;
-    } else if (gModel.graphKind == GraphKind::PowerForceVelocity ||
-               gModel.graphKind == GraphKind::DisplacementForceVelocity) {
-        graphs.layout.forceAxisRow = row;
+            records.graphs.layout.rightAxisRow = row;
+    } else if (records.model.graphKind == GraphKind::PowerForceVelocity ||
+               records.model.graphKind == GraphKind::DisplacementForceVelocity) {
+        records.graphs.layout.forceAxisRow = row;
     }
-    ResetSweep(graphs);
+    ResetSweep(records);
 }
 
-void RestoreNormalView(GraphsRecords& graphs) {
-    gModel.params.timeFactor = 1.0;
-    gModel.params.dt = gModel.params.dt_base;
-    graphs.layout.forceAxisRow = sy(kRefLowerAxisRow);
-    graphs.layout.rightAxisRow = sy(kRefLowerAxisRow);
-    ResetMotion(gModel.params, gModel.motion);
-    ResetSweep(graphs);
+void RestoreNormalView(LessonRecords& records) {
+    records.model.params.timeFactor = 1.0;
+    records.model.params.dt = records.model.params.dt_base;
+    records.graphs.layout.forceAxisRow = sy(records.display, kRefLowerAxisRow);
+    records.graphs.layout.rightAxisRow = sy(records.display, kRefLowerAxisRow);
+    ResetMotion(records.model.params, records.model.motion);
+    ResetSweep(records);
 }
 
-void ClearScreen(GraphsRecords& graphs) {
+void ClearScreen(LessonRecords& records) {
     ClearWindow(CurrentWindow());
-    DrawGraphFrame(graphs);
+    DrawGraphFrame(records);
 }

@@ -9,7 +9,7 @@
 #include "display/Display.h"
 #include "entry/ParameterDialogs.h"
 #include "graphs/ExciterFrequency.h"
-#include "graphs/LessonModel.h"
+#include "graphs/LessonRecords.h"
 #include "graphs/PlotGeometry.h"
 #include "graphs/PlotLayout.h"
 #include "model/AmplitudeRun.h"
@@ -43,58 +43,58 @@ constexpr ColourRole kSchemeCurve = ColourRole::Curve;
 constexpr ColourRole kSchemeNormal = ColourRole::Frame;
 }  // namespace
 
-void StartResonanceCurve(ResonanceMemory& r, GraphsRecords& graphs) {
+void StartResonanceCurve(ResonanceMemory& r, LessonRecords& records) {
     // The sweep that follows shows it.
-    SetExciterFrequency(graphs, kFirstFrequency, ReadoutOnScreen::No);
-    gModel.params.timeFactor = kResonanceTimeFactor;
-    SetTimeStep(kResonanceTimeStep);
-    gModel.params.dt = gModel.params.dt_base * gModel.params.timeFactor;
-    ResetMotion(gModel.params, gModel.motion);
-    const GraphKind before = gModel.graphKind;
-    gModel.graphKind = GraphKind::ResonanceCurve;
-    if (gModel.graphKind != before) ResetSweep(graphs);
+    SetExciterFrequency(records, kFirstFrequency, ReadoutOnScreen::No);
+    records.model.params.timeFactor = kResonanceTimeFactor;
+    SetTimeStep(records.model, kResonanceTimeStep);
+    records.model.params.dt = records.model.params.dt_base * records.model.params.timeFactor;
+    ResetMotion(records.model.params, records.model.motion);
+    const GraphKind before = records.model.graphKind;
+    records.model.graphKind = GraphKind::ResonanceCurve;
+    if (records.model.graphKind != before) ResetSweep(records);
     r.previousResonanceRow = 0;
-    ClearResonancePoints(gModel.measured);
+    ClearResonancePoints(records.model.measured);
 }
 
-void MeasureResonancePoint(ResonanceMemory& r, GraphsRecords& graphs, MeasuredAt when) {
+void MeasureResonancePoint(ResonanceMemory& r, LessonRecords& records, MeasuredAt when) {
     r.resonanceAmplitude = 0;
     // Every model step also moves the sweep on by one column step.
-    double column = gModel.sweep.column;
+    double column = records.model.sweep.column;
     const AmplitudeRun run =
-        MeasureAmplitude(gModel.params, gModel.motion, column, gModel.sweep.columnStep);
+        MeasureAmplitude(records.model.params, records.model.motion, column, records.model.sweep.columnStep);
     r.resonanceAmplitude = run.amplitude;
-    gModel.sweep.column = column;
-    RecordResonancePoint(gModel.measured, gModel.params, run.amplitude, when,
+    records.model.sweep.column = column;
+    RecordResonancePoint(records.model.measured, records.model.params, run.amplitude, when,
                          run.runTime);  // for the data export
-    DescribeResonancePoint(ExciterReadoutText(ToThousandths(gModel.params.f_err)),
+    DescribeResonancePoint(ExciterReadoutText(ToThousandths(records.model.params.f_err)),
                            r.resonanceAmplitude);
     const double resonanceColumn =
-        graphs.layout.rightPanelLeft + gModel.params.f_err * graphs.layout.hzScale;
-    const int16_t resonanceRow = RowAbove(graphs.layout.upperAxisRow, r.resonanceAmplitude);
+        records.graphs.layout.rightPanelLeft + records.model.params.f_err * records.graphs.layout.hzScale;
+    const int16_t resonanceRow = RowAbove(records.display, records.graphs.layout.upperAxisRow, r.resonanceAmplitude);
 
-    ApplyColourScheme(kSchemeCurve);
-    SetClip(graphs.layout.rightPanelLeft, sy(kPanelTop) + gDisplay.WorkAreaTop,
-            graphs.layout.rightEdge, sy(kClipHeight));
+    ApplyColourScheme(records.display, kSchemeCurve);
+    SetClip(records.graphs.layout.rightPanelLeft, sy(records.display, kPanelTop) + records.display.WorkAreaTop,
+            records.graphs.layout.rightEdge, sy(records.display, kClipHeight));
     SetFillPattern(kSolidFill);  // a wide line is drawn as a filled shape
     SetLineWidth(kThickLine);
     if (r.previousResonanceColumn < resonanceColumn &&
-        kJoinLimitHz * graphs.layout.hzScale < resonanceColumn) {
+        kJoinLimitHz * records.graphs.layout.hzScale < resonanceColumn) {
         DrawLine(ToScreenCoord(r.previousResonanceColumn), r.previousResonanceRow,
                  ToScreenCoord(resonanceColumn), resonanceRow);
     }
     r.previousResonanceColumn = resonanceColumn;
 
     // The next point starts from rest at the next frequency.
-    gModel.params.x0 = 0;
-    gModel.params.v0 = 0;
+    records.model.params.x0 = 0;
+    records.model.params.v0 = 0;
     r.previousResonanceRow = resonanceRow;
     r.resonanceAmplitude = 0;
-    ApplyColourScheme(kSchemeNormal);
+    ApplyColourScheme(records.display, kSchemeNormal);
     SetFillPattern(kPlainFill);
     SetLineWidth(kThinLine);
     // The " Weiter ?" after a point still shows the frequency it was measured
     // at, beside the point; the raised one shows as the sweep goes on.
-    SetExciterFrequency(graphs, gModel.params.f_err + kFrequencyIncrement, ReadoutOnScreen::No);
-    ResetMotion(gModel.params, gModel.motion);
+    SetExciterFrequency(records, records.model.params.f_err + kFrequencyIncrement, ReadoutOnScreen::No);
+    ResetMotion(records.model.params, records.model.motion);
 }

@@ -14,7 +14,7 @@
 #include "display/Popup.h"
 #include "graphs/ExciterFrequency.h"
 #include "graphs/GraphFrame.h"
-#include "graphs/LessonModel.h"
+#include "graphs/LessonRecords.h"
 #include "graphs/PlotStep.h"
 #include "graphs/Readouts.h"
 #include "model/FrequencyText.h"
@@ -103,10 +103,10 @@ std::vector<std::string> TakeWaitingSweepKeys() {
 // " Weiter ?" at the end of a sweep, answered by a key or a button of its
 // own; the presses that were waiting before it, then the key the prompt's
 // menu poll passed on, hold their buttons from the next sweep's first step.
-void SweepEndPrompt(SweepControl& c) {
+void SweepEndPrompt(SweepControl& c, const DisplayProfile& d) {
     std::vector<std::string> waiting = TakeWaitingSweepKeys();
     int buttons = 0;
-    const std::string passed = ContinuePrompt(kContinuePromptRow, &buttons);
+    const std::string passed = ContinuePrompt(d, kContinuePromptRow, &buttons);
     c.promptPressButtons = buttons;
     if (c.keyButtons == 0 && !waiting.empty()) {
         c.keyButtons = KeyButtons(waiting.front());
@@ -119,51 +119,51 @@ void SweepEndPrompt(SweepControl& c) {
 
 }  // namespace
 
-void RunSweep(SweepControl& c, GraphsRecords& graphs) {
-    UpdateFrequencyReadouts(gModel.readouts, gModel.params.f_err, gModel.eigenfrequency);
-    ShowLessonTitle(graphs.title, true);
-    DescribeSweepStart(GraphKindTitle(gModel.graphKind));
+void RunSweep(SweepControl& c, LessonRecords& records) {
+    UpdateFrequencyReadouts(records.model.readouts, records.model.params.f_err, records.model.eigenfrequency);
+    ShowLessonTitle(records, true);
+    DescribeSweepStart(GraphKindTitle(records.model.graphKind));
     c.lastSweepMouse = -1;
-    DrawReadouts();
-    gModel.sweep.column = sx(kFirstColumn);
-    gModel.sweep.previousColumn = sx(kLeadInColumn);
+    DrawReadouts(records);
+    records.model.sweep.column = sx(records.display, kFirstColumn);
+    records.model.sweep.previousColumn = sx(records.display, kLeadInColumn);
     // A column step that does not move the column on (0 or below, not a
     // number, or too small to change the column) would never reach the end
     // and never poll the menu: such a sweep draws nothing and goes straight
     // to its end. The step is looked at anew before every plot step, since a
     // command run from the poll may set another.
-    while (gModel.sweep.sweepEndColumn > gModel.sweep.column &&
-           gModel.sweep.column + gModel.sweep.columnStep > gModel.sweep.column) {
+    while (records.model.sweep.sweepEndColumn > records.model.sweep.column &&
+           records.model.sweep.column + records.model.sweep.columnStep > records.model.sweep.column) {
         const int steps =
-            gModel.graphKind == GraphKind::ResonanceCurve ? kResonanceStepsPerPlotStep : 1;
-        AdvanceMotion(gModel.params, gModel.motion, steps);
-        gModel.sweep.column = gModel.sweep.column + gModel.sweep.columnStep;
-        if (gModel.sweep.previousColumn < gModel.sweep.column) {
+            records.model.graphKind == GraphKind::ResonanceCurve ? kResonanceStepsPerPlotStep : 1;
+        AdvanceMotion(records.model.params, records.model.motion, steps);
+        records.model.sweep.column = records.model.sweep.column + records.model.sweep.columnStep;
+        if (records.model.sweep.previousColumn < records.model.sweep.column) {
             // Each drawn plot step is one row of the data export.
-            RecordSweepRow(gModel.measured, gModel.sweep.column, gModel.params, gModel.motion,
-                           gModel.graphKind);
-            PlotStep(graphs);
-            SoundForPlotStep(c.sound);
-            HandleSweepMouse(c, graphs);
+            RecordSweepRow(records.model.measured, records.model.sweep.column, records.model.params, records.model.motion,
+                           records.model.graphKind);
+            PlotStep(records);
+            SoundForPlotStep(c.sound, records.model);
+            HandleSweepMouse(c, records);
             if (c.quitChosen) break;
         }
-        gModel.sweep.previousColumn = gModel.sweep.column;
-        gModel.sweep.previousRightColumn = gModel.sweep.rightColumn;
+        records.model.sweep.previousColumn = records.model.sweep.column;
+        records.model.sweep.previousRightColumn = records.model.sweep.rightColumn;
     }
-    if (gModel.graphKind >= GraphKind::PowerForceVelocity &&
-        gModel.graphKind <= GraphKind::PhaseDiagram) {
-        SweepEndPrompt(c);
-        DrawGraphFrame(graphs);
-    } else if (gModel.graphKind == GraphKind::ResonanceCurve) {
-        MeasureResonancePoint(c.resonance, graphs, MeasuredAt::SweepEnd);
-        SweepEndPrompt(c);
-        DrawDisplacementPanel(graphs);
+    if (records.model.graphKind >= GraphKind::PowerForceVelocity &&
+        records.model.graphKind <= GraphKind::PhaseDiagram) {
+        SweepEndPrompt(c, records.display);
+        DrawGraphFrame(records);
+    } else if (records.model.graphKind == GraphKind::ResonanceCurve) {
+        MeasureResonancePoint(c.resonance, records, MeasuredAt::SweepEnd);
+        SweepEndPrompt(c, records.display);
+        DrawDisplacementPanel(records);
     }
     c.resonance.resonanceAmplitude = 0;
-    DrawReadouts();
+    DrawReadouts(records);
 }
 
-void HandleSweepMouse(SweepControl& c, GraphsRecords& graphs) {
+void HandleSweepMouse(SweepControl& c, LessonRecords& records) {
     const int read = ReadCountedMouse(c);
     const int mouse = CountedButtons(c, read);
     const int held = c.keyButtons | (MiddlePressBegins(c, read) ? kButtonLeft | kButtonRight : 0);
@@ -171,24 +171,24 @@ void HandleSweepMouse(SweepControl& c, GraphsRecords& graphs) {
     // The frequency itself is kept in thousandths, not only its readout.
     bool frequencyChanged = false;
     if (SweepButtons(mouse, held) == kButtonLeft) {
-        SetExciterFrequency(graphs, ToThousandths(gModel.params.f_err + kFrequencyStep));
+        SetExciterFrequency(records, ToThousandths(records.model.params.f_err + kFrequencyStep));
         frequencyChanged = true;
         Pause(kFrequencyPauseTicks);
     }
     if (SweepButtons(ReadSweepMouse(c), held) == kButtonRight) {
-        SetExciterFrequency(graphs, ToThousandths(gModel.params.f_err - kFrequencyStep));
+        SetExciterFrequency(records, ToThousandths(records.model.params.f_err - kFrequencyStep));
         frequencyChanged = true;
         Pause(kFrequencyPauseTicks);
     }
     if (SweepButtons(ReadSweepMouse(c), held) == (kButtonLeft | kButtonRight)) {
         Pause(kMeasurePauseTicks);
-        MeasureResonancePoint(c.resonance, graphs, MeasuredAt::DuringSweep);
+        MeasureResonancePoint(c.resonance, records, MeasuredAt::DuringSweep);
     }
     HoldSweepKey(c, MenuBarPoll());
     // A plot step without a change lets the readouts' description catch up.
     if (!frequencyChanged) ReadoutsSettled();
     // A GRAFIK command from the poll may have changed the graph kind.
-    ShowLessonTitle(graphs.title, false);
+    ShowLessonTitle(records, false);
 }
 
 void HoldSweepKey(SweepControl& c, const std::string& key) {
@@ -210,10 +210,10 @@ void PassPromptAnswer(SweepControl& c, const std::string& key, int buttons) {
     HoldSweepKey(c, key);
 }
 
-void ResetSweep(GraphsRecords& graphs) {
-    gModel.motion.t = 0;  // the motion itself goes on
-    gModel.sweep.previousColumn = sx(kLeadInColumn);
-    gModel.sweep.column = sx(kFirstColumn);
-    graphs.plot.previousDisplacementRow = 0;  // the phase trace starts unjoined
-    DrawGraphFrame(graphs);
+void ResetSweep(LessonRecords& records) {
+    records.model.motion.t = 0;  // the motion itself goes on
+    records.model.sweep.previousColumn = sx(records.display, kLeadInColumn);
+    records.model.sweep.column = sx(records.display, kFirstColumn);
+    records.graphs.plot.previousDisplacementRow = 0;  // the phase trace starts unjoined
+    DrawGraphFrame(records);
 }

@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "graphs/GraphsRecords.h"
+#include "graphs/LessonRecords.h"
 #include "model/SweepState.h"
 #include "sweep/SweepControl.h"
 
-void RunSweep(SweepControl& c, GraphsRecords& graphs);
-void HandleSweepMouse(SweepControl& c, GraphsRecords& graphs);
+void RunSweep(SweepControl& c, LessonRecords& records);
+void HandleSweepMouse(SweepControl& c, LessonRecords& records);
 // The key a menu poll passed on: Up or +, Down or -, m hold the left, the
 // right or both buttons for the next plot step, also when the poll came
 // between two sweeps (the main loop's, the one after " Weiter ?"). Other
@@ -19,4 +19,4 @@ void HoldSweepKey(SweepControl& c, const std::string& key);
 // poll passed on, `buttons` the press that ended it. That press holds
 // nothing; its buttons count again once let go and pressed anew.
 void PassPromptAnswer(SweepControl& c, const std::string& key, int buttons);
-void ResetSweep(GraphsRecords& graphs);
+void ResetSweep(LessonRecords& records);

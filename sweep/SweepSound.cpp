@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "graphs/LessonModel.h"
 #include "graphs/PlotGeometry.h"
 #include "model/Oscillator.h"
 #include "platform/Platform.h"
@@ -29,14 +28,14 @@ void SetSoundOn(SweepSound& sound, bool on) {
     sound.generator = SoundGenerator{};
 }
 
-void SoundForPlotStep(SweepSound& sound) {
+void SoundForPlotStep(SweepSound& sound, const ModelRecords& model) {
     if (!sound.on) return;
     const SoundSettings settings = Settings();
     std::vector<int16_t>& samples = sound.samples;
     samples.clear();
     // The step has moved t on already; its force acted at the time before.
-    const double exciterTime = gModel.motion.t - gModel.params.dt;
-    AddPlotStepSound(sound.generator, settings, gModel.motion.x,
-                     gModel.motion.omega * exciterTime / kTrueTwoPi, samples);
+    const double exciterTime = model.motion.t - model.params.dt;
+    AddPlotStepSound(sound.generator, settings, model.motion.x,
+                     model.motion.omega * exciterTime / kTrueTwoPi, samples);
     PlaySound(samples);
 }

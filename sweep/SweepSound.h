@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/ModelRecords.h"
 #include "sound/SoundGenerator.h"
 
 // Whether the sweep sounds, and the tone's state from one plot step to the
@@ -18,5 +19,6 @@ struct SweepSound {
 
 // Switches the sound on or off; the tone starts afresh.
 void SetSoundOn(SweepSound& sound, bool on);
-// Called after every drawn plot step; does nothing while the sound is off.
-void SoundForPlotStep(SweepSound& sound);
+// Called after every drawn plot step with the motion after it; does nothing
+// while the sound is off.
+void SoundForPlotStep(SweepSound& sound, const ModelRecords& model);

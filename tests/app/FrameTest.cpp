@@ -9,7 +9,7 @@
 #include "app/LessonStart.h"
 #include "app/TitleScreen.h"
 #include "display/Display.h"
-#include "graphs/LessonModel.h"
+#include "graphs/LessonRecords.h"
 #include "graphs/PlotLayout.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
@@ -71,20 +71,20 @@ TEST(Frame, QuitFromTheMenuEndsAfterTheNextSweepAndRestoresTheStartMode) {
     EXPECT_TRUE(PlatformStopped());
 
     // The values the start-up gave on the 640x350 screen.
-    EXPECT_EQ(gDisplay.displayKind, DisplayKind::Ega);
-    EXPECT_EQ(gDisplay.ScreenBottom, 348);
-    EXPECT_EQ(gDisplay.WorkAreaTop, 19);
-    EXPECT_EQ(gDisplay.EntryWindowWidth, 316);
-    EXPECT_EQ(gDisplay.InfoWindowWidth, 317);
-    EXPECT_DOUBLE_EQ(gModel.params.dt_base, 0.1);
-    EXPECT_EQ(gModel.params.timeFactor, 1.0);
-    EXPECT_EQ(gModel.params.coupling, CouplingKind::Suspension);
-    EXPECT_EQ(gModel.graphKind, GraphKind::DisplacementForceVelocity);
-    EXPECT_EQ(gModel.sweep.sweepEndColumn, 632);
+    EXPECT_EQ(lesson.records.display.displayKind, DisplayKind::Ega);
+    EXPECT_EQ(lesson.records.display.ScreenBottom, 348);
+    EXPECT_EQ(lesson.records.display.WorkAreaTop, 19);
+    EXPECT_EQ(lesson.records.display.EntryWindowWidth, 316);
+    EXPECT_EQ(lesson.records.display.InfoWindowWidth, 317);
+    EXPECT_DOUBLE_EQ(lesson.records.model.params.dt_base, 0.1);
+    EXPECT_EQ(lesson.records.model.params.timeFactor, 1.0);
+    EXPECT_EQ(lesson.records.model.params.coupling, CouplingKind::Suspension);
+    EXPECT_EQ(lesson.records.model.graphKind, GraphKind::DisplacementForceVelocity);
+    EXPECT_EQ(lesson.records.model.sweep.sweepEndColumn, 632);
     EXPECT_EQ(lesson.infoText.size(), 19u);
     // The sweep after the Quit made its first step only (the motion starts
     // at t = dt).
-    EXPECT_DOUBLE_EQ(gModel.motion.t, 2 * gModel.params.dt);
+    EXPECT_DOUBLE_EQ(lesson.records.model.motion.t, 2 * lesson.records.model.params.dt);
 }
 
 TEST(Frame, NarrowScreenStartValues) {
@@ -98,11 +98,11 @@ TEST(Frame, NarrowScreenStartValues) {
     Lesson lesson;
     EXPECT_EQ(RunResonanz(lesson, device), 0);
     EXPECT_EQ(device.StagesLeft(), 0u);
-    EXPECT_EQ(gDisplay.displayKind, DisplayKind::FourColour);
-    EXPECT_EQ(gDisplay.EntryWindowWidth, 158);
-    EXPECT_EQ(gDisplay.InfoWindowWidth, 317);  // never below 317
-    EXPECT_DOUBLE_EQ(gModel.params.dt_base, 0.2);
-    EXPECT_EQ(gModel.sweep.sweepEndColumn, 316);
+    EXPECT_EQ(lesson.records.display.displayKind, DisplayKind::FourColour);
+    EXPECT_EQ(lesson.records.display.EntryWindowWidth, 158);
+    EXPECT_EQ(lesson.records.display.InfoWindowWidth, 317);  // never below 317
+    EXPECT_DOUBLE_EQ(lesson.records.model.params.dt_base, 0.2);
+    EXPECT_EQ(lesson.records.model.sweep.sweepEndColumn, 316);
     // The mode in force after the first switch comes back at the end.
     EXPECT_EQ(device.modes.back(), kModeVga);
 }

@@ -9,7 +9,7 @@
 #include <random>
 
 #include "app/MeasuredDataCsv.h"
-#include "graphs/LessonModel.h"
+#include "graphs/LessonRecords.h"
 #include "model/GraphKind.h"
 #include "model/MeasuredData.h"
 #include "model/Oscillator.h"
@@ -92,18 +92,19 @@ TEST(FrequencyOnGrid, StepsOfAThousandthLandOnTheGridTypedValuesStay) {
 
 class MeasuredDataCsvTest : public ::testing::Test {
 protected:
+    ModelRecords model;
     void SetUp() override {
-        ResetOscillatorRecords(gModel);
-        gModel.measured = MeasuredData{};
+        ResetOscillatorRecords(model);
+        model.measured = MeasuredData{};
     }
-    void TearDown() override { gModel.measured = MeasuredData{}; }
+    void TearDown() override { model.measured = MeasuredData{}; }
 
-    static GermanCsv Sheet(std::optional<CsvFormat> chosen = std::nullopt) {
+    GermanCsv Sheet(std::optional<CsvFormat> chosen = std::nullopt) const {
         // Each test its own file: ctest runs them side by side.
         const std::string path = OutputPath(
             std::string("csv_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
             ".csv");
-        std::ofstream(path, std::ios::binary) << MeasuredDataCsv(chosen);
+        std::ofstream(path, std::ios::binary) << MeasuredDataCsv(model, chosen);
         GermanCsv csv;
         EXPECT_TRUE(ReadGermanCsv(path, csv));
         return csv;
@@ -127,7 +128,7 @@ TEST_F(MeasuredDataCsvTest, CouplingIsNamed) {
         {CouplingKind::Current, "Stromkopplung"},
     };
     for (const auto& c : kCases) {
-        gModel.params.coupling = c.coupling;
+        model.params.coupling = c.coupling;
         const GermanCsv csv = Sheet();
         const int row = csv.FindRow("Kopplungsart");
         ASSERT_GE(row, 0);
@@ -136,12 +137,12 @@ TEST_F(MeasuredDataCsvTest, CouplingIsNamed) {
 }
 
 TEST_F(MeasuredDataCsvTest, RunawayValuesAndLeftOutRowsStayReadable) {
-    gModel.measured.sweepRows.push_back(
+    model.measured.sweepRows.push_back(
         {0.1, INFINITY, std::nan(""), 1.5, -2, 0.12, GraphKind::PhaseDiagram});
-    gModel.measured.sweepRowsLeftOut = 7;
-    gModel.measured.resonancePoints.push_back(
+    model.measured.sweepRowsLeftOut = 7;
+    model.measured.resonancePoints.push_back(
         {0.16, 99.5, INFINITY, MeasuredAt::DuringSweep, 25.5, 1.275});
-    gModel.measured.resonancePointsLeftOut = 2;
+    model.measured.resonancePointsLeftOut = 2;
     const GermanCsv csv = Sheet();
     EXPECT_TRUE(csv.byteOrderMark);
     EXPECT_TRUE(csv.allLinesEndInCrLf);
@@ -162,21 +163,21 @@ TEST_F(MeasuredDataCsvTest, RunawayValuesAndLeftOutRowsStayReadable) {
 // The number format follows the language unless it is chosen; the words
 // always follow the language.
 TEST_F(MeasuredDataCsvTest, TheFormatFollowsTheChoiceOrTheLanguage) {
-    gModel.measured.resonancePoints.push_back(
+    model.measured.resonancePoints.push_back(
         {0.014000000000000002, 1.25, 2, MeasuredAt::SweepEnd, 135, 6.75});
     EXPECT_EQ(CurrentCsvFormat(std::nullopt), CsvFormat::German);
     SetLanguage(Language::English);
     EXPECT_EQ(CurrentCsvFormat(std::nullopt), CsvFormat::International);
     EXPECT_EQ(CurrentCsvFormat(CsvFormat::German), CsvFormat::German);
-    const std::string english = MeasuredDataCsv(std::nullopt);
+    const std::string english = MeasuredDataCsv(model, std::nullopt);
     EXPECT_NE(english.find("\r\n0.014,1.25,2,at the sweep's end,135,6.75\r\n"), std::string::npos);
     EXPECT_NE(english.find("\r\n\"Resonance curve, measured points\",1 point\r\n"),
               std::string::npos);
     EXPECT_NE(
-        MeasuredDataCsv(CsvFormat::German).find("\r\n0,014;1,25;2;at the sweep's end;135;6,75\r\n"),
+        MeasuredDataCsv(model, CsvFormat::German).find("\r\n0,014;1,25;2;at the sweep's end;135;6,75\r\n"),
         std::string::npos);
     SetLanguage(Language::German);
-    const std::string german = MeasuredDataCsv(CsvFormat::International);
+    const std::string german = MeasuredDataCsv(model, CsvFormat::International);
     EXPECT_EQ(german.substr(0, 3), "\xEF\xBB\xBF");
     EXPECT_NE(german.find("\r\n0.014,1.25,2,am Ende des Durchlaufs,135,6.75\r\n"),
               std::string::npos);
@@ -204,13 +205,13 @@ TEST_F(MeasuredDataCsvTest, CountsAgreeWithTheirNumber) {
         SCOPED_TRACE(::testing::Message()
                      << (c.language == Language::German ? "de " : "en ") << c.n);
         SetLanguage(c.language);
-        gModel.measured = MeasuredData{};
+        model.measured = MeasuredData{};
         for (size_t i = 0; i < c.n; ++i) {
-            gModel.measured.sweepRows.push_back({});
-            gModel.measured.resonancePoints.push_back({});
+            model.measured.sweepRows.push_back({});
+            model.measured.resonancePoints.push_back({});
         }
-        gModel.measured.sweepRowsLeftOut = c.n;
-        gModel.measured.resonancePointsLeftOut = c.n;
+        model.measured.sweepRowsLeftOut = c.n;
+        model.measured.resonancePointsLeftOut = c.n;
         const GermanCsv csv = Sheet(CsvFormat::German);
         const bool german = c.language == Language::German;
         EXPECT_EQ(RowAfter(csv,
@@ -239,17 +240,17 @@ TEST_F(MeasuredDataCsvTest, CountsAgreeWithTheirNumber) {
 // German file that differs from its English one, and the graph kinds and the
 // coupling as the English screens name them.
 TEST_F(MeasuredDataCsvTest, EnglishFileIsEnglishThroughout) {
-    gModel.measured.sweepRows.push_back({0.1, 1, 2, 3, 4, 0.12, GraphKind::PhaseDiagram});
-    gModel.measured.sweepRows.push_back({0.2, 1, 2, 3, 4, 0.12, GraphKind::ResonanceCurve});
-    gModel.measured.resonancePoints.push_back(
+    model.measured.sweepRows.push_back({0.1, 1, 2, 3, 4, 0.12, GraphKind::PhaseDiagram});
+    model.measured.sweepRows.push_back({0.2, 1, 2, 3, 4, 0.12, GraphKind::ResonanceCurve});
+    model.measured.resonancePoints.push_back(
         {0.16, 99.5, 98, MeasuredAt::DuringSweep, 25.5, 1.275});
-    gModel.measured.resonancePoints.push_back({0.162, 99.5, 98, MeasuredAt::SweepEnd, 135, 6.75});
-    gModel.measured.sweepRowsLeftOut = 3;
-    gModel.measured.resonancePointsLeftOut = 3;
-    gModel.params.coupling = CouplingKind::Acceleration;
-    const std::string german = MeasuredDataCsv(std::nullopt);
+    model.measured.resonancePoints.push_back({0.162, 99.5, 98, MeasuredAt::SweepEnd, 135, 6.75});
+    model.measured.sweepRowsLeftOut = 3;
+    model.measured.resonancePointsLeftOut = 3;
+    model.params.coupling = CouplingKind::Acceleration;
+    const std::string german = MeasuredDataCsv(model, std::nullopt);
     SetLanguage(Language::English);
-    const std::string english = MeasuredDataCsv(std::nullopt);
+    const std::string english = MeasuredDataCsv(model, std::nullopt);
     SetLanguage(Language::German);
 
     std::vector<std::string> germanWords = {

@@ -8,7 +8,7 @@
 #include "app/LessonStart.h"
 #include "app/MenuCommands.h"
 #include "display/Display.h"
-#include "graphs/LessonModel.h"
+#include "graphs/LessonRecords.h"
 #include "graphs/PlotLayout.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
@@ -26,8 +26,8 @@ protected:
     void SetUp() override {
         HeadlessPlatform::SetUp();
         lesson = Lesson{};
-        ResetOscillatorRecords(gModel);
-        gModel.graphKind = GraphKind::DisplacementForceVelocity;
+        ResetOscillatorRecords(lesson.records.model);
+        lesson.records.model.graphKind = GraphKind::DisplacementForceVelocity;
     }
     void TearDown() override {
         MenuBarRemove();
@@ -45,7 +45,7 @@ TEST_F(MenuCommands, BarUsesTheSetThatFitsTheScreen) {
                  {&kCga320, true, 1},  // 5 on a four-colour screen
                  {&kHercules, false, 0}};
     for (const auto& c : cases) {
-        UseTestScreen(lesson.graphs, *c.screen);
+        UseTestScreen(lesson.records, *c.screen);
         SetColours(9, 9);
         BuildMenuBar(lesson);
         EXPECT_EQ(lesson.menuTexts, ReadMenuSet(c.shortSet)) << c.screen->name;
@@ -59,7 +59,7 @@ TEST_F(MenuCommands, BarUsesTheSetThatFitsTheScreen) {
 }
 
 TEST_F(MenuCommands, QuitChosenWithTheKeyboardSetsTheMarker) {
-    UseTestScreen(lesson.graphs, kVgaColour);
+    UseTestScreen(lesson.records, kVgaColour);
     BuildMenuBar(lesson);
     device.QueueKey(kKeyF1);
     device.QueueKey("q");
@@ -68,22 +68,22 @@ TEST_F(MenuCommands, QuitChosenWithTheKeyboardSetsTheMarker) {
 }
 
 TEST_F(MenuCommands, StartPutsTheSweepBackToTheLeftEdge) {
-    UseTestScreen(lesson.graphs, kVgaColour);
+    UseTestScreen(lesson.records, kVgaColour);
     BuildMenuBar(lesson);
-    gModel.sweep.column = 300;
-    gModel.sweep.previousColumn = 299;
+    lesson.records.model.sweep.column = 300;
+    lesson.records.model.sweep.previousColumn = 299;
     lesson.sweep.resonance.previousResonanceColumn = 150;
-    gModel.motion.t = 12.5;
+    lesson.records.model.motion.t = 12.5;
     OnMenuCommand(lesson, 1, 3);
     EXPECT_EQ(lesson.sweep.resonance.previousResonanceColumn, 0);
-    EXPECT_EQ(gModel.sweep.column, sx(4));
-    EXPECT_EQ(gModel.sweep.previousColumn, sx(3));
-    EXPECT_EQ(gModel.motion.t, 0);
+    EXPECT_EQ(lesson.records.model.sweep.column, sx(lesson.records.display, 4));
+    EXPECT_EQ(lesson.records.model.sweep.previousColumn, sx(lesson.records.display, 3));
+    EXPECT_EQ(lesson.records.model.motion.t, 0);
     EXPECT_FALSE(lesson.sweep.quitChosen);
 }
 
 TEST_F(MenuCommands, UnlistedItemsDoNothing) {
-    UseTestScreen(lesson.graphs, kVgaColour);
+    UseTestScreen(lesson.records, kVgaColour);
     BuildMenuBar(lesson);
     const std::vector<uint8_t> before = device.AttachedScreen()->pixels;
     const struct {
@@ -96,14 +96,14 @@ TEST_F(MenuCommands, UnlistedItemsDoNothing) {
         EXPECT_NO_THROW(OnMenuCommand(lesson, c.title, c.item)) << c.title << "/" << c.item;
         EXPECT_EQ(device.AttachedScreen()->pixels, before) << c.title << "/" << c.item;
         EXPECT_FALSE(lesson.sweep.quitChosen) << c.title << "/" << c.item;
-        EXPECT_EQ(gModel.graphKind, GraphKind::DisplacementForceVelocity)
+        EXPECT_EQ(lesson.records.model.graphKind, GraphKind::DisplacementForceVelocity)
             << c.title << "/" << c.item;
-        EXPECT_EQ(gModel.params.f_err, OscillatorParams{}.f_err) << c.title << "/" << c.item;
+        EXPECT_EQ(lesson.records.model.params.f_err, OscillatorParams{}.f_err) << c.title << "/" << c.item;
     }
 }
 
 TEST_F(MenuCommands, QuitItemSetsOnlyTheMarker) {
-    UseTestScreen(lesson.graphs, kVgaColour);
+    UseTestScreen(lesson.records, kVgaColour);
     const std::vector<uint8_t> before = device.AttachedScreen()->pixels;
     OnMenuCommand(lesson, 1, 1);
     EXPECT_TRUE(lesson.sweep.quitChosen);

@@ -13,7 +13,7 @@
 #include "app/Settings.h"
 #include "entry/ParameterDialogs.h"
 #include "entry/StartupEntry.h"
-#include "graphs/LessonModel.h"
+#include "graphs/LessonRecords.h"
 #include "support/HeadlessPlatform.h"
 #include "support/TestScreen.h"
 #include "texts/Texts.h"
@@ -65,9 +65,9 @@ class SettingsChecks : public HeadlessPlatform {
 protected:
     void SetUp() override {
         HeadlessPlatform::SetUp();
-        UseTestScreen(lesson.graphs, kVgaColour);
+        UseTestScreen(lesson.records, kVgaColour);
         ClearLessonSettings(lesson);
-        ResetOscillatorRecords(gModel);
+        ResetOscillatorRecords(lesson.records.model);
     }
     void TearDown() override {
         ClearLessonSettings(lesson);
@@ -85,15 +85,15 @@ protected:
             for (const ParameterRow& other : ParameterTable())
                 if (other.startPrompt && other.startRow < row.startRow) device.QueueKey(kKeyEnter);
             device.QueueText(std::string(c.value) + "\r");
-            EXPECT_THROW(StartupEntryScreen(StartValues{}, lesson.graphs), InputExhausted)
+            EXPECT_THROW(StartupEntryScreen(StartValues{}, lesson.records), InputExhausted)
                 << Describe(c);
         } else {
-            gModel.params.coupling =
+            lesson.records.model.params.coupling =
                 c.which == Parameter::F0 ? CouplingKind::Force : CouplingKind::Current;
-            ResetMotion(gModel.params, gModel.motion);
+            ResetMotion(lesson.records.model.params, lesson.records.model.motion);
             device.QueueText(std::string(c.value) + "\r");
             try {
-                ParameterDialog(lesson.popup, lesson.graphs, c.which);
+                ParameterDialog(lesson.popup, lesson.records, c.which);
             } catch (const InputExhausted&) {
             }
         }
@@ -101,9 +101,9 @@ protected:
     }
 
     // Where the screen stores a value: dt first as the model's step.
-    static double Stored(Parameter which) {
-        if (which == Parameter::dt) return gModel.params.dt;
-        return gModel.params.*RowOf(which).field;
+    double Stored(Parameter which) const {
+        if (which == Parameter::dt) return lesson.records.model.params.dt;
+        return lesson.records.model.params.*RowOf(which).field;
     }
 
     Lesson lesson;
@@ -162,7 +162,7 @@ TEST_F(SettingsChecks, PairsAreCheckedInTheOrderOfTheStartUpScreen) {
         // Whatever was taken, Enter at every prompt of the screen passes.
         TakeLessonSettings(lesson, reading, false);
         for (int i = 0; i < 8; ++i) device.QueueKey(kKeyEnter);
-        EXPECT_THROW(StartupEntryScreen(lesson.start, lesson.graphs), InputExhausted);
+        EXPECT_THROW(StartupEntryScreen(lesson.start, lesson.records), InputExhausted);
         EXPECT_FALSE(device.WaitingModal()) << "no default refused on the screen";
         ClearLessonSettings(lesson);
     }

@@ -10,7 +10,7 @@
 #include "app/MenuCommands.h"
 #include "app/TitleScreen.h"
 #include "display/Display.h"
-#include "graphs/LessonModel.h"
+#include "graphs/LessonRecords.h"
 #include "model/GraphKind.h"
 #include "platform/Platform.h"
 #include "support/StagedEvents.h"
@@ -50,14 +50,14 @@ protected:
 // The Hercules screen is 720 pixels wide: the right box is framed up to its
 // edge, in black on the white of the two-colour title.
 TEST_F(InformationScreens, TitleBoxReachesTheHerculesScreensEdge) {
-    UseTestScreen(lesson.graphs, kHercules);
+    UseTestScreen(lesson.records, kHercules);
     LookThenPress(" ");
-    ShowTitleScreen();
+    ShowTitleScreen(lesson.records.display);
     const int ink = 0;
-    for (int y = 0; y <= gDisplay.ScreenBottom; ++y) ASSERT_EQ(Shown(719, y), ink) << "y " << y;
+    for (int y = 0; y <= lesson.records.display.ScreenBottom; ++y) ASSERT_EQ(Shown(719, y), ink) << "y " << y;
     for (int x = 325; x <= 719; ++x) {
         ASSERT_EQ(Shown(x, 0), ink) << "x " << x;
-        ASSERT_EQ(Shown(x, gDisplay.ScreenBottom), ink) << "x " << x;
+        ASSERT_EQ(Shown(x, lesson.records.display.ScreenBottom), ink) << "x " << x;
     }
     EXPECT_EQ(Shown(700, 100), 1);  // inside the box: the white paper
 }
@@ -65,12 +65,12 @@ TEST_F(InformationScreens, TitleBoxReachesTheHerculesScreensEdge) {
 TEST_F(InformationScreens, TitleScreenOnWideScreens) {
     // The 16-colour screens: on two-colour screens 15 and 1 are one colour.
     for (const TestScreen* screen : {&kVgaColour, &kEgaColour, &kEgaMono}) {
-        UseTestScreen(lesson.graphs, *screen);
+        UseTestScreen(lesson.records, *screen);
         LookThenPress(" ");
-        ShowTitleScreen();
+        ShowTitleScreen(lesson.records.display);
         const int ink = 15;
         const int paper = 1;
-        const int bottom = gDisplay.ScreenBottom;
+        const int bottom = lesson.records.display.ScreenBottom;
         // Both boxes stand whole: no text ran over their frames.
         for (int y = 0; y <= bottom; ++y) {
             ASSERT_EQ(Shown(0, y), ink) << screen->name << " y " << y;
@@ -81,7 +81,7 @@ TEST_F(InformationScreens, TitleScreenOnWideScreens) {
         EXPECT_EQ(Shown(322, 50), paper) << screen->name;  // the desktop between the boxes
         // The title lines and the author area carry text.
         for (int16_t line : {40, 90, 140, 175})
-            EXPECT_GT(CountShown(65, sy(line) - 7, 318, sy(line), ink), 20) << screen->name << " " << line;
+            EXPECT_GT(CountShown(65, sy(lesson.records.display, line) - 7, 318, sy(lesson.records.display, line), ink), 20) << screen->name << " " << line;
         EXPECT_GT(CountShown(326, 1, 638, bottom - 1, ink), 100) << screen->name;
         // Afterwards the screen is empty and colour role 2 is in force.
         EXPECT_EQ(std::count(device.AttachedScreen()->pixels.begin(), device.AttachedScreen()->pixels.end(),
@@ -89,27 +89,27 @@ TEST_F(InformationScreens, TitleScreenOnWideScreens) {
                   static_cast<long>(device.AttachedScreen()->pixels.size()))
             << screen->name;
         const int fg = ForegroundColour(), bg = BackgroundColour();
-        ApplyColourScheme(ColourRole::Frame);
+        ApplyColourScheme(lesson.records.display, ColourRole::Frame);
         EXPECT_EQ(ForegroundColour(), fg);
         EXPECT_EQ(BackgroundColour(), bg);
     }
 }
 
 TEST_F(InformationScreens, TitleScreenOnTheNarrowScreenHasNoAuthorArea) {
-    UseTestScreen(lesson.graphs, kCga320);
+    UseTestScreen(lesson.records, kCga320);
     LookThenPress(" ");
-    ShowTitleScreen();
+    ShowTitleScreen(lesson.records.display);
     const int ink = 7 % 4, paper = 2;
     for (int y = 0; y <= 199; ++y) ASSERT_EQ(Shown(319, y), ink) << "y " << y;
     // The author texts would be clamped into the last columns of the box.
     EXPECT_EQ(CountShown(300, 1, 318, 100, ink), 0);
-    EXPECT_GT(CountShown(100, sy(90) - 7, 318, sy(90), ink), 20);
+    EXPECT_GT(CountShown(100, sy(lesson.records.display, 90) - 7, 318, sy(lesson.records.display, 90), ink), 20);
     EXPECT_EQ(Shown(1, 1), paper);
 }
 
 TEST_F(InformationScreens, InfoWindowShowsTheTextAndRedrawsTheFrame) {
-    UseTestScreen(lesson.graphs, kVgaColour);
-    gModel.graphKind = GraphKind::DisplacementForceVelocity;
+    UseTestScreen(lesson.records, kVgaColour);
+    lesson.records.model.graphKind = GraphKind::DisplacementForceVelocity;
     BuildMenuBar(lesson);
     ReadInfoText(lesson.infoText);
     // A stray curve in the drawing area.
@@ -119,9 +119,9 @@ TEST_F(InformationScreens, InfoWindowShowsTheTextAndRedrawsTheFrame) {
     SetFillPattern(0);
     SetColours(9, 3);  // the window frame takes the colour in force
     LookThenPress(" ");
-    ShowInfoWindow(lesson.graphs, lesson.infoText, lesson.sweep);
+    ShowInfoWindow(lesson.records, lesson.infoText, lesson.sweep);
 
-    const int windowTop = sy(20);  // window positions are screen pixels
+    const int windowTop = sy(lesson.records.display, 20);  // window positions are screen pixels
     // The frame of window 3 at x 1..317, and inside it the text in role 4
     // (15 on 5).
     EXPECT_EQ(Shown(1, windowTop + 50), 9);
@@ -140,16 +140,16 @@ TEST_F(InformationScreens, InfoWindowShowsTheTextAndRedrawsTheFrame) {
 }
 
 TEST_F(InformationScreens, CgaPaletteZeroWhileTheInfoWindowAndAuthorBoxWait) {
-    UseTestScreen(lesson.graphs, kCga320);
+    UseTestScreen(lesson.records, kCga320);
     BuildMenuBar(lesson);
     ReadInfoText(lesson.infoText);
     LookThenPress(" ");
-    ShowInfoWindow(lesson.graphs, lesson.infoText, lesson.sweep);
+    ShowInfoWindow(lesson.records, lesson.infoText, lesson.sweep);
     EXPECT_EQ(paletteShown, 0);
     EXPECT_EQ(device.AttachedScreen()->cgaPalette, 1);
 
     LookThenPress(kKeyEnter);
-    ShowAuthorBox();
+    ShowAuthorBox(lesson.records.display);
     EXPECT_EQ(paletteShown, 0);
     EXPECT_EQ(device.AttachedScreen()->cgaPalette, 1);
     EXPECT_EQ(device.StagesLeft(), 0u);

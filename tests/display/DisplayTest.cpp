@@ -18,6 +18,7 @@ struct ScaleCase {
 };
 
 TEST(Scaling, IntegerProductAndTruncatingDivision) {
+    DisplayProfile display;
     const ScaleCase cases[] = {
         {640, 480, 316, 632, 758},  {320, 200, 316, 316, 316},
         {640, 480, 199, 398, 477},  // 477.6 truncated, not rounded
@@ -28,27 +29,29 @@ TEST(Scaling, IntegerProductAndTruncatingDivision) {
         {720, 348, 32767, 73725, 57014}, {640, 480, -32768, -65536, -78643},
     };
     for (const ScaleCase& c : cases) {
-        gDisplay.ScreenWidth = c.width;
-        gDisplay.ScreenHeight = c.height;
-        EXPECT_EQ(ScaleX(c.n), c.x) << c.width << "x" << c.height << " n " << c.n;
-        EXPECT_EQ(ScaleY(c.n), c.y) << c.width << "x" << c.height << " n " << c.n;
-        EXPECT_EQ(sx(c.n), static_cast<int>(c.x));
-        EXPECT_EQ(sy(c.n), static_cast<int>(c.y));
+        display.ScreenWidth = c.width;
+        display.ScreenHeight = c.height;
+        EXPECT_EQ(ScaleX(display, c.n), c.x) << c.width << "x" << c.height << " n " << c.n;
+        EXPECT_EQ(ScaleY(display, c.n), c.y) << c.width << "x" << c.height << " n " << c.n;
+        EXPECT_EQ(sx(display, c.n), static_cast<int>(c.x));
+        EXPECT_EQ(sy(display, c.n), static_cast<int>(c.y));
     }
 }
 
 TEST(Scaling, TextRowsTruncate) {
+    DisplayProfile display;
     const struct {
         double factor;
         int row, expected;
     } cases[] = {{1.2, 22, 26}, {1.2, 24, 28}, {1.2, 20, 24}, {1.0, 22, 22}, {1.74, 22, 38}, {1.74, 8, 13}};
     for (const auto& c : cases) {
-        gDisplay.RowFactor = c.factor;
-        EXPECT_EQ(ScaledTextRow(c.row), c.expected) << c.factor << " row " << c.row;
+        display.RowFactor = c.factor;
+        EXPECT_EQ(ScaledTextRow(display, c.row), c.expected) << c.factor << " row " << c.row;
     }
 }
 
 TEST(Scaling, CompletedProfileFields) {
+    DisplayProfile display;
     const struct {
         int16_t width, height;
         DisplayKind kind;
@@ -58,18 +61,21 @@ TEST(Scaling, CompletedProfileFields) {
         {640, 200, DisplayKind::TwoColour, 199, 12}, {320, 200, DisplayKind::FourColour, 199, 12},
         {720, 348, DisplayKind::TwoColour, 346, 12}, {640, 480, DisplayKind::Ega, 477, 19}};
     for (const auto& c : cases) {
-        gDisplay = DisplayProfile{};
-        gDisplay.ScreenWidth = c.width;
-        gDisplay.ScreenHeight = c.height;
-        gDisplay.displayKind = c.kind;
-        CompleteDisplayProfile();
-        EXPECT_EQ(gDisplay.ScreenBottom, c.bottom) << c.width << "x" << c.height;
-        EXPECT_EQ(gDisplay.WorkAreaTop, c.top) << c.width << "x" << c.height;
-        EXPECT_EQ(gDisplay.WorkAreaHeight, c.bottom - c.top) << c.width << "x" << c.height;
+        display = DisplayProfile{};
+        display.ScreenWidth = c.width;
+        display.ScreenHeight = c.height;
+        display.displayKind = c.kind;
+        CompleteDisplayProfile(display);
+        EXPECT_EQ(display.ScreenBottom, c.bottom) << c.width << "x" << c.height;
+        EXPECT_EQ(display.WorkAreaTop, c.top) << c.width << "x" << c.height;
+        EXPECT_EQ(display.WorkAreaHeight, c.bottom - c.top) << c.width << "x" << c.height;
     }
 }
 
-class ColourRoles : public HeadlessPlatform {};
+class ColourRoles : public HeadlessPlatform {
+protected:
+    DisplayProfile display;
+};
 
 // Foreground/background per role 1..8; -1: the background is kept.
 struct RoleRow {
@@ -112,11 +118,11 @@ TEST_F(ColourRoles, SchemeTableWithMonoOverride) {
          {{0, 15}, {15, 0}, {0, 15}, {15, 0}, {15, 0}, {15, 0}, {15, 0}, {15, 0}}},
     };
     for (const RoleRow& row : rows) {
-        gDisplay.displayKind = row.kind;
-        gDisplay.colourMode = row.colourMode;
+        display.displayKind = row.kind;
+        display.colourMode = row.colourMode;
         for (int n = 1; n <= 8; ++n) {
             SetColours(9, 6);
-            ApplyColourScheme(static_cast<ColourRole>(n));
+            ApplyColourScheme(display, static_cast<ColourRole>(n));
             const int fg = row.pairs[n - 1][0], bg = row.pairs[n - 1][1];
             EXPECT_EQ(ForegroundColour(), fg) << "kind " << static_cast<int>(row.kind) << " mode "
                                               << static_cast<int>(row.colourMode) << " n " << n;
@@ -139,10 +145,10 @@ TEST_F(ColourRoles, OutsideTheTableNothingChanges) {
                  {DisplayKind::TextOnly, ColourMode::Colour, 1},
                  {DisplayKind::TextOnly, ColourMode::Mono, 4}};
     for (const auto& c : cases) {
-        gDisplay.displayKind = c.kind;
-        gDisplay.colourMode = c.colourMode;
+        display.displayKind = c.kind;
+        display.colourMode = c.colourMode;
         SetColours(9, 6);
-        ApplyColourScheme(static_cast<ColourRole>(c.n));
+        ApplyColourScheme(display, static_cast<ColourRole>(c.n));
         EXPECT_EQ(ForegroundColour(), 9) << "kind " << static_cast<int>(c.kind) << " n " << c.n;
         EXPECT_EQ(BackgroundColour(), 6) << "kind " << static_cast<int>(c.kind) << " n " << c.n;
     }
@@ -157,8 +163,8 @@ TEST_F(ColourRoles, DesktopColoursByKind) {
                  {DisplayKind::Ega, 3, 5},
                  {DisplayKind::Vga, 3, 5}};
     for (const auto& c : cases) {
-        gDisplay.displayKind = c.kind;
-        const ColourPair d = DesktopColours();
+        display.displayKind = c.kind;
+        const ColourPair d = DesktopColours(display);
         EXPECT_EQ(d.foreground, c.fg) << static_cast<int>(c.kind);
         EXPECT_EQ(d.background, c.bg) << static_cast<int>(c.kind);
     }
@@ -167,16 +173,16 @@ TEST_F(ColourRoles, DesktopColoursByKind) {
 TEST_F(ColourRoles, CgaPaletteOnlyOnTheFourColourScreen) {
     SetVideoMode(kModeCga320);
     const Screen& screen = *device.AttachedScreen();
-    gDisplay.displayKind = DisplayKind::FourColour;
-    SelectCgaPalette(2);
+    display.displayKind = DisplayKind::FourColour;
+    SelectCgaPalette(display, 2);
     EXPECT_EQ(screen.cgaPalette, 0);
-    SelectCgaPalette(5);
+    SelectCgaPalette(display, 5);
     EXPECT_EQ(screen.cgaPalette, 1);
-    SelectCgaPalette(2);
+    SelectCgaPalette(display, 2);
     for (DisplayKind kind :
          {DisplayKind::TextOnly, DisplayKind::TwoColour, DisplayKind::Ega, DisplayKind::Vga}) {
-        gDisplay.displayKind = kind;
-        SelectCgaPalette(1);
+        display.displayKind = kind;
+        SelectCgaPalette(display, 1);
         EXPECT_EQ(screen.cgaPalette, 0) << static_cast<int>(kind);
     }
 }
@@ -195,12 +201,14 @@ struct SetupCase {
 };
 // Names the case in test listings and failure messages.
 void PrintTo(const SetupCase& c, std::ostream* os) {
+    DisplayProfile display;
     *os << c.name << " (mode " << c.mode << ", display kind " << static_cast<int>(c.kind)
         << ", colour mode " << static_cast<int>(c.colourMode) << ")";
 }
 
 class DisplaySetup : public ::testing::TestWithParam<SetupCase> {
 protected:
+    DisplayProfile display;
     void TearDown() override { StopPlatform(); }
     HeadlessDevice device;
 };
@@ -210,24 +218,24 @@ TEST_P(DisplaySetup, ListsAnsweredGiveTheProfile) {
     device.SetAdapter(c.adapter);
     StartPlatform(device);
     for (const std::string& key : c.keys) device.QueueKey(key);
-    ASSERT_TRUE(SetupDisplay(ScreenChoice::Ask));
+    ASSERT_TRUE(SetupDisplay(display, ScreenChoice::Ask));
     // Every answer was taken by a list, and no list waited for more.
     EXPECT_FALSE(device.EventsPending());
     EXPECT_EQ(CurrentVideoMode(), c.mode);
-    EXPECT_EQ(gDisplay.adapterClass, c.adapter);
-    EXPECT_EQ(gDisplay.displayKind, c.kind);
-    EXPECT_EQ(gDisplay.colourMode, c.colourMode);
-    EXPECT_EQ(gDisplay.ScreenWidth, ScreenPixelWidth());
-    EXPECT_EQ(gDisplay.ScreenHeight, ScreenPixelHeight());
-    EXPECT_DOUBLE_EQ(gDisplay.RowFactor, c.rowFactor);
-    EXPECT_DOUBLE_EQ(gDisplay.WidthRatio, c.widthRatio);
-    EXPECT_EQ(gDisplay.PaperColours[0], c.paper0);
-    EXPECT_EQ(gDisplay.PaperColours[1], c.paper1);
-    EXPECT_EQ(gDisplay.ScreenBottom, c.bottom);
-    EXPECT_EQ(gDisplay.WorkAreaTop, c.workTop);
+    EXPECT_EQ(display.adapterClass, c.adapter);
+    EXPECT_EQ(display.displayKind, c.kind);
+    EXPECT_EQ(display.colourMode, c.colourMode);
+    EXPECT_EQ(display.ScreenWidth, ScreenPixelWidth());
+    EXPECT_EQ(display.ScreenHeight, ScreenPixelHeight());
+    EXPECT_DOUBLE_EQ(display.RowFactor, c.rowFactor);
+    EXPECT_DOUBLE_EQ(display.WidthRatio, c.widthRatio);
+    EXPECT_EQ(display.PaperColours[0], c.paper0);
+    EXPECT_EQ(display.PaperColours[1], c.paper1);
+    EXPECT_EQ(display.ScreenBottom, c.bottom);
+    EXPECT_EQ(display.WorkAreaTop, c.workTop);
     // Colour role 1 is in force afterwards.
     const int fg = ForegroundColour();
-    ApplyColourScheme(ColourRole::Curve);
+    ApplyColourScheme(display, ColourRole::Curve);
     EXPECT_EQ(ForegroundColour(), fg);
 }
 
@@ -409,9 +417,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DisplaySetupMonochrome, TextAdapterCannotShowTheProgram) {
+    DisplayProfile display;
     HeadlessDevice device(AdapterClass::MonochromeText);
     StartPlatform(device);
-    EXPECT_FALSE(SetupDisplay(ScreenChoice::Ask));
+    EXPECT_FALSE(SetupDisplay(display, ScreenChoice::Ask));
     EXPECT_FALSE(device.EventsPending());
     StopPlatform();
 }

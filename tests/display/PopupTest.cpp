@@ -29,6 +29,7 @@ void PrintTo(const PopupGeometry& c, std::ostream* os) {
 
 class PopupWindow : public HeadlessPlatform, public ::testing::WithParamInterface<PopupGeometry> {
 protected:
+    DisplayProfile display;
     void TearDown() override {
         MenuBarRemove();
         HeadlessPlatform::TearDown();
@@ -53,11 +54,11 @@ void Paint(int colour, int x1, int y1, int x2, int y2) {
 
 TEST_P(PopupWindow, SavesAndRestoresItsAreaAndOpensWindowTwo) {
     const PopupGeometry& g = GetParam();
-    UseTestDisplay(*g.screen);
-    MenuBarBuild(TestMenuTexts(gDisplay.ScreenWidth <= 320));
+    UseTestDisplay(display, *g.screen);
+    MenuBarBuild(TestMenuTexts(display.ScreenWidth <= 320));
     Paint(kUnder, 0, 0, ScreenPixelWidth(), ScreenPixelHeight());
 
-    OpenPopupWindow(popup);
+    OpenPopupWindow(display, popup);
     EXPECT_EQ(CurrentWindow(), 2);
     // The work area lies inside the one-pixel frame.
     EXPECT_EQ(WorkAreaOriginX() - 1, g.x);
@@ -66,16 +67,16 @@ TEST_P(PopupWindow, SavesAndRestoresItsAreaAndOpensWindowTwo) {
     EXPECT_EQ(WorkAreaHeight() + 2, g.height);
     // Scheme 2 is in force for the entry.
     const int fg = ForegroundColour(), bg = BackgroundColour();
-    ApplyColourScheme(ColourRole::Frame);
+    ApplyColourScheme(display, ColourRole::Frame);
     EXPECT_EQ(ForegroundColour(), fg);
     EXPECT_EQ(BackgroundColour(), bg);
-    const ColourPair desktop = DesktopColours();
+    const ColourPair desktop = DesktopColours(display);
 
     // Mark the edges of the saved area and the pixels just outside it.
     Paint(kChanged, 0, g.savedTop - 1, g.savedRight + 1, g.savedTop);
     Paint(kChanged, 0, g.savedBottom, g.savedRight + 1, g.savedBottom + 1);
     Paint(kChanged, g.savedRight, g.savedTop, g.savedRight + 1, g.savedBottom);
-    ClosePopupWindow(popup);
+    ClosePopupWindow(display, popup);
 
     EXPECT_EQ(CurrentWindow(), 0);
     for (int x : {0, g.savedRight / 2, g.savedRight}) {
@@ -118,6 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
 // window 0 and comes back to the same place.
 class PopupOverAWindow : public HeadlessPlatform {
 protected:
+    DisplayProfile display;
     void TearDown() override {
         MenuBarRemove();
         HeadlessPlatform::TearDown();
@@ -126,24 +128,25 @@ protected:
 };
 
 TEST_F(PopupOverAWindow, OpenedFromInsideTheInformationWindowRestoresTheSamePlace) {
-    UseTestDisplay(kVgaColour);
+    UseTestDisplay(display, kVgaColour);
     MenuBarBuild(TestMenuTexts(false));
     SetFillPattern(8);
     for (int y = 0; y < ScreenPixelHeight(); ++y) Paint(y % 16, 0, y, ScreenPixelWidth() - 1, y);
     SetColours(15, 5);
-    OpenWindow(3, 1, sy(20), 317, sy(170));
+    OpenWindow(3, 1, sy(display, 20), 317, sy(display, 170));
     ClearWindow(3);
     PrintText(" Das Programm");
     const std::vector<uint8_t> before = device.AttachedScreen()->pixels;
 
     SelectWindow(3);
-    OpenPopupWindow(popup);
-    ClosePopupWindow(popup);
+    OpenPopupWindow(display, popup);
+    ClosePopupWindow(display, popup);
     EXPECT_TRUE(device.AttachedScreen()->pixels == before);
 }
 
 class Prompt : public HeadlessPlatform {
 protected:
+    DisplayProfile display;
     void TearDown() override {
         MenuBarRemove();
         HeadlessPlatform::TearDown();
@@ -157,7 +160,7 @@ TEST_F(Prompt, RowAndColumnFollowTheScreen) {
     } cases[] = {{&kVgaColour, 22, 26, 29}, {&kVgaColour, 24, 28, 29}, {&kEgaColour, 22, 22, 29},
                  {&kCga320, 20, 20, 19},   {&kHercules, 22, 38, 29}};
     for (const auto& c : cases) {
-        UseTestDisplay(*c.screen);
+        UseTestDisplay(display, *c.screen);
         // A checkerboard under the prompt, as in the panels of monochrome screens.
         SetColours(1, 0);
         SetFillPattern(4);
@@ -168,7 +171,7 @@ TEST_F(Prompt, RowAndColumnFollowTheScreen) {
         for (int x = (c.column - 1) * 8; x < (c.column + 9) * 8; ++x)
             for (int y = cellTop; y < cellTop + CharHeight(); ++y) before.push_back(GetPixel(x, y));
         device.QueueKey(" ");
-        ContinuePrompt(c.row);
+        ContinuePrompt(display, c.row);
         EXPECT_EQ(TextCursorRow(), c.textRow) << c.screen->name;
         // The cursor ends behind the prompt's ten cells, as after ten blanks.
         EXPECT_EQ(TextCursorColumn(), c.column + 10) << c.screen->name;
@@ -181,17 +184,17 @@ TEST_F(Prompt, RowAndColumnFollowTheScreen) {
 }
 
 TEST_F(Prompt, AKeyEndsItAndIsConsumed) {
-    UseTestDisplay(kVgaColour);
+    UseTestDisplay(display, kVgaColour);
     device.QueueKey("x");
     device.QueueKey("y");
-    ContinuePrompt(22);
+    ContinuePrompt(display, 22);
     // Only the first key was taken (no menu bar: the poll takes nothing).
     EXPECT_EQ(PollKey(), "y");
     EXPECT_EQ(PollKey(), "");
 }
 
 TEST_F(Prompt, F1EndsItAndOpensTheMenuAsAPressOnTheBarDoes) {
-    UseTestDisplay(kVgaColour);
+    UseTestDisplay(display, kVgaColour);
     MenuBarBuild(TestMenuTexts(false));
     int chosenTitle = 0, chosenItem = 0;
     MenuBarSetHandler([&](int title, int item) {
@@ -201,24 +204,25 @@ TEST_F(Prompt, F1EndsItAndOpensTheMenuAsAPressOnTheBarDoes) {
     // The menu opens on its first title with the first item highlighted.
     device.QueueKey(kKeyF1);
     device.QueueKey(kKeyEnter);
-    ContinuePrompt(22);
+    ContinuePrompt(display, 22);
     EXPECT_EQ(chosenTitle, 1);
     EXPECT_EQ(chosenItem, 1);
     EXPECT_FALSE(device.EventsPending());
 }
 
 TEST_F(Prompt, WithoutAMenuBarF1OnlyEndsIt) {
-    UseTestDisplay(kVgaColour);
+    UseTestDisplay(display, kVgaColour);
     device.QueueKey(kKeyF1);
     device.QueueKey("y");
-    ContinuePrompt(22);
+    ContinuePrompt(display, 22);
     EXPECT_EQ(PollKey(), "y");
 }
 
 TEST(PromptOnTheBar, AButtonOnTheMenuBarOpensThatMenuAtOnce) {
+    DisplayProfile display;
     StagedEvents device;
     StartPlatform(device);
-    UseTestDisplay(kVgaColour);
+    UseTestDisplay(display, kVgaColour);
     MenuBarBuild(TestMenuTexts(false));
     int chosenTitle = 0, chosenItem = 0;
     MenuBarSetHandler([&](int title, int item) {
@@ -229,7 +233,7 @@ TEST(PromptOnTheBar, AButtonOnTheMenuBarOpensThatMenuAtOnce) {
     const ModalRect item = MenuItemRect(3, 4);
     device.ThenMouse(title.x + 4, title.y + 4, kButtonLeft);
     device.ThenMouse(item.x + 8, item.y + 4, 0);
-    ContinuePrompt(22);
+    ContinuePrompt(display, 22);
     EXPECT_EQ(chosenTitle, 3);
     EXPECT_EQ(chosenItem, 4);
     EXPECT_EQ(device.StagesLeft(), 0u);
@@ -238,26 +242,26 @@ TEST(PromptOnTheBar, AButtonOnTheMenuBarOpensThatMenuAtOnce) {
 }
 
 TEST_F(Prompt, AButtonDownEndsItWithoutWaitingForTheRelease) {
-    UseTestDisplay(kVgaColour);
+    UseTestDisplay(display, kVgaColour);
     device.QueueMove(300, 300);
     device.QueueButtons(kButtonRight);
     const long pollsBefore = device.MenuPolls();
-    ContinuePrompt(22);
+    ContinuePrompt(display, 22);
     EXPECT_EQ(device.MenuPolls(), pollsBefore + 1);
     EXPECT_EQ(ReadMouse().buttons, kButtonRight);
 }
 
 TEST_F(Prompt, WaitsWhileNothingHappens) {
-    UseTestDisplay(kVgaColour);
+    UseTestDisplay(display, kVgaColour);
     device.QueueMove(100, 100);  // moving the mouse is not enough
-    EXPECT_THROW(ContinuePrompt(22), InputExhausted);
+    EXPECT_THROW(ContinuePrompt(display, 22), InputExhausted);
 }
 
 TEST_F(Prompt, ClampedIntoASmallWindow) {
-    UseTestDisplay(kVgaColour);
-    OpenWindow(3, 1, sy(20), 317, sy(170));
+    UseTestDisplay(display, kVgaColour);
+    OpenWindow(3, 1, sy(display, 20), 317, sy(display, 170));
     device.QueueKey(kKeyEnter);
-    ContinuePrompt(22);
+    ContinuePrompt(display, 22);
     // 408 pixels of 16-pixel rows: row 25 is the last full one.
     EXPECT_EQ(TextCursorRow(), 25);
     EXPECT_EQ(CurrentWindow(), 3);

@@ -24,7 +24,7 @@
 
 #include "app/Frame.h"
 #include "app/LessonStart.h"
-#include "graphs/LessonModel.h"
+#include "graphs/LessonRecords.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
 #include "platform/Platform.h"
@@ -281,10 +281,10 @@ struct ProgramState {
     std::string exciter, eigen;
 };
 
-ProgramState Capture() {
-    return ProgramState{gModel.params,           gModel.graphKind,
-                        gModel.sweep.columnStep, gModel.sweep.sweepEndColumn,
-                        gModel.readouts.exciter, gModel.readouts.eigen};
+ProgramState Capture(const ModelRecords& model) {
+    return ProgramState{model.params,           model.graphKind,
+                        model.sweep.columnStep, model.sweep.sweepEndColumn,
+                        model.readouts.exciter, model.readouts.eigen};
 }
 
 void ExpectSameState(const ProgramState& a, const ProgramState& b) {
@@ -391,14 +391,14 @@ TEST_F(PrinterTargetFaults, EveryBrokenTargetEndsInTheBoxAndJaPrintsOnceFixed) {
                      },
                      [&] { return Broken(c); }, [&] { return Broken(c); },
                      [&] { return OpenTarget(c.fixedIsDirectory ? fixedDir : fixedFile); }});
+        Lesson lesson;
         ProgramState before{};
         printer.onBegin = [&](size_t job) {
-            if (job == 1) before = Capture();
+            if (job == 1) before = Capture(lesson.records.model);
         };
         SetPrinterPort(&printer);
         bool finished = false;
         try {
-            Lesson lesson;
             RunResonanz(lesson, device);
         } catch (const ReplayFinished&) {
             finished = true;
@@ -407,7 +407,7 @@ TEST_F(PrinterTargetFaults, EveryBrokenTargetEndsInTheBoxAndJaPrintsOnceFixed) {
         }
         SetPrinterPort(nullptr);
         ASSERT_TRUE(finished);
-        ExpectSameState(before, Capture());
+        ExpectSameState(before, Capture(lesson.records.model));
 
         ASSERT_EQ(printer.results, (std::vector<bool>{true, false, false, true}));
         EXPECT_TRUE(ShowsTextSomewhere(Snapshot("target_" + std::to_string(number) + "_box1.png"),

@@ -14,7 +14,7 @@
 
 #include "app/Frame.h"
 #include "app/LessonStart.h"
-#include "graphs/LessonModel.h"
+#include "graphs/LessonRecords.h"
 #include "model/GraphKind.h"
 #include "platform/core/PrinterPort.h"
 #include "platform/headless/HeadlessDevice.h"
@@ -88,15 +88,16 @@ int LineCount(const std::string& text) {
 // given lines (in increasing order).
 class MeasuringDevice : public HeadlessDevice {
 public:
-    MeasuringDevice(AdapterClass adapter, const ReplayScript& script, std::vector<int> afterLines)
-        : HeadlessDevice(adapter), script_(script), afterLines_(std::move(afterLines)) {}
+    MeasuringDevice(AdapterClass adapter, const ReplayScript& script, std::vector<int> afterLines,
+                    const ModelRecords& model)
+        : HeadlessDevice(adapter), script_(script), afterLines_(std::move(afterLines)), model_(model) {}
 
     void OnMenuPoll() override {
         HeadlessDevice::OnMenuPoll();
         if (figures.size() < afterLines_.size() &&
             script_.CurrentLine() > afterLines_[figures.size()]) {
             figures.push_back(Measure());
-            graphKinds.push_back(gModel.graphKind);
+            graphKinds.push_back(model_.graphKind);
         }
     }
 
@@ -116,6 +117,7 @@ public:
 private:
     const ReplayScript& script_;
     std::vector<int> afterLines_;
+    const ModelRecords& model_;  // the running lesson's
 };
 
 // One sweep of the soak: now and then a new graph kind from the menu, then
@@ -152,13 +154,13 @@ TEST(Soak, TwoThousandSweepsDoNotGrowTheMemory) {
     script += "polls 20\n";
 
     ReplayScript replay(ParseReplayScript(script));
-    MeasuringDevice device(replay.Adapter(), replay, lines);
+    Lesson lesson;
+    MeasuringDevice device(replay.Adapter(), replay, lines, lesson.records.model);
     AttachScript(device, &replay);
     SetPrinterPort(&device.Printer());
     bool finished = false;
     int line = 0;
     try {
-        Lesson lesson;
         RunResonanz(lesson, device);
     } catch (const ReplayFinished&) {
         finished = true;

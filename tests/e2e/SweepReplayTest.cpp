@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "graphs/LessonModel.h"
+#include "graphs/LessonRecords.h"
 #include "model/Oscillator.h"
 #include "support/PngRead.h"
 #include "support/ReplayRun.h"
@@ -28,6 +28,7 @@ std::string StartWithDefaults(const std::string& adapterAndDisplay) {
 }
 
 TEST(SweepReplay, DisplacementCurveLiesWhereTheModelPutsIt) {
+    LessonRecords records;
     const std::string script = StartWithDefaults("adapter ega-vga\nidle\nkey v\nidle\nkey c\n") +
                                "idle\nsnapshot sweep_vga.png\n";
     const ReplayResult r = RunReplay("sweep_vga", script);
@@ -38,15 +39,15 @@ TEST(SweepReplay, DisplacementCurveLiesWhereTheModelPutsIt) {
 
     // The same motion as the program's: defaults, dt = 0.1, one model step
     // per plot step, columns 9 to 632.
-    ResetOscillatorRecords(gModel);
-    gModel.params.dt_base = 0.1;
-    gModel.params.dt = 0.1;
-    ResetMotion(gModel.params, gModel.motion);
+    ResetOscillatorRecords(records.model);
+    records.model.params.dt_base = 0.1;
+    records.model.params.dt = 0.1;
+    ResetMotion(records.model.params, records.model.motion);
     const int upperAxisRow = 50 * Screen640::kHeight / 200;  // sy(50)
     int checked = 0;
     for (int c = 9; c <= 632; ++c) {
-        StepMotion(gModel.params, gModel.motion);
-        const int reference = static_cast<int>(0.35 * gModel.motion.x);
+        StepMotion(records.model.params, records.model.motion);
+        const int reference = static_cast<int>(0.35 * records.model.motion.x);
         const int row = upperAxisRow + reference * Screen640::kHeight / 200;
         // Scheme 8 on a VGA colour screen draws in colour 4.
         ASSERT_EQ(png.At(c, row + Screen640::kBar), 4) << "column " << c << " row " << row;
@@ -60,6 +61,7 @@ TEST(SweepReplay, DisplacementCurveLiesWhereTheModelPutsIt) {
 }
 
 TEST(SweepReplay, DisplacementCurveOnThe320Screen) {
+    LessonRecords records;
     const std::string script = StartWithDefaults("adapter cga\nidle\nkey 3\n") +
                                "idle\nsnapshot sweep_cga320.png\n";
     const ReplayResult r = RunReplay("sweep_cga320", script);
@@ -69,14 +71,14 @@ TEST(SweepReplay, DisplacementCurveOnThe320Screen) {
     ASSERT_EQ(png.width, 320);
 
     // dt = 0.2 on the narrow screen; the column advances 2 per plot step.
-    ResetOscillatorRecords(gModel);
-    gModel.params.dt_base = 0.2;
-    gModel.params.dt = 0.2;
-    ResetMotion(gModel.params, gModel.motion);
+    ResetOscillatorRecords(records.model);
+    records.model.params.dt_base = 0.2;
+    records.model.params.dt = 0.2;
+    ResetMotion(records.model.params, records.model.motion);
     const int bar = 12;
     for (int c = 6; c <= 316; c += 2) {
-        StepMotion(gModel.params, gModel.motion);
-        const int row = 50 + static_cast<int>(0.35 * gModel.motion.x);
+        StepMotion(records.model.params, records.model.motion);
+        const int row = 50 + static_cast<int>(0.35 * records.model.motion.x);
         // Scheme 8 on the four-colour screen draws in colour 1.
         ASSERT_EQ(png.At(c, row + bar), 1) << "column " << c << " row " << row;
     }

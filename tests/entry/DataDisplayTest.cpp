@@ -4,7 +4,7 @@
 #include "display/Display.h"
 #include "entry/StartupEntry.h"
 #include "graphs/GraphFrame.h"
-#include "graphs/LessonModel.h"
+#include "graphs/LessonRecords.h"
 #include "platform/headless/HeadlessDevice.h"
 
 namespace {
@@ -12,8 +12,8 @@ namespace {
 using DataDisplayTest = EntryFixture;
 
 TEST_F(DataDisplayTest, BoxLinesForTheStartValues) {
-    gModel.params.dt = 0.1;
-    EXPECT_EQ(DataBoxText(),
+    records.model.params.dt = 0.1;
+    EXPECT_EQ(DataBoxText(records.model.params),
               "Rückstellkonstante D = 1 N/m |"
               "Masse              m = 1 kg  |"
               "Frequenz d. Eigenschw. f  = 0.159 Hz |"
@@ -28,10 +28,10 @@ TEST_F(DataDisplayTest, BoxLinesForTheStartValues) {
 }
 
 TEST_F(DataDisplayTest, BoxShowsTheAmplitudeOfTheCoupling) {
-    gModel.params.A = 1;
-    gModel.params.F0 = 2;
-    gModel.params.a0 = 3;
-    gModel.params.I0 = 4;
+    records.model.params.A = 1;
+    records.model.params.F0 = 2;
+    records.model.params.a0 = 3;
+    records.model.params.I0 = 4;
     const struct {
         CouplingKind coupling;
         const char* line;
@@ -42,8 +42,8 @@ TEST_F(DataDisplayTest, BoxShowsTheAmplitudeOfTheCoupling) {
         {CouplingKind::Current, "|Kraftamplitude F0  = 2 N |"},
     };
     for (const auto& c : cases) {
-        gModel.params.coupling = c.coupling;
-        EXPECT_NE(DataBoxText().find(c.line), std::string::npos) << c.line;
+        records.model.params.coupling = c.coupling;
+        EXPECT_NE(DataBoxText(records.model.params).find(c.line), std::string::npos) << c.line;
     }
 }
 
@@ -60,22 +60,22 @@ TEST_F(DataDisplayTest, BoxRoundsToThousandthsHalvesUpward) {
         {-1.7976931348623157e308, "-1.79769313486232E+308"},
     };
     for (const auto& c : cases) {
-        gModel.params.x0 = c.value;
-        EXPECT_NE(DataBoxText().find("|Anfangsort x0 = " + std::string(c.shown) + " m |"), std::string::npos)
+        records.model.params.x0 = c.value;
+        EXPECT_NE(DataBoxText(records.model.params).find("|Anfangsort x0 = " + std::string(c.shown) + " m |"), std::string::npos)
             << c.value;
     }
 }
 
 TEST_F(DataDisplayTest, BoxFormWaitsForItsButtonAndRestoresTheScreen) {
-    DrawGraphFrame(graphs);
+    DrawGraphFrame(records);
     const auto before = ScreenPixels();
-    EXPECT_THROW(ShowData(graphs), InputExhausted);
+    EXPECT_THROW(ShowData(records), InputExhausted);
     EXPECT_TRUE(device.WaitingModal());
     EXPECT_NE(ScreenPixels(), before);
 
-    DrawGraphFrame(graphs);
+    DrawGraphFrame(records);
     device.QueueKey(kKeyEnter);
-    ShowData(graphs);
+    ShowData(records);
     EXPECT_EQ(ScreenPixels(), before);
 }
 
@@ -83,19 +83,19 @@ using DataWindowTest = EntryFixture;
 
 TEST_F(DataWindowTest, FourColourScreenShowsTheValuesInAWindow) {
     UseScreen(kCga320);
-    gModel.params.x0 = -0.0004;
-    gModel.params.coupling = CouplingKind::Current;
-    gModel.params.F0 = 2.5;
-    gModel.params.dt = 0.2;
+    records.model.params.x0 = -0.0004;
+    records.model.params.coupling = CouplingKind::Current;
+    records.model.params.F0 = 2.5;
+    records.model.params.dt = 0.2;
     const double ticksBefore = device.VirtualTicks();
     // No key for the continue prompt: the window stays as it was written.
-    EXPECT_THROW(ShowData(graphs), InputExhausted);
+    EXPECT_THROW(ShowData(records), InputExhausted);
     EXPECT_GE(device.VirtualTicks() - ticksBefore, 10);
     EXPECT_EQ(CurrentWindow(), 3);
     EXPECT_EQ(WorkAreaOriginY(), 21);
     EXPECT_EQ(Shown().cgaPalette, 0);
 
-    ApplyColourScheme(ColourRole::Frame);
+    ApplyColourScheme(records.display, ColourRole::Frame);
     const struct {
         int row;
         const char* text;
@@ -117,10 +117,10 @@ TEST_F(DataWindowTest, FourColourScreenShowsTheValuesInAWindow) {
 
 TEST_F(DataWindowTest, TheContinuePromptClosesTheWindowAndRedrawsTheFrame) {
     UseScreen(kCga320);
-    DrawGraphFrame(graphs);
+    DrawGraphFrame(records);
     const auto frame = ScreenPixels();
     device.QueueText(" ");
-    ShowData(graphs);
+    ShowData(records);
     EXPECT_EQ(Shown().cgaPalette, 1);
     EXPECT_NE(CurrentWindow(), 3);
     EXPECT_EQ(ScreenPixels(), frame);

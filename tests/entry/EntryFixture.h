@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "display/Popup.h"
-#include "graphs/GraphsRecords.h"
-#include "graphs/LessonModel.h"
+#include "graphs/LessonRecords.h"
+#include "graphs/LessonRecords.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
 #include "model/SweepState.h"
@@ -36,17 +36,17 @@ public:
     }
 
     void UseScreen(const TestScreen& screen) {
-        UseTestScreen(graphs, screen);
-        ResetOscillatorRecords(gModel);
-        gModel.sweep = SweepState{};
-        gModel.graphKind = GraphKind::DisplacementForceVelocity;
-        gModel.eigenfrequency = Eigenfrequency(gModel.params);
-        UpdateFrequencyReadouts(gModel.readouts, gModel.params.f_err, gModel.eigenfrequency);
+        UseTestScreen(records, screen);
+        ResetOscillatorRecords(records.model);
+        records.model.sweep = SweepState{};
+        records.model.graphKind = GraphKind::DisplacementForceVelocity;
+        records.model.eigenfrequency = Eigenfrequency(records.model.params);
+        UpdateFrequencyReadouts(records.model.readouts, records.model.params.f_err, records.model.eigenfrequency);
     }
 
     // The lesson's records that the dialogs and the start-up screen work on.
     PopupRecords popup;
-    GraphsRecords graphs;
+    LessonRecords records;
 
     const Screen& Shown() const { return *device.AttachedScreen(); }
     std::vector<uint8_t> ScreenPixels() const { return Shown().pixels; }

@@ -5,7 +5,7 @@
 #include "EntryFixture.h"
 #include "display/Popup.h"
 #include "graphs/GraphFrame.h"
-#include "graphs/LessonModel.h"
+#include "graphs/LessonRecords.h"
 #include "graphs/Readouts.h"
 #include "platform/headless/HeadlessDevice.h"
 
@@ -52,51 +52,51 @@ TEST_F(ParameterDialogTest, EachDialogShowsItsPromptAndDefaultInTheEntryWindow) 
     for (const DialogRow& row : kFixedDefaultDialogs) {
         SCOPED_TRACE(row.prompt);
         // Nothing typed yet: the dialog stops in its line input.
-        EXPECT_THROW(ParameterDialog(popup, graphs, row.which), InputExhausted);
+        EXPECT_THROW(ParameterDialog(popup, records, row.which), InputExhausted);
         EXPECT_EQ(CurrentWindow(), 2);
         EXPECT_TRUE(ShowsEntry(*this, row.prompt, DefaultText(row.defaultValue)));
-        ClosePopupWindow(popup);
+        ClosePopupWindow(records.display, popup);
     }
 }
 
 TEST_F(ParameterDialogTest, EnterStoresTheFixedDefaultAndRestartsTheMotion) {
     for (const DialogRow& row : kFixedDefaultDialogs) {
         SCOPED_TRACE(row.prompt);
-        ResetOscillatorRecords(gModel);
-        gModel.params.*row.field = 7.5;
-        gModel.motion.t = 99;
-        gModel.motion.x = 99;
+        ResetOscillatorRecords(records.model);
+        records.model.params.*row.field = 7.5;
+        records.model.motion.t = 99;
+        records.model.motion.x = 99;
         device.QueueKey(kKeyEnter);
-        ParameterDialog(popup, graphs, row.which);
-        EXPECT_EQ(gModel.params.*row.field, row.defaultValue);
-        EXPECT_EQ(gModel.motion.t, gModel.params.dt);
-        EXPECT_EQ(gModel.motion.x, gModel.params.x0);
+        ParameterDialog(popup, records, row.which);
+        EXPECT_EQ(records.model.params.*row.field, row.defaultValue);
+        EXPECT_EQ(records.model.motion.t, records.model.params.dt);
+        EXPECT_EQ(records.model.motion.x, records.model.params.x0);
     }
 }
 
 TEST_F(ParameterDialogTest, TypedValuesAreStored) {
     for (const DialogRow& row : kFixedDefaultDialogs) {
         SCOPED_TRACE(row.prompt);
-        ResetOscillatorRecords(gModel);
-        OscillatorParams expected = gModel.params;
+        ResetOscillatorRecords(records.model);
+        OscillatorParams expected = records.model.params;
         device.QueueText("2,5\r");
-        ParameterDialog(popup, graphs, row.which);
-        EXPECT_EQ(gModel.params.*row.field, 2.5);
+        ParameterDialog(popup, records, row.which);
+        EXPECT_EQ(records.model.params.*row.field, 2.5);
         // Only the own field changes.
         expected.*row.field = 2.5;
-        EXPECT_EQ(gModel.params.D, expected.D);
-        EXPECT_EQ(gModel.params.m, expected.m);
-        EXPECT_EQ(gModel.params.A, expected.A);
-        EXPECT_EQ(gModel.params.F0, expected.F0);
-        EXPECT_EQ(gModel.params.coupling, expected.coupling);
+        EXPECT_EQ(records.model.params.D, expected.D);
+        EXPECT_EQ(records.model.params.m, expected.m);
+        EXPECT_EQ(records.model.params.A, expected.A);
+        EXPECT_EQ(records.model.params.F0, expected.F0);
+        EXPECT_EQ(records.model.params.coupling, expected.coupling);
     }
 }
 
 TEST_F(ParameterDialogTest, ScreenIsRestoredAfterTheDialog) {
-    DrawGraphFrame(graphs);
+    DrawGraphFrame(records);
     const auto before = ScreenPixels();
     device.QueueText("0.5\r");
-    ParameterDialog(popup, graphs, Parameter::k);
+    ParameterDialog(popup, records, Parameter::k);
     EXPECT_EQ(ScreenPixels(), before);
     EXPECT_EQ(CurrentWindow(), 0);
 }
@@ -108,95 +108,95 @@ TEST_F(ParameterDialogTest, SpringAndMassShowTheNewEigenfrequencyOnTheRestoredSc
         double D, m;
     } cases[] = {{Parameter::D, "4\r", 4, 1}, {Parameter::m, "4\r", 1, 4}};
     for (const auto& c : cases) {
-        ResetOscillatorRecords(gModel);
-        gModel.eigenfrequency = Eigenfrequency(gModel.params);
-        UpdateFrequencyReadouts(gModel.readouts, gModel.params.f_err, gModel.eigenfrequency);
-        DrawGraphFrame(graphs);
-        DrawReadouts();
+        ResetOscillatorRecords(records.model);
+        records.model.eigenfrequency = Eigenfrequency(records.model.params);
+        UpdateFrequencyReadouts(records.model.readouts, records.model.params.f_err, records.model.eigenfrequency);
+        DrawGraphFrame(records);
+        DrawReadouts(records);
         const auto before = ScreenPixels();
-        gModel.motion.t = 99;
+        records.model.motion.t = 99;
 
         device.QueueText(c.typed);
-        ParameterDialog(popup, graphs, c.which);
-        EXPECT_EQ(gModel.params.D, c.D);
-        EXPECT_EQ(gModel.params.m, c.m);
-        EXPECT_DOUBLE_EQ(gModel.eigenfrequency, std::sqrt(c.D / c.m) / 6.28);
-        EXPECT_EQ(gModel.motion.posCoeff, (-c.D / c.m) * (gModel.params.dt * gModel.params.dt));
-        EXPECT_EQ(gModel.motion.t, gModel.params.dt);
-        EXPECT_EQ(gModel.readouts.eigen, c.which == Parameter::D ? "f = 0.318 Hz" : "f = 0.08 Hz");
+        ParameterDialog(popup, records, c.which);
+        EXPECT_EQ(records.model.params.D, c.D);
+        EXPECT_EQ(records.model.params.m, c.m);
+        EXPECT_DOUBLE_EQ(records.model.eigenfrequency, std::sqrt(c.D / c.m) / 6.28);
+        EXPECT_EQ(records.model.motion.posCoeff, (-c.D / c.m) * (records.model.params.dt * records.model.params.dt));
+        EXPECT_EQ(records.model.motion.t, records.model.params.dt);
+        EXPECT_EQ(records.model.readouts.eigen, c.which == Parameter::D ? "f = 0.318 Hz" : "f = 0.08 Hz");
 
         // The readouts were drawn after the entry window had gone: drawing
         // them again now changes nothing, and they differ from the old ones.
         const auto after = ScreenPixels();
         EXPECT_NE(after, before);
-        DrawReadouts();
+        DrawReadouts(records);
         EXPECT_EQ(ScreenPixels(), after);
     }
 }
 
 TEST_F(ParameterDialogTest, SpringAndMassOfDifferentSignAreRefused) {
-    gModel.params.m = -1;
+    records.model.params.m = -1;
     // 2 against m = -1: box, answered with Enter; then -2.
     device.QueueText("2\r");
     device.QueueKey(kKeyEnter);
     device.QueueText("-2\r");
-    ParameterDialog(popup, graphs, Parameter::D);
-    EXPECT_EQ(gModel.params.D, -2);
-    EXPECT_DOUBLE_EQ(gModel.eigenfrequency, std::sqrt(2.0) / 6.28);
+    ParameterDialog(popup, records, Parameter::D);
+    EXPECT_EQ(records.model.params.D, -2);
+    EXPECT_DOUBLE_EQ(records.model.eigenfrequency, std::sqrt(2.0) / 6.28);
 
-    gModel.params.D = -1;
-    gModel.params.m = -1;
+    records.model.params.D = -1;
+    records.model.params.m = -1;
     // The default 1 is refused too while D is negative; 0 never passes.
     device.QueueKey(kKeyEnter);
     device.QueueKey(kKeyEnter);
     device.QueueText("0\r");
     device.QueueKey(kKeyEnter);
     device.QueueText("-4\r");
-    ParameterDialog(popup, graphs, Parameter::m);
-    EXPECT_EQ(gModel.params.m, -4);
+    ParameterDialog(popup, records, Parameter::m);
+    EXPECT_EQ(records.model.params.m, -4);
 
     // A spring constant of 0 is allowed.
     device.QueueText("0\r");
-    ParameterDialog(popup, graphs, Parameter::D);
-    EXPECT_EQ(gModel.params.D, 0);
-    EXPECT_EQ(gModel.eigenfrequency, 0);
+    ParameterDialog(popup, records, Parameter::D);
+    EXPECT_EQ(records.model.params.D, 0);
+    EXPECT_EQ(records.model.eigenfrequency, 0);
 }
 
 TEST_F(ParameterDialogTest, ARefusedValueLeavesTheParameterAsItWas) {
-    gModel.params.m = 3;
+    records.model.params.m = 3;
     device.QueueText("0\r");
-    EXPECT_THROW(ParameterDialog(popup, graphs, Parameter::m), InputExhausted);
+    EXPECT_THROW(ParameterDialog(popup, records, Parameter::m), InputExhausted);
     EXPECT_TRUE(device.WaitingModal());
-    EXPECT_EQ(gModel.params.m, 3);
+    EXPECT_EQ(records.model.params.m, 3);
 }
 
 TEST_F(ParameterDialogTest, AccelerationAmplitudeOffersTheCurrentValue) {
-    gModel.params.a0 = 3.5;
-    EXPECT_THROW(ParameterDialog(popup, graphs, Parameter::a0), InputExhausted);
+    records.model.params.a0 = 3.5;
+    EXPECT_THROW(ParameterDialog(popup, records, Parameter::a0), InputExhausted);
     EXPECT_TRUE(ShowsEntry(*this, "Beschl.-Amplitude a0 < cm/s²>", "3.5"));
-    ClosePopupWindow(popup);
+    ClosePopupWindow(records.display, popup);
 
     device.QueueKey(kKeyEnter);
-    ParameterDialog(popup, graphs, Parameter::a0);
-    EXPECT_EQ(gModel.params.a0, 3.5);
+    ParameterDialog(popup, records, Parameter::a0);
+    EXPECT_EQ(records.model.params.a0, 3.5);
     device.QueueText("-1e-3\r");
-    ParameterDialog(popup, graphs, Parameter::a0);
-    EXPECT_EQ(gModel.params.a0, -0.001);
+    ParameterDialog(popup, records, Parameter::a0);
+    EXPECT_EQ(records.model.params.a0, -0.001);
 }
 
 TEST_F(ParameterDialogTest, TimeStepDialog) {
-    gModel.params.timeFactor = 2;
-    gModel.params.dt_base = 0.05;
-    EXPECT_THROW(ParameterDialog(popup, graphs, Parameter::dt), InputExhausted);
+    records.model.params.timeFactor = 2;
+    records.model.params.dt_base = 0.05;
+    EXPECT_THROW(ParameterDialog(popup, records, Parameter::dt), InputExhausted);
     EXPECT_TRUE(ShowsEntry(*this, "Zeitschritt dt < s >", "0.05"));
-    ClosePopupWindow(popup);
+    ClosePopupWindow(records.display, popup);
 
     device.QueueKey(kKeyEnter);
-    ParameterDialog(popup, graphs, Parameter::dt);
-    EXPECT_EQ(gModel.params.dt_base, 0.05);
-    EXPECT_EQ(gModel.params.dt, 0.1);
-    EXPECT_EQ(gModel.sweep.columnStep, 0.5);
-    EXPECT_EQ(gModel.motion.t, 0.1);
+    ParameterDialog(popup, records, Parameter::dt);
+    EXPECT_EQ(records.model.params.dt_base, 0.05);
+    EXPECT_EQ(records.model.params.dt, 0.1);
+    EXPECT_EQ(records.model.sweep.columnStep, 0.5);
+    EXPECT_EQ(records.model.motion.t, 0.1);
 
     // 0 and below are refused, so are a step too small for a sweep to end
     // in time and one that the time factor 2 takes beyond every number.
@@ -209,21 +209,22 @@ TEST_F(ParameterDialogTest, TimeStepDialog) {
     device.QueueText("1e308\r");
     device.QueueKey(kKeyEnter);
     device.QueueText("0,2\r");
-    ParameterDialog(popup, graphs, Parameter::dt);
-    EXPECT_EQ(gModel.params.dt_base, 0.2);
-    EXPECT_EQ(gModel.params.dt, 0.4);
-    EXPECT_EQ(gModel.sweep.columnStep, 2);
+    ParameterDialog(popup, records, Parameter::dt);
+    EXPECT_EQ(records.model.params.dt_base, 0.2);
+    EXPECT_EQ(records.model.params.dt, 0.4);
+    EXPECT_EQ(records.model.sweep.columnStep, 2);
 }
 
 TEST(SetTimeStep, SetsBaseStepColumnStepAndModelStep) {
-    ResetOscillatorRecords(gModel);
-    gModel.params.timeFactor = 2;
-    gModel.motion.t = 99;
-    SetTimeStep(0.1);
-    EXPECT_EQ(gModel.params.dt_base, 0.1);
-    EXPECT_EQ(gModel.sweep.columnStep, 1);
-    EXPECT_EQ(gModel.params.dt, 0.2);
-    EXPECT_EQ(gModel.motion.t, 0.2);
+    LessonRecords records;
+    ResetOscillatorRecords(records.model);
+    records.model.params.timeFactor = 2;
+    records.model.motion.t = 99;
+    SetTimeStep(records.model, 0.1);
+    EXPECT_EQ(records.model.params.dt_base, 0.1);
+    EXPECT_EQ(records.model.sweep.columnStep, 1);
+    EXPECT_EQ(records.model.params.dt, 0.2);
+    EXPECT_EQ(records.model.motion.t, 0.2);
 }
 
 using ChooseCouplingTest = EntryFixture;
@@ -242,39 +243,39 @@ TEST_F(ChooseCouplingTest, EachItemSetsTheCouplingAndAsksForItsAmplitude) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.hotKey);
-        ResetOscillatorRecords(gModel);
-        gModel.params.coupling = CouplingKind::Current;
-        if (c.coupling == CouplingKind::Current) gModel.params.coupling = CouplingKind::Force;
-        gModel.params.a0 = 7;
+        ResetOscillatorRecords(records.model);
+        records.model.params.coupling = CouplingKind::Current;
+        if (c.coupling == CouplingKind::Current) records.model.params.coupling = CouplingKind::Force;
+        records.model.params.a0 = 7;
         device.QueueText(c.hotKey);
         device.QueueKey(kKeyEnter);
-        ChooseCoupling(popup, graphs);
-        EXPECT_EQ(gModel.params.coupling, c.coupling);
-        EXPECT_EQ(gModel.params.*c.amplitude, c.afterEnter);
+        ChooseCoupling(popup, records);
+        EXPECT_EQ(records.model.params.coupling, c.coupling);
+        EXPECT_EQ(records.model.params.*c.amplitude, c.afterEnter);
 
         device.QueueText(c.hotKey);
         device.QueueText("2.5\r");
-        ChooseCoupling(popup, graphs);
-        EXPECT_EQ(gModel.params.*c.amplitude, 2.5);
+        ChooseCoupling(popup, records);
+        EXPECT_EQ(records.model.params.*c.amplitude, 2.5);
     }
 }
 
 TEST_F(ChooseCouplingTest, NothingChosenChangesNothing) {
-    DrawGraphFrame(graphs);
+    DrawGraphFrame(records);
     const auto before = ScreenPixels();
-    gModel.params.coupling = CouplingKind::Acceleration;
-    gModel.params.F0 = 1;
-    gModel.params.A = 2;
-    gModel.params.a0 = 3;
-    gModel.params.I0 = 4;
+    records.model.params.coupling = CouplingKind::Acceleration;
+    records.model.params.F0 = 1;
+    records.model.params.A = 2;
+    records.model.params.a0 = 3;
+    records.model.params.I0 = 4;
     for (const std::string& key : {kKeyEsc, kKeyEnter}) {
         device.QueueKey(key);
-        ChooseCoupling(popup, graphs);
-        EXPECT_EQ(gModel.params.coupling, CouplingKind::Acceleration);
-        EXPECT_EQ(gModel.params.F0, 1);
-        EXPECT_EQ(gModel.params.A, 2);
-        EXPECT_EQ(gModel.params.a0, 3);
-        EXPECT_EQ(gModel.params.I0, 4);
+        ChooseCoupling(popup, records);
+        EXPECT_EQ(records.model.params.coupling, CouplingKind::Acceleration);
+        EXPECT_EQ(records.model.params.F0, 1);
+        EXPECT_EQ(records.model.params.A, 2);
+        EXPECT_EQ(records.model.params.a0, 3);
+        EXPECT_EQ(records.model.params.I0, 4);
         EXPECT_EQ(ScreenPixels(), before);
     }
 }
@@ -283,25 +284,25 @@ TEST_F(ChooseCouplingTest, NothingChosenChangesNothing) {
 // which its own dialog (a0, only shown) cannot change: a drive that is no
 // number any more is refused at the choice, and the coupling stays.
 TEST_F(ChooseCouplingTest, AccelerationWhoseDriveIsNoNumberIsRefused) {
-    DrawGraphFrame(graphs);
+    DrawGraphFrame(records);
     const auto before = ScreenPixels();
-    gModel.params.coupling = CouplingKind::Suspension;
-    gModel.params.f_err = 1e160;  // omega^2 overflows
-    gModel.params.a0 = 3;
+    records.model.params.coupling = CouplingKind::Suspension;
+    records.model.params.f_err = 1e160;  // omega^2 overflows
+    records.model.params.a0 = 3;
     // Enter answers the box; without it, Enter would take a0 and the
     // coupling would change.
     device.QueueText("b");
     device.QueueKey(kKeyEnter);
-    ChooseCoupling(popup, graphs);
-    EXPECT_EQ(gModel.params.coupling, CouplingKind::Suspension);
-    EXPECT_EQ(gModel.params.a0, 3);
+    ChooseCoupling(popup, records);
+    EXPECT_EQ(records.model.params.coupling, CouplingKind::Suspension);
+    EXPECT_EQ(records.model.params.a0, 3);
     EXPECT_EQ(ScreenPixels(), before);
 
-    gModel.params.f_err = 1e50;  // a number also squared
+    records.model.params.f_err = 1e50;  // a number also squared
     device.QueueText("b");
     device.QueueKey(kKeyEnter);  // a0 as offered
-    ChooseCoupling(popup, graphs);
-    EXPECT_EQ(gModel.params.coupling, CouplingKind::Acceleration);
+    ChooseCoupling(popup, records);
+    EXPECT_EQ(records.model.params.coupling, CouplingKind::Acceleration);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "EntryFixture.h"
 #include "display/Display.h"
-#include "graphs/LessonModel.h"
+#include "graphs/LessonRecords.h"
 #include "platform/headless/HeadlessDevice.h"
 
 namespace {
@@ -20,29 +20,29 @@ void QueueEnters(HeadlessDevice& device, int count) {
 }
 
 TEST_F(StartupEntryTest, EnterEverywhereGivesTheStartValues) {
-    gModel.params.D = gModel.params.m = gModel.params.f_err = gModel.params.A = gModel.params.k =
-        gModel.params.v0 = gModel.params.x0 = 5;
+    records.model.params.D = records.model.params.m = records.model.params.f_err = records.model.params.A = records.model.params.k =
+        records.model.params.v0 = records.model.params.x0 = 5;
     QueueEnters(device, kPrompts);
     // No key for the continue prompt: the screen stays as the form left it.
-    EXPECT_THROW(StartupEntryScreen(StartValues{}, graphs), InputExhausted);
+    EXPECT_THROW(StartupEntryScreen(StartValues{}, records), InputExhausted);
 
-    EXPECT_EQ(gModel.params.D, 1);
-    EXPECT_EQ(gModel.params.m, 1);
-    EXPECT_EQ(gModel.params.f_err, 0.12);
-    EXPECT_EQ(gModel.params.A, 10);
-    EXPECT_EQ(gModel.params.k, 0.1);
-    EXPECT_EQ(gModel.params.v0, 0);
-    EXPECT_EQ(gModel.params.x0, 0);
-    EXPECT_EQ(gModel.params.dt_base, 0.1);
-    EXPECT_EQ(gModel.params.dt, 0.1);
-    EXPECT_EQ(gModel.sweep.columnStep, 1);
-    EXPECT_EQ(gModel.params.F0, 0);
-    EXPECT_EQ(gModel.params.a0, 0);
-    EXPECT_EQ(gModel.params.I0, 0);
-    EXPECT_DOUBLE_EQ(gModel.eigenfrequency, 1 / 6.28);
-    EXPECT_EQ(gModel.motion.t, 0.1);
+    EXPECT_EQ(records.model.params.D, 1);
+    EXPECT_EQ(records.model.params.m, 1);
+    EXPECT_EQ(records.model.params.f_err, 0.12);
+    EXPECT_EQ(records.model.params.A, 10);
+    EXPECT_EQ(records.model.params.k, 0.1);
+    EXPECT_EQ(records.model.params.v0, 0);
+    EXPECT_EQ(records.model.params.x0, 0);
+    EXPECT_EQ(records.model.params.dt_base, 0.1);
+    EXPECT_EQ(records.model.params.dt, 0.1);
+    EXPECT_EQ(records.model.sweep.columnStep, 1);
+    EXPECT_EQ(records.model.params.F0, 0);
+    EXPECT_EQ(records.model.params.a0, 0);
+    EXPECT_EQ(records.model.params.I0, 0);
+    EXPECT_DOUBLE_EQ(records.model.eigenfrequency, 1 / 6.28);
+    EXPECT_EQ(records.model.motion.t, 0.1);
 
-    ApplyColourScheme(ColourRole::Frame);
+    ApplyColourScheme(records.display, ColourRole::Frame);
     const struct {
         int row;
         const char* text;
@@ -68,9 +68,9 @@ TEST_F(StartupEntryTest, EnterEverywhereGivesTheStartValues) {
     EXPECT_EQ(Pixel(1, 100), frame);
     EXPECT_EQ(Pixel(319, 100), frame);
     EXPECT_EQ(Pixel(160, 1), frame);
-    EXPECT_EQ(Pixel(160, gDisplay.WorkAreaHeight), frame);
+    EXPECT_EQ(Pixel(160, records.display.WorkAreaHeight), frame);
     EXPECT_NE(Pixel(320, 100), frame);
-    EXPECT_NE(Pixel(160, gDisplay.WorkAreaHeight + 1), frame);
+    EXPECT_NE(Pixel(160, records.display.WorkAreaHeight + 1), frame);
 }
 
 TEST_F(StartupEntryTest, EigenfrequencyLineFollowsTheTypedValues) {
@@ -83,8 +83,8 @@ TEST_F(StartupEntryTest, EigenfrequencyLineFollowsTheTypedValues) {
         device.QueueText(c.D);
         device.QueueText(c.m);
         QueueEnters(device, kPrompts - 2);
-        EXPECT_THROW(StartupEntryScreen(StartValues{}, graphs), InputExhausted);
-        ApplyColourScheme(ColourRole::Frame);
+        EXPECT_THROW(StartupEntryScreen(StartValues{}, records), InputExhausted);
+        ApplyColourScheme(records.display, ColourRole::Frame);
         EXPECT_TRUE(HoldsCellText(6, 30, c.shown)) << c.shown;
     }
 }
@@ -113,19 +113,19 @@ TEST_F(StartupEntryTest, TypedValuesAndRefusals) {
     device.QueueKey(kKeyEnter);
     device.QueueText("0.05\r");
     device.QueueText(" ");  // the continue prompt
-    StartupEntryScreen(StartValues{}, graphs);
+    StartupEntryScreen(StartValues{}, records);
 
-    EXPECT_EQ(gModel.params.D, 3);
-    EXPECT_EQ(gModel.params.m, 0.5);
-    EXPECT_EQ(gModel.params.f_err, 0.3);
-    EXPECT_EQ(gModel.params.A, 5);
-    EXPECT_EQ(gModel.params.k, -0.05);
-    EXPECT_EQ(gModel.params.v0, 1.5);
-    EXPECT_EQ(gModel.params.x0, -2);
-    EXPECT_EQ(gModel.params.dt_base, 0.05);
-    EXPECT_EQ(gModel.sweep.columnStep, 0.5);
-    EXPECT_DOUBLE_EQ(gModel.eigenfrequency, std::sqrt(6.0) / 6.28);
-    EXPECT_EQ(gModel.motion.x, -2);
+    EXPECT_EQ(records.model.params.D, 3);
+    EXPECT_EQ(records.model.params.m, 0.5);
+    EXPECT_EQ(records.model.params.f_err, 0.3);
+    EXPECT_EQ(records.model.params.A, 5);
+    EXPECT_EQ(records.model.params.k, -0.05);
+    EXPECT_EQ(records.model.params.v0, 1.5);
+    EXPECT_EQ(records.model.params.x0, -2);
+    EXPECT_EQ(records.model.params.dt_base, 0.05);
+    EXPECT_EQ(records.model.sweep.columnStep, 0.5);
+    EXPECT_DOUBLE_EQ(records.model.eigenfrequency, std::sqrt(6.0) / 6.28);
+    EXPECT_EQ(records.model.motion.x, -2);
 }
 
 TEST_F(StartupEntryTest, EnterAfterEveryRefusalGoesOn) {
@@ -137,15 +137,15 @@ TEST_F(StartupEntryTest, EnterAfterEveryRefusalGoesOn) {
     device.QueueKey(kKeyEnter);  // m: default 1
     for (int i = 0; i < 6; ++i) device.QueueKey(kKeyEnter);
     device.QueueText(" ");
-    StartupEntryScreen(StartValues{}, graphs);
-    EXPECT_EQ(gModel.params.D, 1);
-    EXPECT_EQ(gModel.params.m, 1);
+    StartupEntryScreen(StartValues{}, records);
+    EXPECT_EQ(records.model.params.D, 1);
+    EXPECT_EQ(records.model.params.m, 1);
 }
 
 TEST_F(StartupEntryTest, TheContinuePromptEndsTheFormAndClearsTheScreen) {
     QueueEnters(device, kPrompts);
     device.QueueText("x");
-    StartupEntryScreen(StartValues{}, graphs);
+    StartupEntryScreen(StartValues{}, records);
     const auto& pixels = Shown().pixels;
     EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [&](uint8_t p) { return p == pixels[0]; }));
 }

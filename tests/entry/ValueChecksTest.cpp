@@ -6,7 +6,7 @@
 
 #include "EntryFixture.h"
 #include "entry/ParameterTable.h"
-#include "graphs/LessonModel.h"
+#include "graphs/LessonRecords.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "texts/Texts.h"
 
@@ -106,7 +106,7 @@ using CheckedNumberEntryTest = EntryFixture;
 TEST_F(CheckedNumberEntryTest, ARefusedValueShowsTheBoxAndAsksAgain) {
     device.QueueText("0\r");
     // The box waits for its answer.
-    EXPECT_THROW(CheckedNumberEntry(1, 1, "m", 1, Parameter::m, gModel.params), InputExhausted);
+    EXPECT_THROW(CheckedNumberEntry(1, 1, "m", 1, Parameter::m, records.model.params), InputExhausted);
     EXPECT_TRUE(device.WaitingModal());
 
     device.QueueText("0\r");
@@ -114,21 +114,21 @@ TEST_F(CheckedNumberEntryTest, ARefusedValueShowsTheBoxAndAsksAgain) {
     device.QueueText("1e999\r");
     device.QueueKey(kKeyEnter);
     device.QueueText("2\r");
-    EXPECT_EQ(CheckedNumberEntry(1, 1, "m", 1, Parameter::m, gModel.params), 2);
+    EXPECT_EQ(CheckedNumberEntry(1, 1, "m", 1, Parameter::m, records.model.params), 2);
 }
 
 // Every parameter, so every rule and the model's check behind it.
 TEST_F(CheckedNumberEntryTest, TextWithNoNumberIsRefusedForEveryParameter) {
     for (const ParameterRow& row : ParameterTable()) {
         device.QueueText("abc\r");
-        EXPECT_THROW(CheckedNumberEntry(1, 1, "x", 1, row.which, gModel.params), InputExhausted);
+        EXPECT_THROW(CheckedNumberEntry(1, 1, "x", 1, row.which, records.model.params), InputExhausted);
         EXPECT_TRUE(device.WaitingModal()) << row.settingName;
         device.QueueText("abc\r");
         device.QueueKey(kKeyEnter);
         device.QueueText("x3\r");
         device.QueueKey(kKeyEnter);
         device.QueueText("0.5\r");
-        EXPECT_EQ(CheckedNumberEntry(1, 1, "x", 1, row.which, gModel.params), 0.5)
+        EXPECT_EQ(CheckedNumberEntry(1, 1, "x", 1, row.which, records.model.params), 0.5)
             << row.settingName;
     }
 }
@@ -137,7 +137,7 @@ TEST_F(CheckedNumberEntryTest, EnterAfterARefusalGivesTheDefault) {
     device.QueueText("-5\r");
     device.QueueKey(kKeyEnter);
     device.QueueKey(kKeyEnter);
-    EXPECT_EQ(CheckedNumberEntry(2, 20, "Zeitschritt dt < s >", 0.1, Parameter::dt, gModel.params),
+    EXPECT_EQ(CheckedNumberEntry(2, 20, "Zeitschritt dt < s >", 0.1, Parameter::dt, records.model.params),
               0.1);
 }
 
@@ -150,7 +150,7 @@ TEST_F(CheckedNumberEntryTest, TheRefusedLineIsBlankedBeforeTheNewEntry) {
     device.QueueText("-0.000000000001\r");
     device.QueueKey(kKeyEnter);
     device.QueueKey(kKeyEnter);
-    EXPECT_EQ(CheckedNumberEntry(2, 20, prompt, 0.1, Parameter::dt, gModel.params), 0.1);
+    EXPECT_EQ(CheckedNumberEntry(2, 20, prompt, 0.1, Parameter::dt, records.model.params), 0.1);
     // Only the new prompt and default stand on the row; the long answer is
     // gone, and the box has left no trace.
     EXPECT_TRUE(HoldsCellText(20, 2, prompt + "    0.1" + std::string(12, ' ')));

@@ -19,7 +19,7 @@
 
 class FrameFixture : public HeadlessPlatform {
 protected:
-    GraphsRecords graphs;  // the plot's layout, as the frames leave it
+    LessonRecords records;  // the plot's layout, as the frames leave it
 
     const Screen& Shown() const { return *device.AttachedScreen(); }
 
@@ -30,9 +30,9 @@ protected:
 
     // The colours a scheme gives after the desk scheme (schemes that keep the
     // background on two-colour screens then keep the desk's).
-    static ColourPair Scheme(int n) {
-        ApplyColourScheme(ColourRole::Desk);
-        ApplyColourScheme(static_cast<ColourRole>(n));
+    ColourPair Scheme(int n) {
+        ApplyColourScheme(records.display, ColourRole::Desk);
+        ApplyColourScheme(records.display, static_cast<ColourRole>(n));
         return {ForegroundColour(), BackgroundColour()};
     }
 
@@ -61,7 +61,7 @@ protected:
 
     // A graphic text with its bottom pixel row at y (window 0 without a bar).
     ::testing::AssertionResult HoldsText(int x, int y, std::string_view text, int scheme) {
-        ApplyColourScheme(static_cast<ColourRole>(scheme));
+        ApplyColourScheme(records.display, static_cast<ColourRole>(scheme));
         return HoldsTextIn(x, y, text, ForegroundColour(), BackgroundColour());
     }
 

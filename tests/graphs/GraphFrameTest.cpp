@@ -3,7 +3,7 @@
 
 #include "FrameFixture.h"
 #include "graphs/GraphFrame.h"
-#include "graphs/LessonModel.h"
+#include "graphs/LessonRecords.h"
 #include "graphs/PlotLayout.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
@@ -48,29 +48,29 @@ TEST_F(GraphFrameTest, GridLinesStandAtTheirColumns) {
          30,
          {3, 42, 81, 120, 159, 198, 237, 276, 316}},
     };
-    gModel.eigenfrequency = 1 / 6.28;
+    records.model.eigenfrequency = 1 / 6.28;
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.screen.name << ", kind " << static_cast<int>(c.kind)
                                           << ", row " << c.referenceRow);
-        UseTestScreen(graphs, c.screen);
-        gModel.graphKind = c.kind;
-        DrawGraphFrame(graphs);
-        EXPECT_EQ(ColumnsOfColour(sy(c.referenceRow), Scheme(2).foreground), c.columns);
+        UseTestScreen(records, c.screen);
+        records.model.graphKind = c.kind;
+        DrawGraphFrame(records);
+        EXPECT_EQ(ColumnsOfColour(sy(records.display, c.referenceRow), Scheme(2).foreground), c.columns);
     }
 }
 
 // Grid lines run over the whole height of their panel and no further.
 TEST_F(GraphFrameTest, GridLinesSpanTheirPanels) {
-    UseTestScreen(graphs, kVgaColour);
-    gModel.graphKind = GraphKind::DisplacementForceVelocity;
-    DrawGraphFrame(graphs);
+    UseTestScreen(records, kVgaColour);
+    records.model.graphKind = GraphKind::DisplacementForceVelocity;
+    DrawGraphFrame(records);
     const int frame = Scheme(2).foreground;
-    for (int y = sy(6); y <= sy(88); ++y) ASSERT_EQ(Pixel(162, y), frame) << y;
-    for (int y = sy(106); y <= sy(184); ++y) ASSERT_EQ(Pixel(162, y), frame) << y;
-    EXPECT_NE(Pixel(162, sy(6) - 1), frame);
-    EXPECT_NE(Pixel(162, sy(88) + 1), frame);
-    EXPECT_NE(Pixel(162, sy(106) - 1), frame);
-    EXPECT_NE(Pixel(162, sy(184) + 1), frame);
+    for (int y = sy(records.display, 6); y <= sy(records.display, 88); ++y) ASSERT_EQ(Pixel(162, y), frame) << y;
+    for (int y = sy(records.display, 106); y <= sy(records.display, 184); ++y) ASSERT_EQ(Pixel(162, y), frame) << y;
+    EXPECT_NE(Pixel(162, sy(records.display, 6) - 1), frame);
+    EXPECT_NE(Pixel(162, sy(records.display, 88) + 1), frame);
+    EXPECT_NE(Pixel(162, sy(records.display, 106) - 1), frame);
+    EXPECT_NE(Pixel(162, sy(records.display, 184) + 1), frame);
 }
 
 TEST_F(GraphFrameTest, TimeLabelsStandInTheirCells) {
@@ -88,26 +88,26 @@ TEST_F(GraphFrameTest, TimeLabelsStandInTheirCells) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.screen.name);
-        UseTestScreen(graphs, r.screen);
-        gModel.graphKind = GraphKind::PowerForceVelocity;
-        DrawGraphFrame(graphs);
+        UseTestScreen(records, r.screen);
+        records.model.graphKind = GraphKind::PowerForceVelocity;
+        DrawGraphFrame(records);
         EXPECT_TRUE(HoldsCellText(r.row11, r.fullColumn, "Zeit t"));
         EXPECT_TRUE(HoldsCellText(r.row20, r.fullColumn, "Zeit t"));
 
-        gModel.graphKind = GraphKind::DisplacementForceVelocity;
-        DrawGraphFrame(graphs);
+        records.model.graphKind = GraphKind::DisplacementForceVelocity;
+        DrawGraphFrame(records);
         EXPECT_TRUE(HoldsCellText(r.row9, r.fullColumn, "Zeit t"));
         EXPECT_TRUE(HoldsCellText(r.row20, r.fullColumn, "Zeit t"));
 
-        gModel.graphKind = GraphKind::PowerAndDisplacement;
-        DrawGraphFrame(graphs);
+        records.model.graphKind = GraphKind::PowerAndDisplacement;
+        DrawGraphFrame(records);
         EXPECT_TRUE(HoldsCellText(r.row10, r.leftColumn, "Zeit t"));
         EXPECT_TRUE(HoldsCellText(r.row20, r.leftColumn, "Zeit t"));
         EXPECT_TRUE(HoldsCellText(r.row8, r.rightColumn, "Zeit t"));
         EXPECT_TRUE(HoldsCellText(r.row20, r.rightColumn, "Zeit t"));
 
-        gModel.graphKind = GraphKind::ResonanceCurve;
-        DrawGraphFrame(graphs);
+        records.model.graphKind = GraphKind::ResonanceCurve;
+        DrawGraphFrame(records);
         EXPECT_TRUE(HoldsCellText(r.row20, r.runColumn, "Zeit"));
     }
 }
@@ -115,9 +115,9 @@ TEST_F(GraphFrameTest, TimeLabelsStandInTheirCells) {
 // Graph kind 4 keeps the left-hand time panels of kind 3 but has no
 // right-hand time labels: those cells show the phase panel's ground.
 TEST_F(GraphFrameTest, PhaseFrameHasNoRightHandTimePanels) {
-    UseTestScreen(graphs, kVgaColour);
-    gModel.graphKind = GraphKind::PhaseDiagram;
-    DrawGraphFrame(graphs);
+    UseTestScreen(records, kVgaColour);
+    records.model.graphKind = GraphKind::PhaseDiagram;
+    DrawGraphFrame(records);
     EXPECT_TRUE(HoldsCellText(12, 31, "Zeit t"));
     EXPECT_TRUE(HoldsCellText(24, 31, "Zeit t"));
     const int ground = Scheme(2).background;
@@ -130,10 +130,10 @@ TEST_F(GraphFrameTest, PhaseFrameHasNoRightHandTimePanels) {
 
 // The colours a caption of a scheme shows in. On two-colour screens the
 // velocity scheme is black on the black ground; its captions get a white cell.
-ColourPair CaptionColours(int scheme) {
-    ApplyColourScheme(ColourRole::Desk);
-    ApplyColourScheme(static_cast<ColourRole>(scheme));
-    if (gDisplay.displayKind == DisplayKind::TwoColour && scheme == 1) return ColourPair{0, 1};
+ColourPair CaptionColours(const DisplayProfile& d, int scheme) {
+    ApplyColourScheme(d, ColourRole::Desk);
+    ApplyColourScheme(d, static_cast<ColourRole>(scheme));
+    if (d.displayKind == DisplayKind::TwoColour && scheme == 1) return ColourPair{0, 1};
     return ColourPair{ForegroundColour(), BackgroundColour()};
 }
 
@@ -168,24 +168,24 @@ TEST_F(GraphFrameTest, CaptionsOfEveryFrame) {
     const TestScreen screens[] = {kVgaColour, kVgaMono, kEgaColour, kCga640, kCga320, kHercules};
     // The eigenfrequency marker is drawn after the captions; keep it clear
     // of "Amplitude A " on every screen.
-    gModel.eigenfrequency = 0.3;
+    records.model.eigenfrequency = 0.3;
     for (const TestScreen& screen : screens) {
-        UseTestScreen(graphs, screen);
+        UseTestScreen(records, screen);
         for (const CaptionCase& c : cases) {
             SCOPED_TRACE(::testing::Message()
                          << screen.name << ", kind " << static_cast<int>(c.kind));
-            gModel.graphKind = c.kind;
-            DrawGraphFrame(graphs);
-            int x = c.xPlain ? c.x : sx(c.x);
-            if (c.xFromR) x += graphs.layout.rightPanelLeft;
+            records.model.graphKind = c.kind;
+            DrawGraphFrame(records);
+            int x = c.xPlain ? c.x : sx(records.display, c.x);
+            if (c.xFromR) x += records.graphs.layout.rightPanelLeft;
             // On the Hercules screen (sx(5) = 11) "Kraft F" at pixel 82
             // covers the last pixel column of the slash.
             std::string_view text = c.text;
             if (text == "Geschw.v/" && x + 9 * 8 > 82) text = "Geschw.v";
             // The narrow screen has no room for the long frequency caption.
             if (text == "Err.frequenz ferr" && screen.mode == kModeCga320) text = "Err.freq.";
-            EXPECT_TRUE(HoldsTextIn(x, sy(c.y), text, CaptionColours(c.scheme).foreground,
-                                    CaptionColours(c.scheme).background));
+            EXPECT_TRUE(HoldsTextIn(x, sy(records.display, c.y), text, CaptionColours(records.display, c.scheme).foreground,
+                                    CaptionColours(records.display, c.scheme).background));
         }
     }
 }
@@ -205,12 +205,12 @@ TEST_F(GraphFrameTest, PhaseCaptionsAreShortOnTheNarrowScreen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen.name);
-        UseTestScreen(graphs, c.screen);
-        gModel.graphKind = GraphKind::PhaseDiagram;
-        DrawGraphFrame(graphs);
-        EXPECT_TRUE(HoldsText(c.xAt, sy(85), c.xCaption, 2));
-        EXPECT_TRUE(HoldsTextIn(c.vAt, sy(20), c.vCaption, CaptionColours(1).foreground,
-                                CaptionColours(1).background));
+        UseTestScreen(records, c.screen);
+        records.model.graphKind = GraphKind::PhaseDiagram;
+        DrawGraphFrame(records);
+        EXPECT_TRUE(HoldsText(c.xAt, sy(records.display, 85), c.xCaption, 2));
+        EXPECT_TRUE(HoldsTextIn(c.vAt, sy(records.display, 20), c.vCaption, CaptionColours(records.display, 1).foreground,
+                                CaptionColours(records.display, 1).background));
     }
 }
 
@@ -218,19 +218,19 @@ TEST_F(GraphFrameTest, PhaseCaptionsAreShortOnTheNarrowScreen) {
 // force caption is drawn later, so its first cell is whole.
 TEST_F(GraphFrameTest, ForceCaptionStartsAtPixel82OnEveryScreen) {
     for (const TestScreen& screen : {kVgaColour, kEgaMono, kCga640, kCga320, kHercules}) {
-        UseTestScreen(graphs, screen);
-        gModel.graphKind = GraphKind::DisplacementForceVelocity;
-        DrawGraphFrame(graphs);
-        EXPECT_TRUE(HoldsText(82, sy(122), "Kraft F", 2)) << screen.name;
+        UseTestScreen(records, screen);
+        records.model.graphKind = GraphKind::DisplacementForceVelocity;
+        DrawGraphFrame(records);
+        EXPECT_TRUE(HoldsText(82, sy(records.display, 122), "Kraft F", 2)) << screen.name;
     }
     // On the narrow screen a gap of 5 pixels is left before it (77 to 81,
     // the last of them a grid line).
-    UseTestScreen(graphs, kCga320);
-    DrawGraphFrame(graphs);
-    const int y = sy(122) - 1;
+    UseTestScreen(records, kCga320);
+    DrawGraphFrame(records);
+    const int y = sy(records.display, 122) - 1;
     for (int x = 77; x <= 80; ++x) EXPECT_EQ(Pixel(x, y), Scheme(2).background) << x;
     EXPECT_EQ(Pixel(81, y), Scheme(2).foreground);
-    EXPECT_TRUE(HoldsText(sx(5), sy(122), "Geschw.v/", 1));
+    EXPECT_TRUE(HoldsText(sx(records.display, 5), sy(records.display, 122), "Geschw.v/", 1));
 }
 
 // Monochrome displays fill the panels with a checkerboard of the panel
@@ -245,17 +245,17 @@ TEST_F(GraphFrameTest, PanelFillDependsOnMonochrome) {
                           {kHercules, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen.name);
-        UseTestScreen(graphs, c.screen);
+        UseTestScreen(records, c.screen);
         const ColourPair panel = Scheme(2);
         const int desk = c.checkerboard ? panel.background : Scheme(4).background;
         for (GraphKind kind : {GraphKind::PowerForceVelocity, GraphKind::PowerAndDisplacement,
                                GraphKind::PhaseDiagram, GraphKind::ResonanceCurve}) {
-            gModel.graphKind = kind;
-            DrawGraphFrame(graphs);
+            records.model.graphKind = kind;
+            DrawGraphFrame(records);
             // A patch inside the upper-left (or displacement) panel clear of
             // lines and texts, and one of the right-hand panel.
-            for (int x0 : {sx(30), sx(190)}) {
-                const int y0 = sy(30);
+            for (int x0 : {sx(records.display, 30), sx(records.display, 190)}) {
+                const int y0 = sy(records.display, 30);
                 for (int dy = 0; dy < 4; ++dy)
                     for (int dx = 0; dx < 4; ++dx) {
                         const int p = Pixel(x0 + dx, y0 + dy);
@@ -271,9 +271,9 @@ TEST_F(GraphFrameTest, PanelFillDependsOnMonochrome) {
             }
             // Left of the panels, and between the upper and lower time
             // panels, the desk stays plain.
-            EXPECT_EQ(Pixel(sx(1), sy(97)), desk) << static_cast<int>(kind);
+            EXPECT_EQ(Pixel(sx(records.display, 1), sy(records.display, 97)), desk) << static_cast<int>(kind);
             if (kind == GraphKind::PowerForceVelocity || kind == GraphKind::PowerAndDisplacement) {
-                EXPECT_EQ(Pixel(sx(200), sy(97)), desk) << static_cast<int>(kind);
+                EXPECT_EQ(Pixel(sx(records.display, 200), sy(records.display, 97)), desk) << static_cast<int>(kind);
             }
         }
     }
@@ -281,13 +281,13 @@ TEST_F(GraphFrameTest, PanelFillDependsOnMonochrome) {
 
 TEST_F(GraphFrameTest, UnknownKindLeavesTheClearedAreaEmpty) {
     for (const TestScreen& screen : {kVgaColour, kCga640}) {
-        UseTestScreen(graphs, screen);
-        const int desk = IsMonochromeDisplay() ? Scheme(2).background : Scheme(4).background;
+        UseTestScreen(records, screen);
+        const int desk = IsMonochromeDisplay(records.display) ? Scheme(2).background : Scheme(4).background;
         for (GraphKind kind : {GraphKind{0}, GraphKind{6}, GraphKind{-1}}) {
-            gModel.graphKind = GraphKind::PowerAndDisplacement;
-            DrawGraphFrame(graphs);
-            gModel.graphKind = kind;
-            DrawGraphFrame(graphs);
+            records.model.graphKind = GraphKind::PowerAndDisplacement;
+            DrawGraphFrame(records);
+            records.model.graphKind = kind;
+            DrawGraphFrame(records);
             const Screen& s = Shown();
             size_t other = 0;
             for (uint8_t p : s.pixels) other += p != desk;
@@ -299,7 +299,7 @@ TEST_F(GraphFrameTest, UnknownKindLeavesTheClearedAreaEmpty) {
 // Each frame sets the upper zero line of its kind and leaves scheme 2,
 // pattern 0 and the whole screen as clip, whatever was set before.
 TEST_F(GraphFrameTest, FrameSetsUpperAxisRowAndLeavesDrawingState) {
-    UseTestScreen(graphs, kVgaMono);
+    UseTestScreen(records, kVgaMono);
     struct Case {
         GraphKind kind;
         int16_t axis;
@@ -312,13 +312,13 @@ TEST_F(GraphFrameTest, FrameSetsUpperAxisRowAndLeavesDrawingState) {
     const ColourPair frame = Scheme(2);
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
-        graphs.layout.upperAxisRow = 3;
-        ApplyColourScheme(ColourRole::Unused5);
+        records.graphs.layout.upperAxisRow = 3;
+        ApplyColourScheme(records.display, ColourRole::Unused5);
         SetFillPattern(8);
         SetClip(10, 10, 20, 20);
-        gModel.graphKind = c.kind;
-        DrawGraphFrame(graphs);
-        EXPECT_EQ(graphs.layout.upperAxisRow, ScaleY(c.axis));
+        records.model.graphKind = c.kind;
+        DrawGraphFrame(records);
+        EXPECT_EQ(records.graphs.layout.upperAxisRow, ScaleY(records.display, c.axis));
         EXPECT_EQ(FillPattern(), 0);
         EXPECT_EQ(ForegroundColour(), frame.foreground);
         EXPECT_EQ(BackgroundColour(), frame.background);
@@ -326,10 +326,10 @@ TEST_F(GraphFrameTest, FrameSetsUpperAxisRowAndLeavesDrawingState) {
         EXPECT_NE(GetPixel(0, 0), -1);
     }
     // The zero line of the upper panel runs across it at the new row.
-    UseTestScreen(graphs, kVgaColour);
-    gModel.graphKind = GraphKind::PowerForceVelocity;
-    DrawGraphFrame(graphs);
-    const std::vector<int> axis = ColumnsOfColour(sy(70), Scheme(2).foreground);
+    UseTestScreen(records, kVgaColour);
+    records.model.graphKind = GraphKind::PowerForceVelocity;
+    DrawGraphFrame(records);
+    const std::vector<int> axis = ColumnsOfColour(sy(records.display, 70), Scheme(2).foreground);
     ASSERT_FALSE(axis.empty());
     EXPECT_EQ(axis.front(), 6);
     EXPECT_EQ(axis.back(), 632);
@@ -338,24 +338,24 @@ TEST_F(GraphFrameTest, FrameSetsUpperAxisRowAndLeavesDrawingState) {
 
 // A lower zero line moved into the upper panel is drawn there, across it.
 TEST_F(GraphFrameTest, MovedZeroLinesAreDrawnWhereTheyAre) {
-    UseTestScreen(graphs, kVgaColour);
-    graphs.layout.forceAxisRow = sy(40);
-    gModel.graphKind = GraphKind::DisplacementForceVelocity;
-    DrawGraphFrame(graphs);
-    EXPECT_EQ(ColumnsOfColour(sy(40), Scheme(2).foreground).size(), 627u);
+    UseTestScreen(records, kVgaColour);
+    records.graphs.layout.forceAxisRow = sy(records.display, 40);
+    records.model.graphKind = GraphKind::DisplacementForceVelocity;
+    DrawGraphFrame(records);
+    EXPECT_EQ(ColumnsOfColour(sy(records.display, 40), Scheme(2).foreground).size(), 627u);
 
-    graphs.layout.forceAxisRow = sy(145);
-    graphs.layout.rightAxisRow = sy(110);
-    gModel.graphKind = GraphKind::PowerAndDisplacement;
-    DrawGraphFrame(graphs);
-    const std::vector<int> row = ColumnsOfColour(sy(110), Scheme(2).foreground);
+    records.graphs.layout.forceAxisRow = sy(records.display, 145);
+    records.graphs.layout.rightAxisRow = sy(records.display, 110);
+    records.model.graphKind = GraphKind::PowerAndDisplacement;
+    DrawGraphFrame(records);
+    const std::vector<int> row = ColumnsOfColour(sy(records.display, 110), Scheme(2).foreground);
     ASSERT_FALSE(row.empty());
     EXPECT_EQ(row.front(), 6);  // the left panel's grid and edges
     EXPECT_EQ(row.back(), 632);
     const int right =
         static_cast<int>(std::count_if(row.begin(), row.end(), [](int x) { return x >= 324; }));
     EXPECT_EQ(right, 632 - 324 + 1);
-    graphs.layout.rightAxisRow = sy(145);
+    records.graphs.layout.rightAxisRow = sy(records.display, 145);
 }
 
 }  // namespace

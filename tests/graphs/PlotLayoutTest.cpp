@@ -3,7 +3,7 @@
 
 #include "FrameFixture.h"
 #include "graphs/GraphFrame.h"
-#include "graphs/LessonModel.h"
+#include "graphs/LessonRecords.h"
 #include "graphs/PlotLayout.h"
 #include "model/GraphKind.h"
 
@@ -43,20 +43,20 @@ TEST_F(PlotLayoutTest, LayoutValuesOfEveryScreenSize) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.screen.name);
-        UseTestScreen(graphs, r.screen);
-        EXPECT_EQ(graphs.layout.rightEdge, r.E);
-        EXPECT_EQ(graphs.layout.leftPanelRight, r.L);
-        EXPECT_EQ(graphs.layout.rightPanelLeft, r.R);
-        EXPECT_EQ(graphs.layout.forceAxisRow, r.lowerAxis);
-        EXPECT_EQ(graphs.layout.rightAxisRow, r.lowerAxis);
-        EXPECT_EQ(graphs.layout.phaseAxisColumn, r.phaseColumn);
-        EXPECT_EQ(graphs.layout.hzScale, r.hzScale);
-        EXPECT_EQ(graphs.layout.upperAxisRow, ScaleY(50));
+        UseTestScreen(records, r.screen);
+        EXPECT_EQ(records.graphs.layout.rightEdge, r.E);
+        EXPECT_EQ(records.graphs.layout.leftPanelRight, r.L);
+        EXPECT_EQ(records.graphs.layout.rightPanelLeft, r.R);
+        EXPECT_EQ(records.graphs.layout.forceAxisRow, r.lowerAxis);
+        EXPECT_EQ(records.graphs.layout.rightAxisRow, r.lowerAxis);
+        EXPECT_EQ(records.graphs.layout.phaseAxisColumn, r.phaseColumn);
+        EXPECT_EQ(records.graphs.layout.hzScale, r.hzScale);
+        EXPECT_EQ(records.graphs.layout.upperAxisRow, ScaleY(records.display, 50));
 
-        gModel.graphKind = GraphKind::PowerAndDisplacement;
-        DrawGraphFrame(graphs);
+        records.model.graphKind = GraphKind::PowerAndDisplacement;
+        DrawGraphFrame(records);
         const int frame = Scheme(2).foreground;
-        const int desk = IsMonochromeDisplay() ? Scheme(2).background : Scheme(4).background;
+        const int desk = IsMonochromeDisplay(records.display) ? Scheme(2).background : Scheme(4).background;
         const int upperMid = (r.top + r.upperBottom) / 2;
         const int lowerMid = (r.lowerTop + r.bottom) / 2;
         // Outline corners of all four panels, and the desk just outside them.
@@ -86,15 +86,15 @@ TEST_F(PlotLayoutTest, MonochromeMeansTwoColoursOrMonoRendering) {
                           {kEgaMono, true},    {kCga640, true},  {kCga320, false},
                           {kHercules, true}};
     for (const Case& c : cases) {
-        UseTestScreen(graphs, c.screen);
-        EXPECT_EQ(IsMonochromeDisplay(), c.mono) << c.screen.name;
+        UseTestScreen(records, c.screen);
+        EXPECT_EQ(IsMonochromeDisplay(records.display), c.mono) << c.screen.name;
     }
     // 320x200 reached through the EGA/VGA lists asks for the colour mode too.
-    UseTestScreen(graphs, kCga320);
-    gDisplay.colourMode = ColourMode::Mono;
-    EXPECT_TRUE(IsMonochromeDisplay());
-    gDisplay.colourMode = ColourMode::NotAsked;  // so a cancelled colour list leaves it: colour
-    EXPECT_FALSE(IsMonochromeDisplay());
+    UseTestScreen(records, kCga320);
+    records.display.colourMode = ColourMode::Mono;
+    EXPECT_TRUE(IsMonochromeDisplay(records.display));
+    records.display.colourMode = ColourMode::NotAsked;  // so a cancelled colour list leaves it: colour
+    EXPECT_FALSE(IsMonochromeDisplay(records.display));
 }
 
 }  // namespace

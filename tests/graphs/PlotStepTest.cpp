@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "display/Display.h"
-#include "graphs/LessonModel.h"
+#include "graphs/LessonRecords.h"
 #include "support/PlotFixture.h"
 
 namespace {
@@ -63,20 +63,20 @@ TEST_F(PlotStepTest, RowsAreCutToWholeReferenceUnitsBeforeScaling) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        gModel.graphKind = c.kind;
-        graphs.layout.upperAxisRow = c.kind == GraphKind::PowerForceVelocity ? sy(70)
-                                     : c.kind == GraphKind::ResonanceCurve   ? sy(170)
-                                                                             : sy(50);
-        graphs.plot = PlotMemory{};
+        records.model.graphKind = c.kind;
+        records.graphs.layout.upperAxisRow = c.kind == GraphKind::PowerForceVelocity ? sy(records.display, 70)
+                                     : c.kind == GraphKind::ResonanceCurve   ? sy(records.display, 170)
+                                                                             : sy(records.display, 50);
+        records.graphs.plot = PlotMemory{};
         SetQuantities(c.forcePerMass, c.v, c.x, c.vMid);
         PlotAt(100);
-        EXPECT_EQ(graphs.plot.*c.field, c.expected);
+        EXPECT_EQ(records.graphs.plot.*c.field, c.expected);
     }
 }
 
 TEST_F(PlotStepTest, ForceRowOnA200LineScreen) {
     UseScreen(kCga640);  // sy(n) = n
-    ASSERT_EQ(graphs.layout.forceAxisRow, 145);
+    ASSERT_EQ(records.graphs.layout.forceAxisRow, 145);
     const struct {
         double forcePerMass;
         int16_t row;
@@ -84,21 +84,21 @@ TEST_F(PlotStepTest, ForceRowOnA200LineScreen) {
     for (const auto& c : cases) {
         SetQuantities(c.forcePerMass, 0, 0);
         PlotAt(50);
-        EXPECT_EQ(graphs.plot.previousForceRow, c.row) << c.forcePerMass;
+        EXPECT_EQ(records.graphs.plot.previousForceRow, c.row) << c.forcePerMass;
     }
 }
 
 TEST_F(PlotStepTest, SplitLayoutsSetTheUpperZeroLineOfTheLastPanelDrawn) {
     SetQuantities(0, 0, 0);
-    gModel.graphKind = GraphKind::PowerAndDisplacement;
+    records.model.graphKind = GraphKind::PowerAndDisplacement;
     PlotAt(100);
-    EXPECT_EQ(graphs.layout.upperAxisRow, sy(50));
+    EXPECT_EQ(records.graphs.layout.upperAxisRow, sy(records.display, 50));
     // The power curve of the left half was drawn on the line at 70.
-    EXPECT_EQ(graphs.plot.previousPowerRow, sy(70));
-    gModel.graphKind = GraphKind::PhaseDiagram;
+    EXPECT_EQ(records.graphs.plot.previousPowerRow, sy(records.display, 70));
+    records.model.graphKind = GraphKind::PhaseDiagram;
     PlotAt(101);
-    EXPECT_EQ(graphs.layout.upperAxisRow, sy(90));
-    EXPECT_EQ(graphs.plot.previousPowerRow, sy(70));
+    EXPECT_EQ(records.graphs.layout.upperAxisRow, sy(records.display, 90));
+    EXPECT_EQ(records.graphs.plot.previousPowerRow, sy(records.display, 70));
 }
 
 TEST_F(PlotStepTest, FirstSweepComesInFromRowZeroAtTheLeadInColumn) {
@@ -106,16 +106,16 @@ TEST_F(PlotStepTest, FirstSweepComesInFromRowZeroAtTheLeadInColumn) {
     // from (sx(3), 0) to the new point; only its part from sx(4) on and
     // inside the clip rectangles shows.
     SetQuantities(0, 0, 0);
-    gModel.sweep.previousColumn = sx(3);
-    gModel.sweep.column = sx(4) + 1;
-    PlotStep(graphs);
-    const int axis = static_cast<int>(graphs.layout.forceAxisRow);  // 348
-    const int bandTop = axis - sy(38) - 1 + ClipShift();
+    records.model.sweep.previousColumn = sx(records.display, 3);
+    records.model.sweep.column = sx(records.display, 4) + 1;
+    PlotStep(records);
+    const int axis = static_cast<int>(records.graphs.layout.forceAxisRow);  // 348
+    const int bandTop = axis - sy(records.display, 38) - 1 + ClipShift();
     int inBand = 0;
     for (int y = 0; y < 480 - WorkAreaOriginY(); ++y) {
-        EXPECT_EQ(PixelAt(sx(3), y), kBackground) << y;
-        EXPECT_EQ(PixelAt(sx(3) + 1, y), kBackground) << y;
-        for (int x = sx(4); x <= sx(4) + 1; ++x) {
+        EXPECT_EQ(PixelAt(sx(records.display, 3), y), kBackground) << y;
+        EXPECT_EQ(PixelAt(sx(records.display, 3) + 1, y), kBackground) << y;
+        for (int x = sx(records.display, 4); x <= sx(records.display, 4) + 1; ++x) {
             // The velocity line, drawn over the force line on the same path.
             if (PixelAt(x, y) != kVelocityColour) continue;
             EXPECT_GE(y, bandTop);
@@ -126,13 +126,13 @@ TEST_F(PlotStepTest, FirstSweepComesInFromRowZeroAtTheLeadInColumn) {
     EXPECT_GT(inBand, 10) << "the steep stroke shows in the lower band";
     // The displacement line also comes in from row 0, clipped at the top
     // of the upper panel.
-    for (int y = 0; y < sy(7) + ClipShift(); ++y) EXPECT_EQ(PixelAt(sx(4), y), kBackground) << y;
-    EXPECT_EQ(PixelAt(sx(4) + 1, graphs.plot.previousDisplacementRow), kPowerColour);
+    for (int y = 0; y < sy(records.display, 7) + ClipShift(); ++y) EXPECT_EQ(PixelAt(sx(records.display, 4), y), kBackground) << y;
+    EXPECT_EQ(PixelAt(sx(records.display, 4) + 1, records.graphs.plot.previousDisplacementRow), kPowerColour);
 }
 
 TEST_F(PlotStepTest, PowerStrokesStartOneRowAboveTheZeroLine) {
-    gModel.graphKind = GraphKind::PowerForceVelocity;
-    graphs.layout.upperAxisRow = sy(70);  // 168
+    records.model.graphKind = GraphKind::PowerForceVelocity;
+    records.graphs.layout.upperAxisRow = sy(records.display, 70);  // 168
     const int c = 100;
     const struct {
         const char* what;
@@ -150,10 +150,10 @@ TEST_F(PlotStepTest, PowerStrokesStartOneRowAboveTheZeroLine) {
         SelectWindow(0);
         SetQuantities(k.forcePerMass, k.v, 0);
         const int16_t powerRow =
-            static_cast<int16_t>(168 - sy(static_cast<int16_t>(0.065 * k.forcePerMass * k.v)));
-        graphs.plot.previousPowerRow = powerRow;  // a flat power curve
+            static_cast<int16_t>(168 - sy(records.display, static_cast<int16_t>(0.065 * k.forcePerMass * k.v)));
+        records.graphs.plot.previousPowerRow = powerRow;  // a flat power curve
         PlotAt(c);
-        EXPECT_EQ(graphs.plot.previousPowerRow, powerRow);
+        EXPECT_EQ(records.graphs.plot.previousPowerRow, powerRow);
         if (powerRow != 168) {
             EXPECT_EQ(PixelAt(c, 168), kBackground) << "the zero line row stays free";
         }
@@ -162,62 +162,62 @@ TEST_F(PlotStepTest, PowerStrokesStartOneRowAboveTheZeroLine) {
             for (int y = powerRow + 1; y <= 167; ++y) EXPECT_EQ(PixelAt(c, y), kVelocityColour) << y;
             EXPECT_EQ(PixelAt(c - 1, 150), kBackground) << "one stroke per column";
         } else {
-            for (int y = sy(7); y < powerRow && y <= 167; ++y) EXPECT_EQ(PixelAt(c, y), kBackground) << y;
+            for (int y = sy(records.display, 7); y < powerRow && y <= 167; ++y) EXPECT_EQ(PixelAt(c, y), kBackground) << y;
             for (int y = 169; y < powerRow; ++y) EXPECT_EQ(PixelAt(c, y), kBackground) << y;
         }
     }
 }
 
 TEST_F(PlotStepTest, RightHandGraphsOfKind3AreNotJoinedAcrossANewSweep) {
-    gModel.graphKind = GraphKind::PowerAndDisplacement;
-    const int L = graphs.layout.rightPanelLeft, E = graphs.layout.rightEdge;
+    records.model.graphKind = GraphKind::PowerAndDisplacement;
+    const int L = records.graphs.layout.rightPanelLeft, E = records.graphs.layout.rightEdge;
     SetQuantities(0, 30, 30);
 
     // First plot step of a sweep: the previous right column is that of the
     // last step of the sweep before, further right.
-    gModel.sweep.previousRightColumn = L + graphs.layout.leftPanelRight - sx(4);
+    records.model.sweep.previousRightColumn = L + records.graphs.layout.leftPanelRight - sx(records.display, 4);
     auto before = Pixels();
-    PlotAt(sx(4) + 1);
-    EXPECT_EQ(gModel.sweep.rightColumn, L + 1);
-    EXPECT_EQ(ChangedPixels(before, L, 0, E, sy(184)), 0);
+    PlotAt(sx(records.display, 4) + 1);
+    EXPECT_EQ(records.model.sweep.rightColumn, L + 1);
+    EXPECT_EQ(ChangedPixels(before, L, 0, E, sy(records.display, 184)), 0);
 
     // The next step is joined.
-    gModel.sweep.previousRightColumn = gModel.sweep.rightColumn;
+    records.model.sweep.previousRightColumn = records.model.sweep.rightColumn;
     SetQuantities(0, -30, -30);
     before = Pixels();
-    PlotAt(sx(4) + 2);
-    EXPECT_GT(ChangedPixels(before, L, 0, E, sy(88)), 0) << "x curve";
-    EXPECT_GT(ChangedPixels(before, L, sy(106), E, sy(184)), 0) << "v curve";
+    PlotAt(sx(records.display, 4) + 2);
+    EXPECT_GT(ChangedPixels(before, L, 0, E, sy(records.display, 88)), 0) << "x curve";
+    EXPECT_GT(ChangedPixels(before, L, sy(records.display, 106), E, sy(records.display, 184)), 0) << "v curve";
 
     // At program start the previous right column is 0, left of the panel.
-    gModel.sweep.previousRightColumn = 0;
+    records.model.sweep.previousRightColumn = 0;
     before = Pixels();
-    PlotAt(sx(4) + 3);
-    EXPECT_EQ(ChangedPixels(before, L, 0, E, sy(184)), 0);
+    PlotAt(sx(records.display, 4) + 3);
+    EXPECT_EQ(ChangedPixels(before, L, 0, E, sy(records.display, 184)), 0);
 }
 
 TEST_F(PlotStepTest, CurvesStayInsideTheirClipRectangles) {
     // Large values run every curve far out of its panel.
-    const int L = graphs.layout.leftPanelRight;
+    const int L = records.graphs.layout.leftPanelRight;
     for (GraphKind kind : {GraphKind::PowerForceVelocity, GraphKind::PowerAndDisplacement,
                            GraphKind::PhaseDiagram, GraphKind::ResonanceCurve}) {
         SCOPED_TRACE(static_cast<int>(kind));
         SetVideoMode(kModeVga);
         MenuBarBuild({" DESK ", "  Quit", "", ""});
         SelectWindow(0);
-        gModel.graphKind = kind;
-        graphs.layout.upperAxisRow = kind == GraphKind::ResonanceCurve ? sy(170) : sy(70);
-        graphs.plot = PlotMemory{};
+        records.model.graphKind = kind;
+        records.graphs.layout.upperAxisRow = kind == GraphKind::ResonanceCurve ? sy(records.display, 170) : sy(records.display, 70);
+        records.graphs.plot = PlotMemory{};
         SetQuantities(500, -500, 500, 500);
         PlotAt(200);
         SetQuantities(-500, 500, -500, -500);
         PlotAt(201);
         const auto blank = std::vector<uint8_t>(Pixels().size(), 0);
         // Left of the curves, above every panel and between the halves.
-        EXPECT_EQ(ChangedPixels(blank, 0, 0, sx(4) - 1, 479 - WorkAreaOriginY()), 0);
-        EXPECT_EQ(ChangedPixels(blank, 0, 0, 639, sy(7) + ClipShift() - 1), 0);
+        EXPECT_EQ(ChangedPixels(blank, 0, 0, sx(records.display, 4) - 1, 479 - WorkAreaOriginY()), 0);
+        EXPECT_EQ(ChangedPixels(blank, 0, 0, 639, sy(records.display, 7) + ClipShift() - 1), 0);
         if (kind != GraphKind::PowerForceVelocity) {
-            EXPECT_EQ(ChangedPixels(blank, L, 0, graphs.layout.rightPanelLeft - 1,
+            EXPECT_EQ(ChangedPixels(blank, L, 0, records.graphs.layout.rightPanelLeft - 1,
                                     479 - WorkAreaOriginY()),
                       0);
         }
@@ -242,40 +242,40 @@ TEST_F(PlotStepTest, ValuesBeyondTheScreenRangeAreClamped) {
         for (GraphKind kind : {GraphKind::PowerForceVelocity, GraphKind::DisplacementForceVelocity,
                                GraphKind::PowerAndDisplacement, GraphKind::PhaseDiagram,
                                GraphKind::ResonanceCurve}) {
-            gModel.graphKind = kind;
-            gModel.motion.driveTerm = c.driveTerm;
-            gModel.motion.dx = c.dx;
-            gModel.motion.x = c.x;
-            gModel.motion.vdt = c.vdt;
-            gModel.motion.invDt = c.invDt;
-            gModel.motion.invDt2 = c.invDt2;
-            gModel.sweep.previousRightColumn = graphs.layout.rightPanelLeft + 10;
+            records.model.graphKind = kind;
+            records.model.motion.driveTerm = c.driveTerm;
+            records.model.motion.dx = c.dx;
+            records.model.motion.x = c.x;
+            records.model.motion.vdt = c.vdt;
+            records.model.motion.invDt = c.invDt;
+            records.model.motion.invDt2 = c.invDt2;
+            records.model.sweep.previousRightColumn = records.graphs.layout.rightPanelLeft + 10;
             PlotAt(300);
             PlotAt(301);
         }
     }
     // F/m = -1e300 * 1e10 and so on: rows at the ends of the 16-bit range.
-    gModel.graphKind = GraphKind::DisplacementForceVelocity;
+    records.model.graphKind = GraphKind::DisplacementForceVelocity;
     SetQuantities(-1e300, 1e300, nan);
     PlotAt(302);
-    EXPECT_EQ(graphs.plot.previousForceRow, INT16_MIN);
-    EXPECT_EQ(graphs.plot.previousVelocityRow, INT16_MAX);
-    EXPECT_EQ(graphs.plot.previousDisplacementRow, INT16_MAX);
+    EXPECT_EQ(records.graphs.plot.previousForceRow, INT16_MIN);
+    EXPECT_EQ(records.graphs.plot.previousVelocityRow, INT16_MAX);
+    EXPECT_EQ(records.graphs.plot.previousDisplacementRow, INT16_MAX);
 }
 
 TEST_F(PlotStepTest, RunawayMotionKeepsPlotting) {
     // Negative damping: the motion grows until the reals overflow.
-    gModel.params.k = -5;
-    ResetMotion(gModel.params, gModel.motion);
+    records.model.params.k = -5;
+    ResetMotion(records.model.params, records.model.motion);
     for (int n = 0; n < 4000; ++n) {
-        gModel.graphKind = static_cast<GraphKind>(1 + n % 5);
-        StepMotion(gModel.params, gModel.motion);
+        records.model.graphKind = static_cast<GraphKind>(1 + n % 5);
+        StepMotion(records.model.params, records.model.motion);
         PlotAt(8 + n % 300);
     }
-    EXPECT_FALSE(std::isfinite(gModel.motion.x));
-    gModel.graphKind = GraphKind::DisplacementForceVelocity;
+    EXPECT_FALSE(std::isfinite(records.model.motion.x));
+    records.model.graphKind = GraphKind::DisplacementForceVelocity;
     PlotAt(100);
-    EXPECT_EQ(graphs.plot.previousDisplacementRow, INT16_MAX);  // NaN: below the screen
+    EXPECT_EQ(records.graphs.plot.previousDisplacementRow, INT16_MAX);  // NaN: below the screen
 }
 
 }  // namespace

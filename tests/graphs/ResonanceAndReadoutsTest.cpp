@@ -3,7 +3,7 @@
 
 #include "FrameFixture.h"
 #include "graphs/GraphFrame.h"
-#include "graphs/LessonModel.h"
+#include "graphs/LessonRecords.h"
 #include "graphs/PlotLayout.h"
 #include "graphs/Readouts.h"
 #include "model/GraphKind.h"
@@ -14,10 +14,10 @@ namespace {
 using ResonanceFrameTest = FrameFixture;
 
 TEST_F(ResonanceFrameTest, EigenfrequencyMarkerStandsAtItsFrequency) {
-    UseTestScreen(graphs, kVgaColour);
+    UseTestScreen(records, kVgaColour);
     const int marker = Scheme(1).foreground;
-    const int top = sy(6);
-    const int axis = sy(170);
+    const int top = sy(records.display, 6);
+    const int axis = sy(records.display, 170);
     struct Case {
         double f0;
         int column;  // -1: off the screen
@@ -34,9 +34,9 @@ TEST_F(ResonanceFrameTest, EigenfrequencyMarkerStandsAtItsFrequency) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.f0);
-        gModel.eigenfrequency = c.f0;
-        gModel.graphKind = GraphKind::ResonanceCurve;
-        DrawGraphFrame(graphs);
+        records.model.eigenfrequency = c.f0;
+        records.model.graphKind = GraphKind::ResonanceCurve;
+        DrawGraphFrame(records);
         const Screen& s = Shown();
         for (int x = 0; x < s.width; ++x) {
             for (int y = 0; y < s.height; ++y) {
@@ -56,17 +56,17 @@ TEST_F(ResonanceFrameTest, MarkerIsSolidAndThreeWideOnCheckerboards) {
         int width;
     };
     const Case cases[] = {{kVgaColour, 1}, {kVgaMono, 3}, {kEgaMono, 3}, {kCga640, 3}, {kHercules, 3}};
-    gModel.eigenfrequency = 1 / 6.28;
+    records.model.eigenfrequency = 1 / 6.28;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen.name);
-        UseTestScreen(graphs, c.screen);
-        gModel.graphKind = GraphKind::ResonanceCurve;
-        DrawGraphFrame(graphs);
+        UseTestScreen(records, c.screen);
+        records.model.graphKind = GraphKind::ResonanceCurve;
+        DrawGraphFrame(records);
         const int marker = Scheme(1).foreground;
-        const int column = static_cast<int>(graphs.layout.rightPanelLeft +
-                                            gModel.eigenfrequency * graphs.layout.hzScale);
+        const int column = static_cast<int>(records.graphs.layout.rightPanelLeft +
+                                            records.model.eigenfrequency * records.graphs.layout.hzScale);
         auto solid = [&](int x) {
-            for (int y = sy(6) + 1; y < sy(170); ++y)
+            for (int y = sy(records.display, 6) + 1; y < sy(records.display, 170); ++y)
                 if (Pixel(x, y) != marker) return false;
             return true;
         };
@@ -78,24 +78,24 @@ TEST_F(ResonanceFrameTest, MarkerIsSolidAndThreeWideOnCheckerboards) {
 }
 
 TEST_F(ResonanceFrameTest, DisplacementPanelUsesTheColoursInForce) {
-    UseTestScreen(graphs, kVgaMono);
-    gModel.eigenfrequency = 1 / 6.28;
-    gModel.graphKind = GraphKind::ResonanceCurve;
-    DrawGraphFrame(graphs);
+    UseTestScreen(records, kVgaMono);
+    records.model.eigenfrequency = 1 / 6.28;
+    records.model.graphKind = GraphKind::ResonanceCurve;
+    DrawGraphFrame(records);
     // After a run the plotting leaves pattern 0: the redrawn panel is plain.
     SetFillPattern(0);
-    ApplyColourScheme(ColourRole::Frame);
-    graphs.layout.leftPanelRight = 0;
-    graphs.layout.upperAxisRow = 0;
-    DrawDisplacementPanel(graphs);
-    EXPECT_EQ(graphs.layout.leftPanelRight, 314);
-    EXPECT_EQ(graphs.layout.upperAxisRow, sy(170));
+    ApplyColourScheme(records.display, ColourRole::Frame);
+    records.graphs.layout.leftPanelRight = 0;
+    records.graphs.layout.upperAxisRow = 0;
+    DrawDisplacementPanel(records);
+    EXPECT_EQ(records.graphs.layout.leftPanelRight, 314);
+    EXPECT_EQ(records.graphs.layout.upperAxisRow, sy(records.display, 170));
     const ColourPair frame = Scheme(2);
-    for (int dx = 0; dx < 4; ++dx) EXPECT_EQ(Pixel(sx(20) + dx, sy(30)), frame.background);
+    for (int dx = 0; dx < 4; ++dx) EXPECT_EQ(Pixel(sx(records.display, 20) + dx, sy(records.display, 30)), frame.background);
     // The resonance panel keeps its checkerboard.
-    EXPECT_NE(Pixel(sx(190), sy(30)), Pixel(sx(190) + 1, sy(30)));
-    EXPECT_TRUE(HoldsText(sx(5), sy(16), "Auslenkung x ", 8));
-    ApplyColourScheme(ColourRole::Frame);
+    EXPECT_NE(Pixel(sx(records.display, 190), sy(records.display, 30)), Pixel(sx(records.display, 190) + 1, sy(records.display, 30)));
+    EXPECT_TRUE(HoldsText(sx(records.display, 5), sy(records.display, 16), "Auslenkung x ", 8));
+    ApplyColourScheme(records.display, ColourRole::Frame);
     EXPECT_TRUE(HoldsCellText(24, 35, "Zeit"));
 }
 
@@ -121,17 +121,17 @@ TEST_F(ReadoutsTest, GraphicReadoutsOnWideScreens) {
         {kCga640, GraphKind::ResonanceCurve, 20, 170, 103, 2},
         {kHercules, GraphKind::PowerForceVelocity, 22, 472, 179, 4},
     };
-    gModel.readouts.exciter = kExciter;
-    gModel.readouts.eigen = kEigen;
-    gModel.eigenfrequency = 1 / 6.28;
+    records.model.readouts.exciter = kExciter;
+    records.model.readouts.eigen = kEigen;
+    records.model.eigenfrequency = 1 / 6.28;
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << c.screen.name << ", kind " << static_cast<int>(c.kind));
-        UseTestScreen(graphs, c.screen);
-        gModel.graphKind = c.kind;
-        DrawGraphFrame(graphs);
+        UseTestScreen(records, c.screen);
+        records.model.graphKind = c.kind;
+        DrawGraphFrame(records);
         SetClip(0, 0, 1, 1);  // the readouts set their own clip
-        DrawReadouts();
+        DrawReadouts(records);
         EXPECT_TRUE(HoldsText(c.exciterX, c.y, kExciter, c.scheme));
         EXPECT_TRUE(HoldsText(c.eigenX, c.y, kEigen, c.scheme));
     }
@@ -147,16 +147,16 @@ TEST_F(ReadoutsTest, TextCellReadoutsOnTheNarrowScreen) {
                           {GraphKind::PowerAndDisplacement, 13, 27},
                           {GraphKind::PhaseDiagram, 23, 28},    // below the prompt's row
                           {GraphKind::ResonanceCurve, 14, 2}};  // in the displacement panel
-    gModel.readouts.exciter = kExciter;
-    gModel.readouts.eigen = kEigen;
-    gModel.eigenfrequency = 1 / 6.28;
-    UseTestScreen(graphs, kCga320);
+    records.model.readouts.exciter = kExciter;
+    records.model.readouts.eigen = kEigen;
+    records.model.eigenfrequency = 1 / 6.28;
+    UseTestScreen(records, kCga320);
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
-        gModel.graphKind = c.kind;
-        DrawGraphFrame(graphs);
-        DrawReadouts();
-        ApplyColourScheme(ColourRole::Frame);
+        records.model.graphKind = c.kind;
+        DrawGraphFrame(records);
+        DrawReadouts(records);
+        ApplyColourScheme(records.display, ColourRole::Frame);
         EXPECT_TRUE(HoldsCellText(13, 2, kExciter));
         EXPECT_TRUE(HoldsCellText(c.eigenRow, c.eigenColumn, kEigen));
     }
@@ -176,21 +176,21 @@ TEST_F(ReadoutsTest, AShorterReadoutCoversTheLongerOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << c.screen.name << ", kind " << static_cast<int>(c.kind));
-        UseTestScreen(graphs, c.screen);
-        gModel.graphKind = c.kind;
-        DrawGraphFrame(graphs);
-        gModel.readouts.exciter = "f err = 0.129 Hz";
-        gModel.readouts.eigen = "f = 0.159 Hz";
-        DrawReadouts();
+        UseTestScreen(records, c.screen);
+        records.model.graphKind = c.kind;
+        DrawGraphFrame(records);
+        records.model.readouts.exciter = "f err = 0.129 Hz";
+        records.model.readouts.eigen = "f = 0.159 Hz";
+        DrawReadouts(records);
         const std::vector<uint8_t> before = Region(0, 0, Shown().width, Shown().height);
-        gModel.readouts.exciter = "f err = 0 Hz";
-        gModel.readouts.eigen = "f = 0.2 Hz";
-        DrawReadouts();
+        records.model.readouts.exciter = "f err = 0 Hz";
+        records.model.readouts.eigen = "f = 0.2 Hz";
+        DrawReadouts(records);
         const std::vector<uint8_t> shorter = Region(0, 0, Shown().width, Shown().height);
         EXPECT_NE(shorter, before);
         // The same as the shorter texts on a fresh frame.
-        DrawGraphFrame(graphs);
-        DrawReadouts();
+        DrawGraphFrame(records);
+        DrawReadouts(records);
         EXPECT_EQ(Region(0, 0, Shown().width, Shown().height), shorter);
     }
 }

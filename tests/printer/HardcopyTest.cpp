@@ -57,7 +57,7 @@ TEST_F(HardcopyExamples, BytesMarginPassesAndRowsOfEachExample) {
             QueueDensity(c.item);
         const Region& r = c.region;
         QueueRegion(r.x1, r.y1, r.x2, r.y2);
-        Hardcopy(printer);
+        Hardcopy(printer, display);
         EXPECT_EQ(device.StagesLeft(), 0u);
 
         ParsedPrintout out = ParsePrintout(device.Printer().bytes);
@@ -97,7 +97,7 @@ TEST_F(HardcopyExamples, RowsBelowTheScreenPrintBlank) {
     QueuePrinter(24);
     QueueDensity(11);
     QueueRegion(10, 470, 20, 479);
-    Hardcopy(printer);
+    Hardcopy(printer, display);
     ParsedPrintout out = ParsePrintout(device.Printer().bytes);
     ASSERT_TRUE(out.ok) << out.problem;
     // Passes 19 (rows 456-479) and 20 (rows 480-503, all off the screen).
@@ -118,7 +118,7 @@ TEST_F(HardcopyExamples, OverlongLineStopsAtTheEndOfTheBuffer) {
     for (Case c : {Case{39, 180, 9999, 24}, Case{0, 60, 20000, 8}, Case{3, 240, 12959, 8}}) {
         SCOPED_TRACE(c.m);
         printer.printout = ComputePrintoutGeometry(Region{0, 0, c.x2, c.P - 1}, c.m, c.d);
-        const int32_t idx = BuildPrinterLine(printer, 0, c.P - 1);
+        const int32_t idx = BuildPrinterLine(printer, display, 0, c.P - 1);
         // As many whole columns as fit: at most 12 960 bytes go out.
         EXPECT_LE(idx, kLineBufferLast);
         EXPECT_GT(idx, kLineBufferLast - printer.printout.K);
@@ -138,7 +138,7 @@ TEST_F(HardcopyLists, EightPinPrinterRefusesTwentyFourPinDensities) {
     QueueDensity(12);  // 24x360: again
     QueueDensity(3);   // 8x80
     QueueRegion(10, 10, 20, 20);
-    Hardcopy(printer);
+    Hardcopy(printer, display);
     EXPECT_EQ(device.StagesLeft(), 0u);
     ParsedPrintout out = ParsePrintout(device.Printer().bytes);
     ASSERT_TRUE(out.ok) << out.problem;
@@ -149,7 +149,7 @@ TEST_F(HardcopyLists, EightPinPrinterRefusesTwentyFourPinDensities) {
     QueuePrinter(24);
     QueueDensity(12);
     QueueRegion(10, 10, 20, 20);
-    Hardcopy(printer);
+    Hardcopy(printer, display);
     out = ParsePrintout(device.Printer().bytes);
     ASSERT_TRUE(out.ok) << out.problem;
     EXPECT_EQ(out.passes[0].m, 40);
@@ -159,17 +159,17 @@ TEST_F(HardcopyLists, EightPinPrinterRefusesTwentyFourPinDensities) {
 TEST_F(HardcopyLists, CancelSendsNothingAndTheNextHardcopyWorks) {
     DrawStripes();
     device.ThenKeys({kKeyEsc});  // the printer list cancelled
-    Hardcopy(printer);
+    Hardcopy(printer, display);
     QueuePrinter(8);
     QueueDensity(1);  // Abbruch
-    Hardcopy(printer);
+    Hardcopy(printer, display);
     EXPECT_TRUE(device.Printer().bytes.empty());
     EXPECT_EQ(device.StagesLeft(), 0u);
 
     QueuePrinter(8);
     QueueDensity(4);  // 8x90
     QueueRegion(10, 10, 20, 20);
-    Hardcopy(printer);
+    Hardcopy(printer, display);
     ParsedPrintout out = ParsePrintout(device.Printer().bytes);
     ASSERT_TRUE(out.ok) << out.problem;
     EXPECT_EQ(out.passes[0].m, 6);
@@ -179,7 +179,7 @@ TEST_F(HardcopyLists, CancelSendsNothingAndTheNextHardcopyWorks) {
     QueuePrinter(24);
     device.ThenKeys({kKeyEsc});
     QueueRegion(10, 10, 20, 20);
-    Hardcopy(printer);
+    Hardcopy(printer, display);
     out = ParsePrintout(device.Printer().bytes);
     ASSERT_TRUE(out.ok) << out.problem;
     EXPECT_EQ(out.passes[0].m, 6);
@@ -204,7 +204,7 @@ TEST_F(HardcopyFailures, YesRepeatsTheWholeStreamFromItsFirstByte) {
     QueueRegion(200, 40, 299, 89);
     QueueFailureAnswer(true, -1);  // the printer works again
     QueueRegion(200, 40, 299, 89);
-    Hardcopy(printer);
+    Hardcopy(printer, display);
     EXPECT_EQ(device.StagesLeft(), 0u);
     const auto& bytes = device.Printer().bytes;
     ASSERT_GT(bytes.size(), 200u);
@@ -218,7 +218,7 @@ TEST_F(HardcopyFailures, NoEndsTheCommand) {
     device.Printer().failAfter = 100;
     QueueRegion(200, 40, 299, 89);
     QueueFailureAnswer(false);
-    Hardcopy(printer);
+    Hardcopy(printer, display);
     EXPECT_EQ(device.StagesLeft(), 0u);
     EXPECT_EQ(device.Printer().bytes.size(), 100u);
     EXPECT_EQ(device.Printer().jobsEnded, 1);
@@ -232,7 +232,7 @@ TEST_F(HardcopyFailures, EveryFurtherFailureAsksAgain) {
     QueueFailureAnswer(true);
     QueueRegion(200, 40, 299, 89);
     QueueFailureAnswer(false);
-    Hardcopy(printer);
+    Hardcopy(printer, display);
     EXPECT_EQ(device.StagesLeft(), 0u);
     EXPECT_EQ(device.Printer().bytes.size(), 100u);
     EXPECT_EQ(device.Printer().jobsEnded, 3);
@@ -251,7 +251,7 @@ TEST_F(HardcopyFailures, ButtonsStillDownFromTheSelectionDoNotAnswerTheBox) {
         d.QueueKey(kKeyEnter);  // JA
     });
     QueueRegion(200, 40, 299, 89);
-    Hardcopy(printer);
+    Hardcopy(printer, display);
     EXPECT_EQ(device.StagesLeft(), 0u);
     ParsedPrintout out = ParsePrintout(device.Printer().bytes);
     ASSERT_TRUE(out.ok) << out.problem;
@@ -263,7 +263,7 @@ TEST_F(HardcopyFailures, PrinterThatStaysBusyFailsAfterTenSeconds) {
     QueueRegion(200, 40, 299, 89);
     QueueFailureAnswer(false);
     const double before = device.VirtualTicks();
-    Hardcopy(printer);
+    Hardcopy(printer, display);
     EXPECT_EQ(device.StagesLeft(), 0u);
     EXPECT_TRUE(device.Printer().bytes.empty());
     EXPECT_GT(device.VirtualTicks() - before, 182);
@@ -291,7 +291,7 @@ class HardcopyRoundTrip : public PrinterFixture, public testing::WithParamInterf
 // nothing else does.
 TEST_P(HardcopyRoundTrip, DotsAreExactlyTheNonPaperPixels) {
     const RoundTrip& c = GetParam();
-    UseTestDisplay(*c.screen);
+    UseTestDisplay(display, *c.screen);
     const int width = ScreenPixelWidth();
     const int height = ScreenPixelHeight();
     for (int y = 0; y < height; ++y)
@@ -300,7 +300,7 @@ TEST_P(HardcopyRoundTrip, DotsAreExactlyTheNonPaperPixels) {
     QueuePrinter(c.pins);
     QueueDensity(c.item);
     QueueRegion(r.x1, r.y1, r.x2, r.y2);
-    Hardcopy(printer);
+    Hardcopy(printer, display);
     ASSERT_EQ(device.StagesLeft(), 0u);
 
     const PrintoutGeometry& g = printer.printout;
@@ -318,7 +318,7 @@ TEST_P(HardcopyRoundTrip, DotsAreExactlyTheNonPaperPixels) {
             const int y = top + row;
             for (int x = r.x1; x <= r.x2; ++x) {
                 const int c0 = GetPixel(x, y);
-                const bool ink = c0 >= 0 && c0 != gDisplay.PaperColours[0] && c0 != gDisplay.PaperColours[1];
+                const bool ink = c0 >= 0 && c0 != display.PaperColours[0] && c0 != display.PaperColours[1];
                 const long across = long(marginColumns + x - r.x1) * c.pitch720 + c.pitch720 / 2;
                 const long down = long(passFeed1080) * (1 + p - g.firstPass) + long(row) * pinPitch1080 +
                                   pinPitch1080 / 2;

@@ -18,7 +18,7 @@ class PrinterFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         StartPlatform(device);
-        UseTestDisplay(kVgaColour);
+        UseTestDisplay(display, kVgaColour);
         SetPrinterPort(&device.Printer());
         AllocateHardcopyBuffers(printer);
     }
@@ -27,8 +27,9 @@ protected:
         StopPlatform();
     }
 
-    // The hardcopy's records, as a lesson starts with them.
+    // The hardcopy's records, as a lesson starts with them, and the screen.
     PrinterRecords printer;
+    DisplayProfile display;
 
     // The buttons of a previous selection let go before the first list looks.
     void QueuePrinter(int pins) {

@@ -39,7 +39,7 @@ TEST_F(RegionSelect, FrameLiesOnTheRegionAndTheBandLeavesNoTrace) {
     device.ThenMouse(100, 50, kButtonLeft);
     device.ThenMouse(150, 90, kButtonLeft);  // the band shown here first
     device.ThenMouse(230, 120, kButtonLeft | kButtonRight);
-    Region r = SelectRegion();
+    Region r = SelectRegion(display);
     EXPECT_EQ(device.StagesLeft(), 0u);
     EXPECT_EQ(r.x1, 100);
     EXPECT_EQ(r.y1, 50);
@@ -73,7 +73,7 @@ TEST_F(RegionSelect, OnlyLeftAndRightTogetherEndTheSelection) {
     device.ThenMouse(330, 230, kButtonLeft | kButtonRight | kButtonMiddle);
     device.ThenMouse(340, 240, 0);
     device.ThenMouse(350, 250, kButtonLeft | kButtonRight);
-    Region r = SelectRegion();
+    Region r = SelectRegion(display);
     EXPECT_EQ(device.StagesLeft(), 0u);
     EXPECT_EQ(r.x1, 300);
     EXPECT_EQ(r.y1, 200);
@@ -94,7 +94,7 @@ TEST_F(RegionSelect, OneButtonPressedAloneAfterAllWereUpEndsTheSelection) {
         device.ThenMouse(150, 120, kButtonLeft);  // still the first press: no end
         device.ThenMouse(160, 130, 0);
         device.ThenMouse(170, 140, button);
-        Region r = SelectRegion();
+        Region r = SelectRegion(display);
         EXPECT_EQ(device.StagesLeft(), 0u);
         EXPECT_FALSE(r.cancelled);
         EXPECT_EQ(r.x2, 170);
@@ -120,7 +120,7 @@ TEST_F(RegionSelect, EscCancelsAndLeavesTheScreenAsItWas) {
         }
         // (The band pauses rather than waits once it is shown.)
         device.Then([](StagedDevice& d) { d.QueueKey(kKeyEsc); }, true);
-        Region r = SelectRegion();
+        Region r = SelectRegion(display);
         EXPECT_EQ(device.StagesLeft(), 0u);
         EXPECT_TRUE(r.cancelled);
         EXPECT_TRUE(Changed(before, Pixels()).empty());
@@ -154,7 +154,7 @@ TEST_F(RegionSelect, ARegionTooSmallToPrintIsRefusedAndMarkedAnew) {
         });
         device.ThenMouse(100, 100, kButtonLeft);
         device.ThenMouse(200, 150, kButtonLeft | kButtonRight);
-        Region r = SelectRegion();
+        Region r = SelectRegion(display);
         EXPECT_EQ(device.StagesLeft(), 0u);
         EXPECT_TRUE(refused);
         EXPECT_FALSE(r.cancelled);
@@ -172,7 +172,7 @@ TEST_F(RegionSelect, EightPixelsEachWayArePrinted) {
     device.Then([](StagedDevice& d) { d.QueueKey(kKeyEnter); });
     device.ThenMouse(100, 100, kButtonLeft);
     device.ThenMouse(107, 107, kButtonLeft | kButtonRight);
-    Region r = SelectRegion();
+    Region r = SelectRegion(display);
     EXPECT_EQ(device.StagesLeft(), 0u);
     EXPECT_EQ(r.x2, 107);
     EXPECT_EQ(r.y2, 107);
@@ -205,7 +205,7 @@ TEST_F(RegionSelect, TheFirstCornerIsMarkedAtOnce) {
         d.QueueMove(160, 140);                               // a band instead
     });
     device.Then([&](StagedDevice& d) { d.QueueKey(kKeyEnter); }, true);
-    Region r = SelectRegion();
+    Region r = SelectRegion(display);
     EXPECT_EQ(device.StagesLeft(), 0u);
     EXPECT_EQ(seen, (std::vector<bool>{true, true, true}));
     EXPECT_EQ(r.x2, 160);
@@ -224,7 +224,7 @@ TEST_F(RegionSelect, CoordinatesAreThoseOfTheWindowBelowTheMenuBar) {
     device.Then([](StagedDevice& d) { d.QueueKey(kKeyEnter); });
     device.ThenMouse(100, 100, kButtonLeft);   // absolute screen pixels
     device.ThenMouse(200, 150, kButtonLeft | kButtonRight);
-    Region r = SelectRegion();
+    Region r = SelectRegion(display);
     EXPECT_EQ(r.y1, 100 - bar);
     EXPECT_EQ(r.y2, 150 - bar);
     // The frame is where the pixels of the region are read.

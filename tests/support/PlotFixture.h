@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "graphs/GraphsRecords.h"
-#include "graphs/LessonModel.h"
+#include "graphs/LessonRecords.h"
+#include "graphs/LessonRecords.h"
 #include "graphs/PlotLayout.h"
 #include "graphs/PlotStep.h"
 #include "model/GraphKind.h"
@@ -20,7 +20,7 @@
 
 class PlotTest : public HeadlessPlatform {
 protected:
-    GraphsRecords graphs;  // the plot's layout and previous rows
+    LessonRecords records;  // the plot's layout and previous rows
 
     void SetUp() override {
         HeadlessPlatform::SetUp();
@@ -28,25 +28,25 @@ protected:
     }
 
     void UseScreen(const TestScreen& screen) {
-        UseTestScreen(graphs, screen);
+        UseTestScreen(records, screen);
         MenuBarBuild({" DESK ", "  Quit", "", ""});
         SelectWindow(0);
-        ResetOscillatorRecords(gModel);
-        gModel.params.dt_base = 0.2 / static_cast<int>(gDisplay.WidthRatio);
-        gModel.params.dt = gModel.params.dt_base;
-        gModel.eigenfrequency = Eigenfrequency(gModel.params);
-        graphs.plot = PlotMemory{};
-        gModel.sweep = SweepState{};
-        gModel.sweep.columnStep = 10 * gModel.params.dt_base;
-        gModel.sweep.sweepEndColumn = graphs.layout.rightEdge;
-        gModel.graphKind = GraphKind::DisplacementForceVelocity;
-        ResetMotion(gModel.params, gModel.motion);
+        ResetOscillatorRecords(records.model);
+        records.model.params.dt_base = 0.2 / static_cast<int>(records.display.WidthRatio);
+        records.model.params.dt = records.model.params.dt_base;
+        records.model.eigenfrequency = Eigenfrequency(records.model.params);
+        records.graphs.plot = PlotMemory{};
+        records.model.sweep = SweepState{};
+        records.model.sweep.columnStep = 10 * records.model.params.dt_base;
+        records.model.sweep.sweepEndColumn = records.graphs.layout.rightEdge;
+        records.model.graphKind = GraphKind::DisplacementForceVelocity;
+        ResetMotion(records.model.params, records.model.motion);
     }
 
     // The program clips with its own idea of the menu bar's height, which
     // may differ from the platform's bar by a pixel: the clip rectangles lie
     // this many rows below their nominal drawing rows.
-    static int ClipShift() { return gDisplay.WorkAreaTop - WorkAreaOriginY(); }
+    int ClipShift() const { return records.display.WorkAreaTop - WorkAreaOriginY(); }
 
     // Colour number at a point in the drawing coordinates of window 0.
     int PixelAt(int x, int y) const {
@@ -74,19 +74,19 @@ protected:
 
     // The model state that the plot reads, with dt = 1 so that the increments
     // are the velocities.
-    static void SetQuantities(double forcePerMass, double v, double x, double vMid = 0) {
-        gModel.motion.invDt = 1;
-        gModel.motion.invDt2 = 1;
-        gModel.motion.driveTerm = -forcePerMass;
-        gModel.motion.dx = v;
-        gModel.motion.x = x;
-        gModel.motion.vdt = vMid;
+    void SetQuantities(double forcePerMass, double v, double x, double vMid = 0) {
+        records.model.motion.invDt = 1;
+        records.model.motion.invDt2 = 1;
+        records.model.motion.driveTerm = -forcePerMass;
+        records.model.motion.dx = v;
+        records.model.motion.x = x;
+        records.model.motion.vdt = vMid;
     }
 
     // One plot step at `column`, coming from the column before it.
     void PlotAt(double column) {
-        gModel.sweep.previousColumn = column - 1;
-        gModel.sweep.column = column;
-        PlotStep(graphs);
+        records.model.sweep.previousColumn = column - 1;
+        records.model.sweep.column = column;
+        PlotStep(records);
     }
 };

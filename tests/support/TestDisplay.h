@@ -28,29 +28,29 @@ inline constexpr TestScreen kCga320{AdapterClass::Cga, kModeCga320, DisplayKind:
 inline constexpr TestScreen kHercules{AdapterClass::Hercules, kModeHercules, DisplayKind::TwoColour,
                                       ColourMode::NotAsked, "Hercules"};
 
-// Sets the mode and fills gDisplay (with the three completed fields) and the
+// Sets the mode and fills `d` (with the three completed fields) and the
 // entry and info window widths. The menu bar is not built.
-inline void UseTestDisplay(const TestScreen& s) {
+inline void UseTestDisplay(DisplayProfile& d, const TestScreen& s) {
     SetVideoMode(s.mode);
-    gDisplay = DisplayProfile{};
-    gDisplay.adapterClass = s.adapter;
-    gDisplay.displayKind = s.displayKind;
-    gDisplay.colourMode = s.colourMode;
-    gDisplay.ScreenWidth = static_cast<int16_t>(ScreenPixelWidth());
-    gDisplay.ScreenHeight = static_cast<int16_t>(ScreenPixelHeight());
-    gDisplay.WidthRatio = gDisplay.ScreenWidth / 320.0;
-    gDisplay.RowFactor = gDisplay.ScreenHeight / 200.0;
+    d = DisplayProfile{};
+    d.adapterClass = s.adapter;
+    d.displayKind = s.displayKind;
+    d.colourMode = s.colourMode;
+    d.ScreenWidth = static_cast<int16_t>(ScreenPixelWidth());
+    d.ScreenHeight = static_cast<int16_t>(ScreenPixelHeight());
+    d.WidthRatio = d.ScreenWidth / 320.0;
+    d.RowFactor = d.ScreenHeight / 200.0;
     if (s.adapter == AdapterClass::EgaOrVga)
-        gDisplay.RowFactor = s.displayKind == DisplayKind::Vga ? 1.2 : 1.0;
+        d.RowFactor = s.displayKind == DisplayKind::Vga ? 1.2 : 1.0;
     if (s.displayKind > DisplayKind::FourColour) {
-        gDisplay.PaperColours[0] = 3;
-        gDisplay.PaperColours[1] = 5;
+        d.PaperColours[0] = 3;
+        d.PaperColours[1] = 5;
     } else if (s.displayKind == DisplayKind::FourColour) {
-        gDisplay.PaperColours[0] = 2;
-        gDisplay.PaperColours[1] = 2;
+        d.PaperColours[0] = 2;
+        d.PaperColours[1] = 2;
     }
-    CompleteDisplayProfile();
-    gDisplay.EntryWindowWidth = ScaleX(158);
-    gDisplay.InfoWindowWidth = gDisplay.EntryWindowWidth > 317 ? gDisplay.EntryWindowWidth : 317;
-    ApplyColourScheme(ColourRole::Curve);
+    CompleteDisplayProfile(d);
+    d.EntryWindowWidth = ScaleX(d, 158);
+    d.InfoWindowWidth = d.EntryWindowWidth > 317 ? d.EntryWindowWidth : 317;
+    ApplyColourScheme(d, ColourRole::Curve);
 }

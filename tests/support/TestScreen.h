@@ -3,11 +3,11 @@
 #pragma once
 
 #include "TestDisplay.h"
-#include "graphs/GraphsRecords.h"
+#include "graphs/LessonRecords.h"
 #include "graphs/PlotLayout.h"
 
-// UseTestDisplay, then the plot layout of that screen into `graphs`.
-inline void UseTestScreen(GraphsRecords& graphs, const TestScreen& s) {
-    UseTestDisplay(s);
-    InitPlotLayout(graphs.layout);
+// UseTestDisplay, then the plot layout of that screen, into `records`.
+inline void UseTestScreen(LessonRecords& records, const TestScreen& s) {
+    UseTestDisplay(records.display, s);
+    InitPlotLayout(records.graphs.layout, records.display);
 }

@@ -1,7 +1,7 @@
 // The keys that stand in for the buttons during a sweep: each press holds
 // its buttons for a plot step of its own, a held key's repeats add none.
 #include "SimulationFixture.h"
-#include "graphs/LessonModel.h"
+#include "graphs/LessonRecords.h"
 
 namespace {
 
@@ -23,8 +23,8 @@ void PollBetweenSweeps(SweepControl& control) {
 
 TEST_F(SweepKeysTest, EachPressHasAPlotStepOfItsOwnARepeatNone) {
     UseScreen(kVgaColour);
-    gModel.params.f_err = 0.12;
-    ResetMotion(gModel.params, gModel.motion);
+    records.model.params.f_err = 0.12;
+    ResetMotion(records.model.params, records.model.motion);
     device.PushEvent(Key("+", false));
     PollBetweenSweeps(control);  // held for the next plot step
     // Taken by the next poll between sweeps, while that press still waits
@@ -33,15 +33,15 @@ TEST_F(SweepKeysTest, EachPressHasAPlotStepOfItsOwnARepeatNone) {
     device.PushEvent(Key("+", false));
     PollBetweenSweeps(control);
     PollBetweenSweeps(control);
-    HandleSweepMouse(control, graphs);
-    EXPECT_NEAR(gModel.params.f_err, 0.121, 1e-12);
+    HandleSweepMouse(control, records);
+    EXPECT_NEAR(records.model.params.f_err, 0.121, 1e-12);
     // The new press was put back for the poll after the step.
     PollBetweenSweeps(control);
-    HandleSweepMouse(control, graphs);
-    EXPECT_NEAR(gModel.params.f_err, 0.122, 1e-12);
+    HandleSweepMouse(control, records);
+    EXPECT_NEAR(records.model.params.f_err, 0.122, 1e-12);
     EXPECT_EQ(PollKey(), "") << "nothing more queued";
-    HandleSweepMouse(control, graphs);
-    EXPECT_NEAR(gModel.params.f_err, 0.122, 1e-12) << "nothing more held";
+    HandleSweepMouse(control, records);
+    EXPECT_NEAR(records.model.params.f_err, 0.122, 1e-12) << "nothing more held";
 }
 
 // Held down, a key raises the frequency once per plot step as its repeats
@@ -49,17 +49,17 @@ TEST_F(SweepKeysTest, EachPressHasAPlotStepOfItsOwnARepeatNone) {
 // repeats came between the last step and the release.
 TEST_F(SweepKeysTest, LetGoTheKeyKeepsTheValueShown) {
     UseScreen(kVgaColour);
-    gModel.params.f_err = 0.12;
-    ResetMotion(gModel.params, gModel.motion);
+    records.model.params.f_err = 0.12;
+    ResetMotion(records.model.params, records.model.motion);
     device.PushEvent(Key(kKeyUp, false));
     PollBetweenSweeps(control);
-    HandleSweepMouse(control, graphs);
+    HandleSweepMouse(control, records);
     device.PushEvent(Key(kKeyUp, true));
     device.PushEvent(Key(kKeyUp, true));
     PollBetweenSweeps(control);
-    HandleSweepMouse(control, graphs);
-    ASSERT_NEAR(gModel.params.f_err, 0.122, 1e-12);
-    ASSERT_EQ(gModel.readouts.exciter, "f err = 0.122 Hz");
+    HandleSweepMouse(control, records);
+    ASSERT_NEAR(records.model.params.f_err, 0.122, 1e-12);
+    ASSERT_EQ(records.model.readouts.exciter, "f err = 0.122 Hz");
     // Repeats during the step's pause, then the key goes up.
     device.PushEvent(Key(kKeyUp, true));
     device.PushEvent(Key(kKeyUp, true));
@@ -67,9 +67,9 @@ TEST_F(SweepKeysTest, LetGoTheKeyKeepsTheValueShown) {
     up.type = DeviceEvent::Type::KeyUp;
     device.PushEvent(up);
     PollBetweenSweeps(control);
-    HandleSweepMouse(control, graphs);
-    EXPECT_NEAR(gModel.params.f_err, 0.122, 1e-12);
-    EXPECT_EQ(gModel.readouts.exciter, "f err = 0.122 Hz");
+    HandleSweepMouse(control, records);
+    EXPECT_NEAR(records.model.params.f_err, 0.122, 1e-12);
+    EXPECT_EQ(records.model.readouts.exciter, "f err = 0.122 Hz");
 }
 
 }  // namespace

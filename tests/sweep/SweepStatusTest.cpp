@@ -4,15 +4,15 @@
 
 #include "SimulationFixture.h"
 #include "display/Display.h"
-#include "graphs/LessonModel.h"
+#include "graphs/LessonRecords.h"
 
 namespace {
 
 class SweepStatusTest : public SimulationTest {
 protected:
     // A sweep of exactly `steps` plot steps with column step 1.
-    static void ShortSweep(int steps) {
-        gModel.sweep.sweepEndColumn = static_cast<int16_t>(sx(4) + steps);
+    void ShortSweep(int steps) {
+        records.model.sweep.sweepEndColumn = static_cast<int16_t>(sx(records.display, 4) + steps);
     }
     // Holds buttons down inside the plot; a held button also answers the
     // continue prompt at the end of the sweep.
@@ -42,17 +42,17 @@ TEST_F(SweepStatusTest, NamesTheGraphKindAndTheExciterFrequency) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
         UseScreen(kVgaColour);
-        const GraphKind before = gModel.graphKind;
+        const GraphKind before = records.model.graphKind;
         if (c.kind == GraphKind::ResonanceCurve)
-            StartResonanceCurve(control.resonance, graphs);
+            StartResonanceCurve(control.resonance, records);
         else
-            SelectGraphKind(graphs, c.kind);
-        GrafikAfterSteps(graphs, before);
+            SelectGraphKind(records, c.kind);
+        GrafikAfterSteps(records, before);
         ShortSweep(4);
         // The middle button changes no frequency and ends the prompt.
         HoldButtons(kButtonMiddle);
         const long pollsBefore = device.MenuPolls();
-        RunSweep(control, graphs);
+        RunSweep(control, records);
         ASSERT_GT(device.MenuPolls(), pollsBefore) << "the sweep drew plot steps";
         EXPECT_EQ(device.StatusLine(), c.status);
         ReleaseButtons();
@@ -72,12 +72,12 @@ TEST_F(SweepStatusTest, FollowsEveryFrequencyStepOfTheMouse) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         UseScreen(kVgaColour);
-        gModel.params.f_err = 0.12;
-        ResetMotion(gModel.params, gModel.motion);
+        records.model.params.f_err = 0.12;
+        ResetMotion(records.model.params, records.model.motion);
         ShortSweep(10);
         const long changesBefore = device.StatusLineChanges();
         HoldButtons(c.buttons);
-        RunSweep(control, graphs);
+        RunSweep(control, records);
         EXPECT_EQ(device.StatusLine(), c.status);
         // The start of the sweep, then one new text per plot step.
         EXPECT_EQ(device.StatusLineChanges() - changesBefore, 11);
@@ -88,25 +88,25 @@ TEST_F(SweepStatusTest, FollowsEveryFrequencyStepOfTheMouse) {
 TEST_F(SweepStatusTest, StaysAsItIsWhileNothingChanges) {
     ShortSweep(20);
     HoldButtons(kButtonMiddle);
-    RunSweep(control, graphs);
+    RunSweep(control, records);
     EXPECT_EQ(device.StatusLine(), "x-F-v-t \u2013 f err = 0.12 Hz");
     EXPECT_EQ(device.StatusLineChanges(), 1);
     ReleaseButtons();
     // The next sweep shows it again, unchanged.
     HoldButtons(kButtonMiddle);
-    RunSweep(control, graphs);
+    RunSweep(control, records);
     EXPECT_EQ(device.StatusLineChanges(), 1);
 }
 
 TEST_F(SweepStatusTest, AFrequencyTypedInBetweenShowsAtTheNextSweep) {
     ShortSweep(3);
     HoldButtons(kButtonMiddle);
-    RunSweep(control, graphs);
+    RunSweep(control, records);
     ReleaseButtons();
-    gModel.params.f_err = 0.159;
-    ResetMotion(gModel.params, gModel.motion);
+    records.model.params.f_err = 0.159;
+    ResetMotion(records.model.params, records.model.motion);
     HoldButtons(kButtonMiddle);
-    RunSweep(control, graphs);
+    RunSweep(control, records);
     EXPECT_EQ(device.StatusLine(), "x-F-v-t \u2013 f err = 0.159 Hz");
 }
 

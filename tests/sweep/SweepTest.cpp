@@ -6,7 +6,7 @@
 
 #include "SimulationFixture.h"
 #include "display/Display.h"
-#include "graphs/LessonModel.h"
+#include "graphs/LessonRecords.h"
 
 namespace {
 
@@ -18,50 +18,50 @@ protected:
         device.QueueButtons(buttons);
     }
     // A sweep of exactly `steps` plot steps with column step 1.
-    static void ShortSweep(int steps) {
-        gModel.sweep.sweepEndColumn = static_cast<int16_t>(sx(4) + steps);
+    void ShortSweep(int steps) {
+        records.model.sweep.sweepEndColumn = static_cast<int16_t>(sx(records.display, 4) + steps);
     }
 };
 
 TEST_F(SweepTest, FullWidthSweepRunsFromColumn8To632) {
-    ASSERT_EQ(gModel.sweep.columnStep, 1);
-    const double t0 = gModel.motion.t;
+    ASSERT_EQ(records.model.sweep.columnStep, 1);
+    const double t0 = records.model.motion.t;
     // Nothing is queued: the continue prompt at the end finds no input.
-    EXPECT_THROW(RunSweep(control, graphs), InputExhausted);
+    EXPECT_THROW(RunSweep(control, records), InputExhausted);
     EXPECT_EQ(device.MenuPolls(), 624) << "one poll per drawn plot step";
-    EXPECT_EQ(gModel.sweep.column, 632);
-    EXPECT_EQ(gModel.sweep.previousColumn, 632);
-    EXPECT_NEAR(gModel.motion.t - t0, 62.4, 1e-9) << "624 model steps of 0.1 s";
-    EXPECT_EQ(gModel.readouts.exciter, "f err = 0.12 Hz");
+    EXPECT_EQ(records.model.sweep.column, 632);
+    EXPECT_EQ(records.model.sweep.previousColumn, 632);
+    EXPECT_NEAR(records.model.motion.t - t0, 62.4, 1e-9) << "624 model steps of 0.1 s";
+    EXPECT_EQ(records.model.readouts.exciter, "f err = 0.12 Hz");
 }
 
 TEST_F(SweepTest, ResonanceSweepMakesFourModelStepsPerPlotStep) {
     // Undamped, started far out: the displacement shows how many model
     // steps have been made.
-    gModel.params.k = 0;
-    gModel.params.x0 = 60;
-    gModel.graphKind = GraphKind::DisplacementForceVelocity;
-    StartResonanceCurve(control.resonance, graphs);
-    GrafikAfterSteps(graphs, GraphKind::DisplacementForceVelocity);
-    ASSERT_EQ(gModel.sweep.sweepEndColumn, 314);
-    ASSERT_EQ(gModel.sweep.columnStep, 0.5);
-    ASSERT_EQ(gModel.params.dt, 0.05);
-    ASSERT_EQ(graphs.layout.upperAxisRow, sy(170));
+    records.model.params.k = 0;
+    records.model.params.x0 = 60;
+    records.model.graphKind = GraphKind::DisplacementForceVelocity;
+    StartResonanceCurve(control.resonance, records);
+    GrafikAfterSteps(records, GraphKind::DisplacementForceVelocity);
+    ASSERT_EQ(records.model.sweep.sweepEndColumn, 314);
+    ASSERT_EQ(records.model.sweep.columnStep, 0.5);
+    ASSERT_EQ(records.model.params.dt, 0.05);
+    ASSERT_EQ(records.graphs.layout.upperAxisRow, sy(records.display, 170));
 
     // Where the motion stands after 2448 model steps.
-    const OscillatorState start = gModel.motion;
-    for (int n = 0; n < 2448; ++n) StepMotion(gModel.params, gModel.motion);
+    const OscillatorState start = records.model.motion;
+    for (int n = 0; n < 2448; ++n) StepMotion(records.model.params, records.model.motion);
     const int16_t expectedRow =
-        ToScreenCoord(graphs.layout.upperAxisRow + sy(ToScreenCoord(gModel.motion.x)));
-    gModel.motion = start;
+        ToScreenCoord(records.graphs.layout.upperAxisRow + sy(records.display, ToScreenCoord(records.model.motion.x)));
+    records.model.motion = start;
 
-    EXPECT_THROW(RunSweep(control, graphs), InputExhausted);
+    EXPECT_THROW(RunSweep(control, records), InputExhausted);
     EXPECT_EQ(device.MenuPolls(), 612);
-    EXPECT_EQ(graphs.plot.previousDisplacementRow, expectedRow);
+    EXPECT_EQ(records.graphs.plot.previousDisplacementRow, expectedRow);
     // At the end one resonance point was measured, before the prompt: it
     // moved the column on by 2250 steps and raised the frequency.
-    EXPECT_EQ(gModel.sweep.column, 314 + 2250 * 0.5);
-    EXPECT_NEAR(gModel.params.f_err, 0.012, 1e-12);
+    EXPECT_EQ(records.model.sweep.column, 314 + 2250 * 0.5);
+    EXPECT_NEAR(records.model.params.f_err, 0.012, 1e-12);
     EXPECT_NEAR(control.resonance.previousResonanceColumn, 324 + 10, 1e-9);
 }
 
@@ -82,16 +82,16 @@ TEST_F(SweepTest, HeldButtonsStepTheFrequencyPerPlotStep) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         UseScreen(kVgaColour);
-        gModel.params.f_err = c.start;
-        ResetMotion(gModel.params, gModel.motion);
+        records.model.params.f_err = c.start;
+        ResetMotion(records.model.params, records.model.motion);
         ShortSweep(10);
         const double ticks = device.VirtualTicks();
         HoldButtons(c.buttons);
-        RunSweep(control, graphs);  // the held button also ends the continue prompt
-        EXPECT_NEAR(gModel.params.f_err, c.expected, 1e-12);
-        EXPECT_EQ(gModel.params.f_err, ToThousandths(gModel.params.f_err)) << "kept in thousandths";
-        EXPECT_EQ(gModel.motion.omega, 6.28 * gModel.params.f_err);
-        EXPECT_EQ(gModel.readouts.exciter, c.readout);
+        RunSweep(control, records);  // the held button also ends the continue prompt
+        EXPECT_NEAR(records.model.params.f_err, c.expected, 1e-12);
+        EXPECT_EQ(records.model.params.f_err, ToThousandths(records.model.params.f_err)) << "kept in thousandths";
+        EXPECT_EQ(records.model.motion.omega, 6.28 * records.model.params.f_err);
+        EXPECT_EQ(records.model.readouts.exciter, c.readout);
         EXPECT_GE(device.VirtualTicks() - ticks, 20) << "2 ticks per step";
         device.QueueButtons(0);
         ReadMouse();
@@ -100,32 +100,32 @@ TEST_F(SweepTest, HeldButtonsStepTheFrequencyPerPlotStep) {
 
 TEST_F(SweepTest, FrequencyChangeDoesNotRestartTheMotion) {
     ShortSweep(3);
-    for (int n = 0; n < 50; ++n) StepMotion(gModel.params, gModel.motion);
+    for (int n = 0; n < 50; ++n) StepMotion(records.model.params, records.model.motion);
     // The same three steps with the frequency raised by hand after each.
-    const OscillatorState start = gModel.motion;
+    const OscillatorState start = records.model.motion;
     for (int n = 0; n < 3; ++n) {
-        StepMotion(gModel.params, gModel.motion);
-        gModel.motion.omega = 6.28 * ToThousandths(gModel.params.f_err + 0.001 * (n + 1));
+        StepMotion(records.model.params, records.model.motion);
+        records.model.motion.omega = 6.28 * ToThousandths(records.model.params.f_err + 0.001 * (n + 1));
     }
-    const double x = gModel.motion.x;
-    gModel.motion = start;
+    const double x = records.model.motion.x;
+    records.model.motion = start;
     HoldButtons(kButtonLeft);
-    RunSweep(control, graphs);
-    EXPECT_NEAR(gModel.motion.x, x, 1e-12);
+    RunSweep(control, records);
+    EXPECT_NEAR(records.model.motion.x, x, 1e-12);
 }
 
 TEST_F(SweepTest, BothButtonsMeasureAResonancePointAndEndTheSweep) {
-    gModel.graphKind = GraphKind::DisplacementForceVelocity;
+    records.model.graphKind = GraphKind::DisplacementForceVelocity;
     const double ticks = device.VirtualTicks();
     HoldButtons(kButtonLeft | kButtonRight);
-    RunSweep(control, graphs);
-    EXPECT_NEAR(gModel.params.f_err, 0.122, 1e-12);
-    EXPECT_EQ(gModel.readouts.exciter, "f err = 0.122 Hz")
+    RunSweep(control, records);
+    EXPECT_NEAR(records.model.params.f_err, 0.122, 1e-12);
+    EXPECT_EQ(records.model.readouts.exciter, "f err = 0.122 Hz")
         << "the readout follows the raised frequency";
     // 9 + 2250 columns: the sweep ended after its first plot step.
-    EXPECT_EQ(gModel.sweep.column, sx(4) + 1 + 2250);
-    EXPECT_DOUBLE_EQ(gModel.motion.t, gModel.params.dt) << "restarted from rest";
-    EXPECT_EQ(gModel.motion.x, 0);
+    EXPECT_EQ(records.model.sweep.column, sx(records.display, 4) + 1 + 2250);
+    EXPECT_DOUBLE_EQ(records.model.motion.t, records.model.params.dt) << "restarted from rest";
+    EXPECT_EQ(records.model.motion.x, 0);
     EXPECT_GE(device.VirtualTicks() - ticks, 10);
     EXPECT_EQ(control.resonance.resonanceAmplitude, 0);
 }
@@ -149,56 +149,56 @@ TEST_F(SweepTest, AColumnStepThatCannotMoveTheColumnEndsTheSweepAtOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         UseScreen(kVgaColour);
-        gModel.sweep.columnStep = c.step;
-        const OscillatorState before = gModel.motion;
+        records.model.sweep.columnStep = c.step;
+        const OscillatorState before = records.model.motion;
         const long polls = device.MenuPolls();
         device.QueueKey(" ");  // ends the continue prompt
         alarm(20);  // a sweep that never ends fails the test instead of hanging it
-        RunSweep(control, graphs);
+        RunSweep(control, records);
         alarm(0);
         EXPECT_EQ(device.MenuPolls() - polls, 1) << "only the continue prompt's poll";
-        EXPECT_EQ(gModel.motion.t, before.t) << "no model step";
-        EXPECT_EQ(gModel.motion.x, before.x);
+        EXPECT_EQ(records.model.motion.t, before.t) << "no model step";
+        EXPECT_EQ(records.model.motion.x, before.x);
     }
 }
 
 TEST_F(SweepTest, QuitEndsTheSweepAfterTheCurrentPlotStep) {
     control.quitChosen = true;
-    EXPECT_THROW(RunSweep(control, graphs), InputExhausted);  // the prompt still comes
+    EXPECT_THROW(RunSweep(control, records), InputExhausted);  // the prompt still comes
     EXPECT_EQ(device.MenuPolls(), 1);
-    EXPECT_EQ(gModel.sweep.column, sx(4) + 1);
+    EXPECT_EQ(records.model.sweep.column, sx(records.display, 4) + 1);
 }
 
 TEST_F(SweepTest, NextSweepContinuesTheMotion) {
     ShortSweep(5);
     HoldButtons(kButtonMiddle);  // ends the prompt, changes no frequency
-    RunSweep(control, graphs);
-    const double t = gModel.motion.t;
-    const double x = gModel.motion.x;
-    EXPECT_NEAR(t, gModel.params.dt * 6, 1e-12);
-    RunSweep(control, graphs);
-    EXPECT_NEAR(gModel.motion.t, t + 5 * gModel.params.dt, 1e-12) << "not restarted";
-    EXPECT_NE(gModel.motion.x, x);
+    RunSweep(control, records);
+    const double t = records.model.motion.t;
+    const double x = records.model.motion.x;
+    EXPECT_NEAR(t, records.model.params.dt * 6, 1e-12);
+    RunSweep(control, records);
+    EXPECT_NEAR(records.model.motion.t, t + 5 * records.model.params.dt, 1e-12) << "not restarted";
+    EXPECT_NE(records.model.motion.x, x);
     // Each sweep starts afresh at the left edge.
-    EXPECT_EQ(gModel.sweep.column, sx(4) + 5);
+    EXPECT_EQ(records.model.sweep.column, sx(records.display, 4) + 5);
 }
 
 TEST_F(SweepTest, ResetSweepPutsTheSweepBackButKeepsTheMotion) {
-    for (int n = 0; n < 30; ++n) StepMotion(gModel.params, gModel.motion);
-    const OscillatorState before = gModel.motion;
-    gModel.sweep.column = 400;
-    gModel.sweep.previousColumn = 399;
-    graphs.plot.previousDisplacementRow = 123;
-    graphs.plot.previousForceRow = 77;
-    ResetSweep(graphs);
-    EXPECT_EQ(gModel.motion.t, 0);
-    EXPECT_EQ(gModel.motion.x, before.x);
-    EXPECT_EQ(gModel.motion.dx, before.dx);
-    EXPECT_EQ(gModel.motion.vdt, before.vdt);
-    EXPECT_EQ(gModel.sweep.column, sx(4));
-    EXPECT_EQ(gModel.sweep.previousColumn, sx(3));
-    EXPECT_EQ(graphs.plot.previousDisplacementRow, 0);
-    EXPECT_EQ(graphs.plot.previousForceRow, 77);
+    for (int n = 0; n < 30; ++n) StepMotion(records.model.params, records.model.motion);
+    const OscillatorState before = records.model.motion;
+    records.model.sweep.column = 400;
+    records.model.sweep.previousColumn = 399;
+    records.graphs.plot.previousDisplacementRow = 123;
+    records.graphs.plot.previousForceRow = 77;
+    ResetSweep(records);
+    EXPECT_EQ(records.model.motion.t, 0);
+    EXPECT_EQ(records.model.motion.x, before.x);
+    EXPECT_EQ(records.model.motion.dx, before.dx);
+    EXPECT_EQ(records.model.motion.vdt, before.vdt);
+    EXPECT_EQ(records.model.sweep.column, sx(records.display, 4));
+    EXPECT_EQ(records.model.sweep.previousColumn, sx(records.display, 3));
+    EXPECT_EQ(records.graphs.plot.previousDisplacementRow, 0);
+    EXPECT_EQ(records.graphs.plot.previousForceRow, 77);
 }
 
 }  // namespace

@@ -1,3 +1,0 @@
-#include "graphs/LessonModel.h"
-
-ModelRecords gModel;
