@@ -42,17 +42,19 @@ struct PlatformSession {
 };
 
 void SetStartValues(LessonRecords& records) {
+    DisplayProfile& display = records.display;
+    ModelRecords& model = records.model;
     ClearWindow(0);
-    CompleteDisplayProfile(records.display);
-    records.display.EntryWindowWidth = ScaleX(records.display, 158);
-    records.display.InfoWindowWidth = std::max(kMinimumInfoWidth, records.display.EntryWindowWidth);
-    InitPlotLayout(records.graphs.layout, records.display);
-    records.model.params.dt_base = kBaseTimeStepAt320 / static_cast<int>(records.display.WidthRatio);
-    records.model.params.timeFactor = 1.0;
-    records.model.params.dt = records.model.params.dt_base * records.model.params.timeFactor;
-    records.model.sweep.sweepEndColumn = static_cast<int16_t>(ScaleX(records.display, kRefRightEdge));
-    records.model.graphKind = GraphKind::DisplacementForceVelocity;
-    records.model.params.coupling = CouplingKind::Suspension;
+    CompleteDisplayProfile(display);
+    display.EntryWindowWidth = ScaleX(display, 158);
+    display.InfoWindowWidth = std::max(kMinimumInfoWidth, display.EntryWindowWidth);
+    InitPlotLayout(records.graphs.layout, display);
+    model.params.dt_base = kBaseTimeStepAt320 / static_cast<int>(display.WidthRatio);
+    model.params.timeFactor = 1.0;
+    model.params.dt = model.params.dt_base * model.params.timeFactor;
+    model.sweep.sweepEndColumn = static_cast<int16_t>(ScaleX(display, kRefRightEdge));
+    model.graphKind = GraphKind::DisplacementForceVelocity;
+    model.params.coupling = CouplingKind::Suspension;
 }
 
 void StartUp(Lesson& lesson) {
@@ -117,8 +119,7 @@ int RunResonanz(Lesson& lesson, Device& device) {
     lesson.records.model.measured = MeasuredData{};
     SetMeasuredDataSource(
         [&lesson] { return MeasuredDataCsv(lesson.records.model, lesson.csvFormat); });
-    SetLatestPointSource(
-        [&lesson] { return LatestResonancePoint(lesson.records.model.measured); });
+    SetLatestPointSource([&lesson] { return LatestResonancePoint(lesson.records.model.measured); });
     if (GetAdapterClass() == AdapterClass::MonochromeText) {
         ReportNoAdapter();
         return 1;

@@ -55,7 +55,7 @@ ScreenChoice ShownScreen(const DisplayProfile& d) {
             return ScreenChoice::Cga320;
         case DisplayKind::TwoColour:
             return d.adapterClass == AdapterClass::Hercules ? ScreenChoice::Hercules
-                                                           : ScreenChoice::Cga640;
+                                                            : ScreenChoice::Cga640;
         default: return ScreenChoice::Ask;
     }
 }
@@ -119,8 +119,8 @@ void StartLesson(Lesson& lesson) {
     if (lesson.pending.coupling && *lesson.pending.coupling != CouplingKind::Suspension) {
         const Parameter amplitude = AmplitudeOf(*lesson.pending.coupling);
         lesson.records.model.params.coupling = *lesson.pending.coupling;
-        lesson.records.model.params.*RowOf(amplitude).field =
-            lesson.pending.amplitude.value_or(DialogDefault(lesson.records.model.params, amplitude));
+        lesson.records.model.params.*RowOf(amplitude).field = lesson.pending.amplitude.value_or(
+            DialogDefault(lesson.records.model.params, amplitude));
         ResetMotion(lesson.records.model.params, lesson.records.model.motion);
     }
     // The start's own graph kind needs no command (which would also set the
@@ -139,9 +139,12 @@ std::string CurrentSettingsQuery(const Lesson& lesson) {
     };
     if (lesson.records.display.adapterClass != AdapterClass::EgaOrVga &&
         lesson.records.display.adapterClass != AdapterClass::Hercules)
-        add("adapter", ChoiceText("adapter", static_cast<int>(lesson.records.display.adapterClass)));
+        add("adapter",
+            ChoiceText("adapter", static_cast<int>(lesson.records.display.adapterClass)));
     // Before the display is set up, the one the settings name.
-    const ScreenChoice screen = lesson.records.display.ScreenWidth == 0 ? lesson.screen : ShownScreen(lesson.records.display);
+    const ScreenChoice screen = lesson.records.display.ScreenWidth == 0
+                                    ? lesson.screen
+                                    : ShownScreen(lesson.records.display);
     if (screen != ScreenChoice::Ask) add("screen", ChoiceText("screen", static_cast<int>(screen)));
     add("lang", ChoiceText("lang", static_cast<int>(CurrentLanguage())));
     const CsvFormat languageFormat =

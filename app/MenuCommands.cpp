@@ -129,7 +129,8 @@ std::vector<std::string> ReadMenuSet(bool shortSet, Language language) {
 
 void BuildMenuBar(Lesson& lesson) {
     // assign keeps the room reserved at start.
-    const std::vector<std::string> set = ReadMenuSet(lesson.records.display.ScreenWidth <= kShortTitlesWidth);
+    const std::vector<std::string> set =
+        ReadMenuSet(lesson.records.display.ScreenWidth <= kShortTitlesWidth);
     lesson.menuTexts.assign(set.begin(), set.end());
     MenuBarBuild(lesson.menuTexts);
     const ColourPair desktop = DesktopColours(lesson.records.display);

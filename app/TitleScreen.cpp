@@ -28,7 +28,9 @@ constexpr int kRightBoxRight = 639;
 // The right box ends at pixel 639, the edge of the 640-pixel screens; on the
 // wider Hercules screen it reaches that screen's edge instead of leaving its
 // last 80 columns empty and unframed.
-int RightBoxRight(const DisplayProfile& d) { return std::max(kRightBoxRight, d.ScreenWidth - 1); }
+int RightBoxRight(const DisplayProfile& d) {
+    return std::max(kRightBoxRight, d.ScreenWidth - 1);
+}
 constexpr int kTitleLine1X = 110;
 constexpr int kTitleLinesX = 100;
 constexpr int kAuthorshipX = 65;
@@ -105,13 +107,15 @@ void ReadInfoText(std::vector<std::string>& lines) {
     }
 }
 
-void ShowInfoWindow(LessonRecords& records, const std::vector<std::string>& lines, SweepControl& c) {
-    OpenWindow(kInfoWindow, kInfoWindowX, sy(records.display, kInfoWindowTop),
-               static_cast<int>(records.display.InfoWindowWidth), sy(records.display, kInfoWindowHeight));
-    ApplyColourScheme(records.display, ColourRole::Desk);
-    if (records.display.displayKind == DisplayKind::FourColour) {
-        SelectCgaPalette(records.display, 2);
-        ApplyColourScheme(records.display, ColourRole::Frame);
+void ShowInfoWindow(LessonRecords& records, const std::vector<std::string>& lines,
+                    SweepControl& c) {
+    const DisplayProfile& display = records.display;
+    OpenWindow(kInfoWindow, kInfoWindowX, sy(display, kInfoWindowTop),
+               static_cast<int>(display.InfoWindowWidth), sy(display, kInfoWindowHeight));
+    ApplyColourScheme(display, ColourRole::Desk);
+    if (display.displayKind == DisplayKind::FourColour) {
+        SelectCgaPalette(display, 2);
+        ApplyColourScheme(display, ColourRole::Frame);
     }
     ClearWindow(kInfoWindow);
     for (const std::string& line : lines) {
@@ -123,11 +127,11 @@ void ShowInfoWindow(LessonRecords& records, const std::vector<std::string>& line
     // The first sweep follows at once: a key that came with the menu poll
     // after the prompt is its first plot step's.
     int buttons = 0;
-    const std::string key =
-        ContinuePrompt(records.display, records.display.WidthRatio > 1 ? kInfoWidePromptRow : kInfoNarrowPromptRow, &buttons);
+    const std::string key = ContinuePrompt(
+        display, display.WidthRatio > 1 ? kInfoWidePromptRow : kInfoNarrowPromptRow, &buttons);
     PassPromptAnswer(c, key, buttons);
     CloseWindow(kInfoWindow);
-    SelectCgaPalette(records.display, 1);
+    SelectCgaPalette(display, 1);
     DrawGraphFrame(records);
 }
 

@@ -93,7 +93,8 @@ void BM_MeasureResonancePoint(benchmark::State& state) {
         records.model.params.f_err = 0.16;
         screen.control.resonance.previousResonanceColumn =
             records.graphs.layout.rightPanelLeft + 0.158 * records.graphs.layout.hzScale;
-        screen.control.resonance.previousResonanceRow = static_cast<int16_t>(sy(records.display, 170) - sy(records.display, 98));
+        screen.control.resonance.previousResonanceRow =
+            static_cast<int16_t>(sy(records.display, 170) - sy(records.display, 98));
         ResetMotion(records.model.params, records.model.motion);
         MeasureResonancePoint(screen.control.resonance, records);
         benchmark::DoNotOptimize(screen.control.resonance.previousResonanceRow);
@@ -116,7 +117,8 @@ void BM_FullWidthSweepPlotSteps(benchmark::State& state) {
         records.model.sweep.previousColumn = sx(records.display, 3);
         while (end > records.model.sweep.column) {
             StepMotion(records.model.params, records.model.motion);
-            records.model.sweep.column = records.model.sweep.column + records.model.sweep.columnStep;
+            records.model.sweep.column =
+                records.model.sweep.column + records.model.sweep.columnStep;
             if (records.model.sweep.previousColumn < records.model.sweep.column) {
                 PlotStep(records);
                 ++steps;
@@ -147,10 +149,11 @@ void BM_FullWidthSweepWithMouse(benchmark::State& state) {
         records.model.sweep.previousColumn = sx(records.display, 3);
         while (end > records.model.sweep.column) {
             StepMotion(records.model.params, records.model.motion);
-            records.model.sweep.column = records.model.sweep.column + records.model.sweep.columnStep;
+            records.model.sweep.column =
+                records.model.sweep.column + records.model.sweep.columnStep;
             if (records.model.sweep.previousColumn < records.model.sweep.column) {
-                RecordSweepRow(records.model.measured, records.model.sweep.column, records.model.params, records.model.motion,
-                               records.model.graphKind);
+                RecordSweepRow(records.model.measured, records.model.sweep.column,
+                               records.model.params, records.model.motion, records.model.graphKind);
                 PlotStep(records);
                 HandleSweepMouse(screen.control, records);
             }

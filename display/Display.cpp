@@ -165,27 +165,27 @@ bool SetupDisplay(DisplayProfile& d, ScreenChoice screen) {
     d.displayKind = static_cast<DisplayKind>(static_cast<int>(d.adapterClass));
 
     switch (d.adapterClass) {
-    case AdapterClass::MonochromeText:
-        // No graphics mode exists on this adapter; the caller ends the program.
-        return false;
-    case AdapterClass::Hercules:
-        SetVideoMode(kModeHercules);
-        d.displayKind = DisplayKind::TwoColour;
-        SetPaperColours(d, 0, 0);
-        break;
-    case AdapterClass::Cga:
-        // Without a choice the adapter's own two-colour mode is the one it
-        // can always show.
-        if (!ChooseCgaResolution(d, screen)) UseTwoColourCga(d);
-        ClearWindow(0);
-        break;
-    case AdapterClass::EgaOrVga:
-        SetVideoMode(kModeVga);
-        ChooseEgaOrVga(d, screen);
-        if (d.displayKind > DisplayKind::TwoColour)
-            d.colourMode =
-                ColourModeOf(Answer(Text(TextId::ColourList), AnswersFor(screen).colour));
-        break;
+        case AdapterClass::MonochromeText:
+            // No graphics mode exists on this adapter; the caller ends the program.
+            return false;
+        case AdapterClass::Hercules:
+            SetVideoMode(kModeHercules);
+            d.displayKind = DisplayKind::TwoColour;
+            SetPaperColours(d, 0, 0);
+            break;
+        case AdapterClass::Cga:
+            // Without a choice the adapter's own two-colour mode is the one it
+            // can always show.
+            if (!ChooseCgaResolution(d, screen)) UseTwoColourCga(d);
+            ClearWindow(0);
+            break;
+        case AdapterClass::EgaOrVga:
+            SetVideoMode(kModeVga);
+            ChooseEgaOrVga(d, screen);
+            if (d.displayKind > DisplayKind::TwoColour)
+                d.colourMode =
+                    ColourModeOf(Answer(Text(TextId::ColourList), AnswersFor(screen).colour));
+            break;
     }
 
     d.ScreenWidth = static_cast<int16_t>(ScreenPixelWidth());
@@ -194,8 +194,7 @@ bool SetupDisplay(DisplayProfile& d, ScreenChoice screen) {
     d.WidthRatio = d.ScreenWidth / static_cast<double>(kReferenceWidth);
     ApplyColourScheme(d, ColourRole::Curve);
     if (d.adapterClass == AdapterClass::EgaOrVga)
-        d.RowFactor =
-            d.displayKind == DisplayKind::Vga ? kVgaRowFactor : kEgaRowFactor;
+        d.RowFactor = d.displayKind == DisplayKind::Vga ? kVgaRowFactor : kEgaRowFactor;
 
     if (d.displayKind > DisplayKind::FourColour)
         SetPaperColours(d, 3, 5);
@@ -210,8 +209,8 @@ bool SetupDisplay(DisplayProfile& d, ScreenChoice screen) {
 
 void CompleteDisplayProfile(DisplayProfile& d) {
     d.ScreenBottom = static_cast<int16_t>(ScaleY(d, 199));
-    const bool narrowBar = d.displayKind == DisplayKind::TwoColour ||
-                           d.displayKind == DisplayKind::FourColour;
+    const bool narrowBar =
+        d.displayKind == DisplayKind::TwoColour || d.displayKind == DisplayKind::FourColour;
     d.WorkAreaTop = narrowBar ? kNarrowBarHeight : kWideBarHeight;
     d.WorkAreaHeight = static_cast<int16_t>(d.ScreenBottom - d.WorkAreaTop);
 }
@@ -228,7 +227,9 @@ double ScaleY(const DisplayProfile& d, int16_t n) {
     return static_cast<double>(product / kReferenceHeight);
 }
 
-int ScaledTextRow(const DisplayProfile& d, int referenceRow) { return static_cast<int>(referenceRow * d.RowFactor); }
+int ScaledTextRow(const DisplayProfile& d, int referenceRow) {
+    return static_cast<int>(referenceRow * d.RowFactor);
+}
 
 void ApplyColourScheme(const DisplayProfile& d, ColourRole role) {
     const int n = static_cast<int>(role);

@@ -53,8 +53,12 @@ void CompleteDisplayProfile(DisplayProfile& d);
 double ScaleX(const DisplayProfile& d, int16_t n);
 double ScaleY(const DisplayProfile& d, int16_t n);
 // Integer forms used by the drawing code: trunc of the above.
-inline int sx(const DisplayProfile& d, int16_t n) { return static_cast<int>(ScaleX(d, n)); }
-inline int sy(const DisplayProfile& d, int16_t n) { return static_cast<int>(ScaleY(d, n)); }
+inline int sx(const DisplayProfile& d, int16_t n) {
+    return static_cast<int>(ScaleX(d, n));
+}
+inline int sy(const DisplayProfile& d, int16_t n) {
+    return static_cast<int>(ScaleY(d, n));
+}
 
 // Text row for a reference row on 25 rows: trunc(r * RowFactor).
 int ScaledTextRow(const DisplayProfile& d, int referenceRow);

@@ -45,8 +45,8 @@ void OpenPopupWindow(const DisplayProfile& d, PopupRecords& popup) {
     // otherwise save it in that window's coordinates.
     SelectWindow(0);
     const double width = PopupWidth(d);
-    popup.background =
-        SaveArea(0, sy(d, kSavedTop), static_cast<int>(width + kSavedExtraWidth), sy(d, kSavedBottom));
+    popup.background = SaveArea(0, sy(d, kSavedTop), static_cast<int>(width + kSavedExtraWidth),
+                                sy(d, kSavedBottom));
     OpenWindow(kEntryWindow, kEntryWindowX, sy(d, kWindowTop), static_cast<int>(width),
                sy(d, kWindowHeight));
     ClearWindow(kEntryWindow);

@@ -33,8 +33,7 @@ std::string Rounded(double x) {
 // Suspension and acceleration drive through the hub A; force and current
 // coupling are shown with the force amplitude F0.
 bool ShowsHub(const OscillatorParams& p) {
-    return p.coupling == CouplingKind::Suspension ||
-           p.coupling == CouplingKind::Acceleration;
+    return p.coupling == CouplingKind::Suspension || p.coupling == CouplingKind::Acceleration;
 }
 
 // The value a parameter's line shows: for dt the model's step, which the
@@ -83,16 +82,19 @@ void WriteLine(int row, const std::string& text) {
 }
 
 void ShowDataWindow(LessonRecords& records) {
+    const DisplayProfile& display = records.display;
     const double f0 = Eigenfrequency(records.model.params);
-    ApplyColourScheme(records.display, ColourRole::Desk);
-    OpenWindow(kDataWindow, 1, sy(records.display, 20), static_cast<int>(records.display.InfoWindowWidth), sy(records.display, 170));
+    ApplyColourScheme(display, ColourRole::Desk);
+    OpenWindow(kDataWindow, 1, sy(display, 20), static_cast<int>(display.InfoWindowWidth),
+               sy(display, 170));
     ClearWindow(kDataWindow);
-    SelectCgaPalette(records.display, 2);
-    ApplyColourScheme(records.display, ColourRole::Frame);
+    SelectCgaPalette(display, 2);
+    ApplyColourScheme(display, ColourRole::Frame);
     ClearWindow(kDataWindow);
 
     auto line = [&](int row, Parameter which) {
-        WriteLine(row, Label(which) + StandardNumberText(Shown(records.model.params, which)) + RowOf(which).dataUnit);
+        WriteLine(row, Label(which) + StandardNumberText(Shown(records.model.params, which)) +
+                           RowOf(which).dataUnit);
     };
     line(2, Parameter::D);
     line(4, Parameter::m);
@@ -112,9 +114,9 @@ void ShowDataWindow(LessonRecords& records) {
     Pause(kPauseTicks);
     // The sweep goes on after the display: a key that came with the menu
     // poll after the prompt waits for the sweep's next poll.
-    const std::string key = ContinuePrompt(records.display, kPromptRow);
+    const std::string key = ContinuePrompt(display, kPromptRow);
     if (!key.empty()) KeepKeyPending(key);
-    SelectCgaPalette(records.display, 1);
+    SelectCgaPalette(display, 1);
     CloseWindow(kDataWindow);
     DrawGraphFrame(records);
 }

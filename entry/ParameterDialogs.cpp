@@ -28,7 +28,9 @@ double DialogDefault(const OscillatorParams& p, Parameter which) {
 }
 
 void ParameterDialog(PopupRecords& popup, LessonRecords& records, Parameter which) {
-    OpenPopupWindow(records.display, popup);
+    const DisplayProfile& display = records.display;
+    ModelRecords& model = records.model;
+    OpenPopupWindow(display, popup);
     HideReadoutsBelowWindow(records);
     if (which == Parameter::f_err) {
         // Meant as a subscript under the f of the prompt; the entry window
@@ -37,63 +39,65 @@ void ParameterDialog(PopupRecords& popup, LessonRecords& records, Parameter whic
         PrintText(Text(TextId::ExciterSubscript));
     }
     const ParameterRow& row = RowOf(which);
-    const double value = CheckedNumberEntry(1, 1, TextString(row.dialogPrompt),
-                                            DialogDefault(records.model.params, which), which, records.model.params);
+    const double value =
+        CheckedNumberEntry(1, 1, TextString(row.dialogPrompt), DialogDefault(model.params, which),
+                           which, model.params);
 
     if (which == Parameter::D || which == Parameter::m) {
-        records.model.params.*row.field = value;
+        model.params.*row.field = value;
         // The readouts are drawn on the restored screen, not into the window.
-        ClosePopupWindow(records.display, popup);
+        ClosePopupWindow(display, popup);
         if (which == Parameter::D) {
-            ResetMotion(records.model.params, records.model.motion);
-            records.model.eigenfrequency = Eigenfrequency(records.model.params);
+            ResetMotion(model.params, model.motion);
+            model.eigenfrequency = Eigenfrequency(model.params);
         } else {
-            records.model.eigenfrequency = Eigenfrequency(records.model.params);
-            ResetMotion(records.model.params, records.model.motion);
+            model.eigenfrequency = Eigenfrequency(model.params);
+            ResetMotion(model.params, model.motion);
         }
-        UpdateFrequencyReadouts(records.model.readouts, records.model.params.f_err, records.model.eigenfrequency);
+        UpdateFrequencyReadouts(model.readouts, model.params.f_err, model.eigenfrequency);
         DrawReadouts(records);
         return;
     }
     if (which == Parameter::f_err) {
         // The readout is drawn on the restored screen, not into the window.
-        ClosePopupWindow(records.display, popup);
+        ClosePopupWindow(display, popup);
         SetExciterFrequency(records, value);
-        ResetMotion(records.model.params, records.model.motion);
+        ResetMotion(model.params, model.motion);
         return;
     }
     if (which == Parameter::dt) {
-        SetTimeStep(records.model, value);
+        SetTimeStep(model, value);
     } else {
-        records.model.params.*row.field = value;
-        ResetMotion(records.model.params, records.model.motion);
+        model.params.*row.field = value;
+        ResetMotion(model.params, model.motion);
     }
-    ClosePopupWindow(records.display, popup);
+    ClosePopupWindow(display, popup);
 }
 
 void ChooseCoupling(PopupRecords& popup, LessonRecords& records) {
+    ModelRecords& model = records.model;
     switch (ChoiceList(Text(TextId::CouplingList))) {
         case 1:
-            records.model.params.coupling = CouplingKind::Force;
+            model.params.coupling = CouplingKind::Force;
             ParameterDialog(popup, records, Parameter::F0);
             break;
         case 2:
-            records.model.params.coupling = CouplingKind::Suspension;
+            model.params.coupling = CouplingKind::Suspension;
             ParameterDialog(popup, records, Parameter::A);
             break;
         case 3: {
-            OscillatorParams candidate = records.model.params;
+            OscillatorParams candidate = model.params;
             candidate.coupling = CouplingKind::Acceleration;
             if (!MotionStaysFinite(candidate)) {
                 ShowAlert(Text(TextId::CouplingTooLarge));
                 break;
             }
-            records.model.params.coupling = CouplingKind::Acceleration;
+            model.params.coupling = CouplingKind::Acceleration;
             ParameterDialog(popup, records, Parameter::a0);
             break;
         }
         case 4:
-            records.model.params.coupling = CouplingKind::Current;
+            model.params.coupling = CouplingKind::Current;
             ParameterDialog(popup, records, Parameter::I0);
             break;
         default:

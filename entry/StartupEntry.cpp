@@ -75,13 +75,15 @@ void Take(OscillatorParams& p, Parameter which, double value) {
 // The values without the screen: the same order of stores and the same
 // closing steps as the screen, without drawing or waiting.
 void TakeStartValues(const StartValues& start, LessonRecords& records) {
-    Take(records.model.params, Parameter::D, Offered(records.model.params, start, Parameter::D));
-    Take(records.model.params, Parameter::m, Offered(records.model.params, start, Parameter::m));
-    records.model.eigenfrequency = Eigenfrequency(records.model.params);
-    SetExciterFrequency(records, Offered(records.model.params, start, Parameter::f_err), ReadoutOnScreen::No);
+    ModelRecords& model = records.model;
+    Take(model.params, Parameter::D, Offered(model.params, start, Parameter::D));
+    Take(model.params, Parameter::m, Offered(model.params, start, Parameter::m));
+    model.eigenfrequency = Eigenfrequency(model.params);
+    SetExciterFrequency(records, Offered(model.params, start, Parameter::f_err),
+                        ReadoutOnScreen::No);
     for (const Parameter which : {Parameter::A, Parameter::k, Parameter::v0, Parameter::x0})
-        Take(records.model.params, which, Offered(records.model.params, start, which));
-    SetTimeStep(records.model, Offered(records.model.params, start, Parameter::dt));
+        Take(model.params, which, Offered(model.params, start, which));
+    SetTimeStep(model, Offered(model.params, start, Parameter::dt));
 }
 
 // The box's right edge: the left half, or wider where a default does not
@@ -92,9 +94,9 @@ int BoxRight(const OscillatorParams& p, const StartValues& start) {
     std::size_t lastColumn = 0;
     for (const ParameterRow& row : ParameterTable()) {
         if (!row.startPrompt) continue;
-        lastColumn = std::max(
-            lastColumn,
-            kColumn - 1 + EntryFieldCells(TextString(*row.startPrompt), Offered(p, start, row.which)));
+        lastColumn = std::max(lastColumn, kColumn - 1 +
+                                              EntryFieldCells(TextString(*row.startPrompt),
+                                                              Offered(p, start, row.which)));
     }
     const int right = std::max(kBoxRight, static_cast<int>(lastColumn + 1) * kCellWidth - 1);
     return std::min(right, ScreenPixelWidth() - 1);
@@ -103,49 +105,51 @@ int BoxRight(const OscillatorParams& p, const StartValues& start) {
 }  // namespace
 
 void StartupEntryScreen(const StartValues& start, LessonRecords& records) {
+    ModelRecords& model = records.model;
+    const DisplayProfile& display = records.display;
     // The spring constant's check compares with the start mass.
     for (const Parameter which : {Parameter::m, Parameter::F0, Parameter::a0, Parameter::I0})
-        Take(records.model.params, which, Offered(records.model.params, start, which));
+        Take(model.params, which, Offered(model.params, start, which));
     if (start.skipScreen) {
         TakeStartValues(start, records);
-        ResetMotion(records.model.params, records.model.motion);
+        ResetMotion(model.params, model.motion);
         return;
     }
-    SelectEntryColours(records.display);
+    SelectEntryColours(display);
     SetFillPattern(0);
     ClearWindow(0);
-    const int boxRight = BoxRight(records.model.params, start);
-    FillBox(1, 1, boxRight, records.display.WorkAreaHeight);
-    DrawBox(1, 1, boxRight, records.display.WorkAreaHeight);
+    const int boxRight = BoxRight(model.params, start);
+    FillBox(1, 1, boxRight, display.WorkAreaHeight);
+    DrawBox(1, 1, boxRight, display.WorkAreaHeight);
 
     // D is checked against the start mass, as the D dialog checks it against
     // the current one, and m against the D typed just before it: so Enter on
     // an empty line always gives an acceptable value.
-    Take(records.model.params, Parameter::D, Ask(records.model.params, start, Parameter::D));
-    Take(records.model.params, Parameter::m, Ask(records.model.params, start, Parameter::m));
+    Take(model.params, Parameter::D, Ask(model.params, start, Parameter::D));
+    Take(model.params, Parameter::m, Ask(model.params, start, Parameter::m));
 
     WriteAt(6, kColumn, Text(TextId::EigenLine));
     WriteAt(7, kColumn, Text(TextId::EigenSubscript));
-    records.model.eigenfrequency = Eigenfrequency(records.model.params);
+    model.eigenfrequency = Eigenfrequency(model.params);
     SetTextCursor(6, kEigenfrequencyColumn);
-    PrintText(FormatNumber(records.model.eigenfrequency, "#.###") + " Hz");
+    PrintText(FormatNumber(model.eigenfrequency, "#.###") + " Hz");
     DescribeTexts(
-        {TextString(TextId::EigenLine), FormatNumber(records.model.eigenfrequency, "#.###") + " Hz"});
+        {TextString(TextId::EigenLine), FormatNumber(model.eigenfrequency, "#.###") + " Hz"});
 
     WriteAt(10, kColumn, Text(TextId::ExciterSubscript));
-    SetExciterFrequency(records, Ask(records.model.params, start, Parameter::f_err), ReadoutOnScreen::No);
+    SetExciterFrequency(records, Ask(model.params, start, Parameter::f_err), ReadoutOnScreen::No);
     // The coupling is always suspension here, so its amplitude is A.
     for (const Parameter which : {Parameter::A, Parameter::k, Parameter::v0, Parameter::x0})
-        Take(records.model.params, which, Ask(records.model.params, start, which));
+        Take(model.params, which, Ask(model.params, start, which));
     // Taken as the model's step first, then set as the base step below.
-    records.model.params.dt = Ask(records.model.params, start, Parameter::dt);
+    model.params.dt = Ask(model.params, start, Parameter::dt);
     WriteAt(kRaiseHintRow, kColumn, Text(TextId::RaiseHint));
     WriteAt(kLowerHintRow, kColumn, Text(TextId::LowerHint));
     DescribeTexts({TextString(TextId::RaiseHint)});
     DescribeTexts({TextString(TextId::LowerHint)});
 
-    SetTimeStep(records.model, records.model.params.dt);
-    ResetMotion(records.model.params, records.model.motion);
-    ContinuePrompt(records.display, PromptRow(records.display));
+    SetTimeStep(model, model.params.dt);
+    ResetMotion(model.params, model.motion);
+    ContinuePrompt(display, PromptRow(display));
     ClearWindow(0);
 }

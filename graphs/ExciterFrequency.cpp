@@ -11,20 +11,21 @@
 #include "platform/Platform.h"
 
 void SetExciterFrequency(LessonRecords& records, double hz, ReadoutOnScreen shown) {
-    records.model.params.f_err = hz;
-    records.model.motion.omega = kTwoPi * records.model.params.f_err;
-    records.model.readouts.exciter = ExciterReadoutText(ToThousandths(records.model.params.f_err));
+    ModelRecords& model = records.model;
+    model.params.f_err = hz;
+    model.motion.omega = kTwoPi * model.params.f_err;
+    model.readouts.exciter = ExciterReadoutText(ToThousandths(model.params.f_err));
     if (shown == ReadoutOnScreen::No) return;
     DrawReadouts(records);
     ShowLessonTitle(records, false);
 }
 
 void ShowLessonTitle(LessonRecords& records, bool always) {
+    ModelRecords& model = records.model;
     ShownTitle& shown = records.graphs.title;
-    if (!always && records.model.graphKind == shown.kind && records.model.readouts.exciter == shown.readout)
-        return;
-    shown.kind = records.model.graphKind;
-    shown.readout = records.model.readouts.exciter;
-    SetStatusLine(std::string(GraphKindTitle(records.model.graphKind)) + " \u2013 " +
-                  records.model.readouts.exciter);
+    if (!always && model.graphKind == shown.kind && model.readouts.exciter == shown.readout) return;
+    shown.kind = model.graphKind;
+    shown.readout = model.readouts.exciter;
+    SetStatusLine(std::string(GraphKindTitle(model.graphKind)) + " \u2013 " +
+                  model.readouts.exciter);
 }

@@ -47,12 +47,13 @@ struct TimePanel {
 
 // Panel, zero line at the new upperAxisRow, label, grid.
 void DrawUpperTimePanel(LessonRecords& records, const TimePanel& p, int16_t axisRow) {
-    ApplyColourScheme(records.display, kSchemeFrame);
-    DrawPanel(p.left, sy(records.display, kPanelTop), p.right, sy(records.display, kUpperPanelBottom));
-    records.graphs.layout.upperAxisRow = ScaleY(records.display, axisRow);
+    const DisplayProfile& display = records.display;
+    ApplyColourScheme(display, kSchemeFrame);
+    DrawPanel(p.left, sy(display, kPanelTop), p.right, sy(display, kUpperPanelBottom));
+    records.graphs.layout.upperAxisRow = ScaleY(display, axisRow);
     DrawZeroLine(p.left, p.right, records.graphs.layout.upperAxisRow);
     PrintAtCell(p.labelRow, p.labelColumn, Text(TextId::TimeLabel));
-    DrawGrid(p.left, p.gridSpacing, sy(records.display, kUpperPanelBottom), sy(records.display, kPanelTop));
+    DrawGrid(p.left, p.gridSpacing, sy(display, kUpperPanelBottom), sy(display, kPanelTop));
 }
 
 // Panel, label, zero line at a row the user may have moved, grid.
@@ -65,64 +66,70 @@ void DrawLowerTimePanel(const DisplayProfile& d, const TimePanel& p, double axis
 }
 
 void DrawForceVelocityCaptions(const DisplayProfile& d) {
-    DrawCaption(d, sx(d, kCaptionIndent), sy(d, kLowerCaptionRow), Text(TextId::VelocityOverCaption),
-                kSchemeVelocity);
+    DrawCaption(d, sx(d, kCaptionIndent), sy(d, kLowerCaptionRow),
+                Text(TextId::VelocityOverCaption), kSchemeVelocity);
     DrawCaption(d, kForceCaptionPixelColumn, sy(d, kLowerCaptionRow), Text(TextId::ForceCaption),
                 kSchemeFrame);
 }
 
 // Graph kinds 1 and 2: an upper panel (P or x) over the F/v panel.
 void DrawFullWidthLayout(LessonRecords& records) {
+    GraphsRecords& graphs = records.graphs;
+    const DisplayProfile& display = records.display;
     const bool power = records.model.graphKind == GraphKind::PowerForceVelocity;
-    const int labelColumn = sx(records.display, kFullWidthLabelColumn) - kLabelColumnShift;
-    const int spacing = sx(records.display, kFullWidthGridSpacing);
-    const TimePanel upper{sx(records.display, kPanelLeft), records.graphs.layout.rightEdge, spacing,
-                          ScaledTextRow(records.display, power ? kPowerLabelRow : kDisplacementLabelRow),
+    const int labelColumn = sx(display, kFullWidthLabelColumn) - kLabelColumnShift;
+    const int spacing = sx(display, kFullWidthGridSpacing);
+    const TimePanel upper{sx(display, kPanelLeft), graphs.layout.rightEdge, spacing,
+                          ScaledTextRow(display, power ? kPowerLabelRow : kDisplacementLabelRow),
                           labelColumn};
-    const TimePanel lower{sx(records.display, kPanelLeft), records.graphs.layout.rightEdge, spacing,
-                          ScaledTextRow(records.display, kLowerLabelRow), labelColumn};
+    const TimePanel lower{sx(display, kPanelLeft), graphs.layout.rightEdge, spacing,
+                          ScaledTextRow(display, kLowerLabelRow), labelColumn};
 
     DrawUpperTimePanel(records, upper, power ? kPowerAxisRow : kDisplacementAxisRow);
-    DrawCaption(records.display, sx(records.display, kCaptionIndent), sy(records.display, kUpperCaptionRow),
+    DrawCaption(display, sx(display, kCaptionIndent), sy(display, kUpperCaptionRow),
                 power ? Text(TextId::PowerCaption) : Text(TextId::DisplacementCaption),
                 kSchemeHighlight);
-    DrawLowerTimePanel(records.display, lower, records.graphs.layout.forceAxisRow);
-    DrawForceVelocityCaptions(records.display);
+    DrawLowerTimePanel(display, lower, graphs.layout.forceAxisRow);
+    DrawForceVelocityCaptions(display);
 }
 
 // The P panel over the F/v panel, left half (graph kinds 3 and 4).
 void DrawLeftTimePanels(LessonRecords& records) {
-    const int labelColumn = WidthMultiple(records.display) * kLeftLabelColumns - kLabelColumnShift;
-    const int spacing = sx(records.display, kHalfWidthGridSpacing);
-    const TimePanel upper{sx(records.display, kPanelLeft), records.graphs.layout.leftPanelRight, spacing,
-                          ScaledTextRow(records.display, kLeftUpperLabelRow), labelColumn};
-    const TimePanel lower{sx(records.display, kPanelLeft), records.graphs.layout.leftPanelRight, spacing,
-                          ScaledTextRow(records.display, kLowerLabelRow), labelColumn};
+    GraphsRecords& graphs = records.graphs;
+    const DisplayProfile& display = records.display;
+    const int labelColumn = WidthMultiple(display) * kLeftLabelColumns - kLabelColumnShift;
+    const int spacing = sx(display, kHalfWidthGridSpacing);
+    const TimePanel upper{sx(display, kPanelLeft), graphs.layout.leftPanelRight, spacing,
+                          ScaledTextRow(display, kLeftUpperLabelRow), labelColumn};
+    const TimePanel lower{sx(display, kPanelLeft), graphs.layout.leftPanelRight, spacing,
+                          ScaledTextRow(display, kLowerLabelRow), labelColumn};
 
     DrawUpperTimePanel(records, upper, kPowerAxisRow);
-    DrawCaption(records.display, sx(records.display, kCaptionIndent), sy(records.display, kUpperCaptionRow), Text(TextId::PowerCaption),
-                kSchemeHighlight);
-    DrawLowerTimePanel(records.display, lower, records.graphs.layout.forceAxisRow);
-    DrawForceVelocityCaptions(records.display);
+    DrawCaption(display, sx(display, kCaptionIndent), sy(display, kUpperCaptionRow),
+                Text(TextId::PowerCaption), kSchemeHighlight);
+    DrawLowerTimePanel(display, lower, graphs.layout.forceAxisRow);
+    DrawForceVelocityCaptions(display);
 }
 
 // The x panel over the v panel, right half (graph kind 3).
 void DrawRightTimePanels(LessonRecords& records) {
-    const int labelColumn = WidthMultiple(records.display) * kRightLabelColumns - kLabelColumnShift;
-    const int spacing = sx(records.display, kHalfWidthGridSpacing);
-    const int R = records.graphs.layout.rightPanelLeft;
-    const TimePanel upper{R, records.graphs.layout.rightEdge, spacing, ScaledTextRow(records.display, kRightUpperLabelRow),
-                          labelColumn};
-    const TimePanel lower{R, records.graphs.layout.rightEdge, spacing, ScaledTextRow(records.display, kLowerLabelRow),
-                          labelColumn};
+    GraphsRecords& graphs = records.graphs;
+    const DisplayProfile& display = records.display;
+    const int labelColumn = WidthMultiple(display) * kRightLabelColumns - kLabelColumnShift;
+    const int spacing = sx(display, kHalfWidthGridSpacing);
+    const int R = graphs.layout.rightPanelLeft;
+    const TimePanel upper{R, graphs.layout.rightEdge, spacing,
+                          ScaledTextRow(display, kRightUpperLabelRow), labelColumn};
+    const TimePanel lower{R, graphs.layout.rightEdge, spacing,
+                          ScaledTextRow(display, kLowerLabelRow), labelColumn};
 
     DrawUpperTimePanel(records, upper, kDisplacementAxisRow);
-    DrawCaption(records.display, sx(records.display, kCaptionIndent) + R, sy(records.display, kUpperCaptionRow), Text(TextId::DisplacementCaption),
-                kSchemeFrame);
-    DrawLowerTimePanel(records.display, lower, records.graphs.layout.rightAxisRow);
-    DrawCaption(records.display, sx(records.display, kCaptionIndent) + R, sy(records.display, kLowerCaptionRow), Text(TextId::RightVelocityCaption),
-                kSchemeVelocity);
-    ApplyColourScheme(records.display, kSchemeFrame);
+    DrawCaption(display, sx(display, kCaptionIndent) + R, sy(display, kUpperCaptionRow),
+                Text(TextId::DisplacementCaption), kSchemeFrame);
+    DrawLowerTimePanel(display, lower, graphs.layout.rightAxisRow);
+    DrawCaption(display, sx(display, kCaptionIndent) + R, sy(display, kLowerCaptionRow),
+                Text(TextId::RightVelocityCaption), kSchemeVelocity);
+    ApplyColourScheme(display, kSchemeFrame);
 }
 
 }  // namespace
@@ -181,12 +188,13 @@ void ClearDrawingArea(const DisplayProfile& d) {
 }
 
 void DrawGraphFrame(LessonRecords& records) {
+    const DisplayProfile& display = records.display;
     // The whole screen below the menu bar: a zero line clicked onto the bar
     // must not be drawn there.
-    SetClip(0, MenuBarHeight(), records.display.ScreenWidth, records.display.ScreenHeight - MenuBarHeight());
-    ClearDrawingArea(records.display);
-    ApplyColourScheme(records.display, kSchemeFrame);
-    SetFillPattern(IsMonochromeDisplay(records.display) ? kPatternCheckerboard : kPatternPlain);
+    SetClip(0, MenuBarHeight(), display.ScreenWidth, display.ScreenHeight - MenuBarHeight());
+    ClearDrawingArea(display);
+    ApplyColourScheme(display, kSchemeFrame);
+    SetFillPattern(IsMonochromeDisplay(display) ? kPatternCheckerboard : kPatternPlain);
     switch (records.model.graphKind) {
         case GraphKind::PowerForceVelocity:
         case GraphKind::DisplacementForceVelocity:

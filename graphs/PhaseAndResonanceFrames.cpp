@@ -39,72 +39,80 @@ constexpr CaptionPoint kRunCaptionAt{5, 16};
 }  // namespace
 
 void DrawPhasePanel(LessonRecords& records) {
-    const int R = records.graphs.layout.rightPanelLeft;
-    const int E = records.graphs.layout.rightEdge;
-    ApplyColourScheme(records.display, kSchemeFrame);
-    DrawPanel(R, sy(records.display, kPanelTop), E, sy(records.display, kPanelBottom));
-    records.graphs.layout.upperAxisRow = ScaleY(records.display, kPhaseAxisRow);
-    records.graphs.layout.phaseAxisColumn = static_cast<int16_t>(sx(records.display, kRefPhaseAxisColumn));
-    const int column = records.graphs.layout.phaseAxisColumn;
-    DrawZeroLine(R, E, records.graphs.layout.upperAxisRow);
-    DrawLine(column, sy(records.display, kPanelTop), column, sy(records.display, kPanelBottom));
+    GraphsRecords& graphs = records.graphs;
+    const DisplayProfile& display = records.display;
+    const int R = graphs.layout.rightPanelLeft;
+    const int E = graphs.layout.rightEdge;
+    ApplyColourScheme(display, kSchemeFrame);
+    DrawPanel(R, sy(display, kPanelTop), E, sy(display, kPanelBottom));
+    graphs.layout.upperAxisRow = ScaleY(display, kPhaseAxisRow);
+    graphs.layout.phaseAxisColumn = static_cast<int16_t>(sx(display, kRefPhaseAxisColumn));
+    const int column = graphs.layout.phaseAxisColumn;
+    DrawZeroLine(R, E, graphs.layout.upperAxisRow);
+    DrawLine(column, sy(display, kPanelTop), column, sy(display, kPanelBottom));
 
-    const bool wide = WidthMultiple(records.display) > 1;
-    DrawCaption(records.display, sx(records.display, kPhaseXCaptionAt.x) + column, sy(records.display, kPhaseXCaptionAt.y),
+    const bool wide = WidthMultiple(display) > 1;
+    DrawCaption(display, sx(display, kPhaseXCaptionAt.x) + column, sy(display, kPhaseXCaptionAt.y),
                 wide ? Text(TextId::PhaseXCaption) : Text(TextId::PhaseXCaptionShort),
                 kSchemeFrame);
-    DrawCaption(records.display, sx(records.display, kPhaseVCaptionAt.x) + column, sy(records.display, kPhaseVCaptionAt.y),
+    DrawCaption(display, sx(display, kPhaseVCaptionAt.x) + column, sy(display, kPhaseVCaptionAt.y),
                 wide ? Text(TextId::PhaseVCaption) : Text(TextId::PhaseVCaptionShort),
                 kSchemeVelocity);
-    ApplyColourScheme(records.display, kSchemeFrame);
+    ApplyColourScheme(display, kSchemeFrame);
 }
 
 void DrawResonanceLayout(LessonRecords& records) {
+    GraphsRecords& graphs = records.graphs;
+    const DisplayProfile& display = records.display;
     DrawDisplacementPanel(records);
-    records.graphs.layout.rightPanelLeft = static_cast<int16_t>(sx(records.display, kRefRightPanelLeft));
-    const int R = records.graphs.layout.rightPanelLeft;
-    const int E = records.graphs.layout.rightEdge;
+    graphs.layout.rightPanelLeft = static_cast<int16_t>(sx(display, kRefRightPanelLeft));
+    const int R = graphs.layout.rightPanelLeft;
+    const int E = graphs.layout.rightEdge;
 
-    ApplyColourScheme(records.display, kSchemeFrame);
-    DrawPanel(R, sy(records.display, kPanelTop), E, sy(records.display, kPanelBottom));
-    DrawZeroLine(R, E, records.graphs.layout.upperAxisRow);
-    DrawGrid(R, sx(records.display, kHalfWidthGridSpacing), sy(records.display, kPanelBottom), sy(records.display, kPanelTop));
+    ApplyColourScheme(display, kSchemeFrame);
+    DrawPanel(R, sy(display, kPanelTop), E, sy(display, kPanelBottom));
+    DrawZeroLine(R, E, graphs.layout.upperAxisRow);
+    DrawGrid(R, sx(display, kHalfWidthGridSpacing), sy(display, kPanelBottom),
+             sy(display, kPanelTop));
     // The frequency axis maps f to R + f * hzScale; a marker off the panel
     // (f0 above 0.308 Hz) is still drawn and left to the screen's clipping.
-    const double markerColumn = R + records.model.eigenfrequency * records.graphs.layout.hzScale;
-    DrawCaption(records.display, sx(records.display, kAmplitudeCaptionAt.x) + R, sy(records.display, kAmplitudeCaptionAt.y),
+    const double markerColumn = R + records.model.eigenfrequency * graphs.layout.hzScale;
+    DrawCaption(display, sx(display, kAmplitudeCaptionAt.x) + R, sy(display, kAmplitudeCaptionAt.y),
                 Text(TextId::AmplitudeCaption), kSchemeFrame);
-    DrawCaption(records.display, 
-        sx(records.display, kFrequencyCaptionAt.x) + R, sy(records.display, kFrequencyCaptionAt.y),
-        WidthMultiple(records.display) > 1 ? Text(TextId::FrequencyCaption) : Text(TextId::FrequencyCaptionShort),
-        kSchemeFrame);
+    DrawCaption(display, sx(display, kFrequencyCaptionAt.x) + R, sy(display, kFrequencyCaptionAt.y),
+                WidthMultiple(display) > 1 ? Text(TextId::FrequencyCaption)
+                                           : Text(TextId::FrequencyCaptionShort),
+                kSchemeFrame);
 
-    ApplyColourScheme(records.display, kSchemeVelocity);
+    ApplyColourScheme(display, kSchemeVelocity);
     const int x = ToScreenCoord(markerColumn);
-    const int bottom = ToScreenCoord(records.graphs.layout.upperAxisRow);
-    DrawLine(x, bottom, x, sy(records.display, kPanelTop));
+    const int bottom = ToScreenCoord(graphs.layout.upperAxisRow);
+    DrawLine(x, bottom, x, sy(display, kPanelTop));
     // A one-pixel black line on the checkerboard of the monochrome panels is
     // hardly seen: there the marker is three pixels wide, solid.
-    if (IsMonochromeDisplay(records.display)) {
-        DrawLine(x - 1, bottom, x - 1, sy(records.display, kPanelTop));
-        DrawLine(x + 1, bottom, x + 1, sy(records.display, kPanelTop));
+    if (IsMonochromeDisplay(display)) {
+        DrawLine(x - 1, bottom, x - 1, sy(display, kPanelTop));
+        DrawLine(x + 1, bottom, x + 1, sy(display, kPanelTop));
     }
-    ApplyColourScheme(records.display, kSchemeFrame);
+    ApplyColourScheme(display, kSchemeFrame);
 }
 
 // Drawn in the colours and pattern in force: within a full frame those of
 // the panels, after a resonance run those the resonance plotting leaves.
 void DrawDisplacementPanel(LessonRecords& records) {
-    records.graphs.layout.leftPanelRight = static_cast<int16_t>(sx(records.display, kRefLeftPanelRight));
-    const int left = sx(records.display, kPanelLeft);
-    const int L = records.graphs.layout.leftPanelRight;
-    DrawPanel(left, sy(records.display, kPanelTop), L, sy(records.display, kPanelBottom));
-    records.graphs.layout.upperAxisRow = ScaleY(records.display, kResonanceAxisRow);
-    DrawZeroLine(left, L, records.graphs.layout.upperAxisRow);
-    PrintAtCell(ScaledTextRow(records.display, kRunLabelRow), WidthMultiple(records.display) * kRunLabelColumns - 3,
+    GraphsRecords& graphs = records.graphs;
+    const DisplayProfile& display = records.display;
+    graphs.layout.leftPanelRight = static_cast<int16_t>(sx(display, kRefLeftPanelRight));
+    const int left = sx(display, kPanelLeft);
+    const int L = graphs.layout.leftPanelRight;
+    DrawPanel(left, sy(display, kPanelTop), L, sy(display, kPanelBottom));
+    graphs.layout.upperAxisRow = ScaleY(display, kResonanceAxisRow);
+    DrawZeroLine(left, L, graphs.layout.upperAxisRow);
+    PrintAtCell(ScaledTextRow(display, kRunLabelRow), WidthMultiple(display) * kRunLabelColumns - 3,
                 Text(TextId::RunTimeLabel));
-    DrawGrid(left, sx(records.display, kHalfWidthGridSpacing), sy(records.display, kPanelBottom), sy(records.display, kPanelTop));
-    DrawCaption(records.display, sx(records.display, kRunCaptionAt.x), sy(records.display, kRunCaptionAt.y), Text(TextId::RunDisplacementCaption),
-                kSchemeHighlight);
-    ApplyColourScheme(records.display, kSchemeFrame);
+    DrawGrid(left, sx(display, kHalfWidthGridSpacing), sy(display, kPanelBottom),
+             sy(display, kPanelTop));
+    DrawCaption(display, sx(display, kRunCaptionAt.x), sy(display, kRunCaptionAt.y),
+                Text(TextId::RunDisplacementCaption), kSchemeHighlight);
+    ApplyColourScheme(display, kSchemeFrame);
 }

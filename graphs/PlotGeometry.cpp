@@ -75,30 +75,35 @@ void DrawPowerStroke(LessonRecords& records, int16_t c, int16_t powerRow) {
 }
 
 int16_t DrawForceAndVelocity(LessonRecords& records, const PlotQuantities& q, int right) {
+    GraphsRecords& graphs = records.graphs;
+    const DisplayProfile& display = records.display;
     const int16_t c = CurrentColumn(records.model.sweep);
     const int16_t cp = PreviousColumn(records.model.sweep);
-    const double axis = records.graphs.layout.forceAxisRow;
-    ApplyColourScheme(records.display, kSchemeForce);
-    const int16_t forceRow = RowBelow(records.display, axis, kForceScale * q.forcePerMass);
-    ClipBand(records.display, sx(records.display, kCurveLeft), axis, right);
-    DrawLine(cp, records.graphs.plot.previousForceRow, c, forceRow);
-    ApplyColourScheme(records.display, kSchemeVelocity);
-    const int16_t velocityRow = RowBelow(records.display, axis, kVelocityScale * q.v);
-    DrawLine(cp, records.graphs.plot.previousVelocityRow, c, velocityRow);
-    records.graphs.plot.previousForceRow = forceRow;
+    const double axis = graphs.layout.forceAxisRow;
+    ApplyColourScheme(display, kSchemeForce);
+    const int16_t forceRow = RowBelow(display, axis, kForceScale * q.forcePerMass);
+    ClipBand(display, sx(display, kCurveLeft), axis, right);
+    DrawLine(cp, graphs.plot.previousForceRow, c, forceRow);
+    ApplyColourScheme(display, kSchemeVelocity);
+    const int16_t velocityRow = RowBelow(display, axis, kVelocityScale * q.v);
+    DrawLine(cp, graphs.plot.previousVelocityRow, c, velocityRow);
+    graphs.plot.previousForceRow = forceRow;
     return velocityRow;
 }
 
 void DrawPowerCurve(LessonRecords& records, const PlotQuantities& q, int right) {
+    GraphsRecords& graphs = records.graphs;
+    const DisplayProfile& display = records.display;
     const int16_t c = CurrentColumn(records.model.sweep);
-    const int16_t powerRow = RowAbove(records.display, records.graphs.layout.upperAxisRow, kPowerScale * q.powerPerMass);
-    ClipUpperPanel(records.display, sx(records.display, kCurveLeft), right);
+    const int16_t powerRow =
+        RowAbove(display, graphs.layout.upperAxisRow, kPowerScale * q.powerPerMass);
+    ClipUpperPanel(display, sx(display, kCurveLeft), right);
     // The strokes fill the areas where the oscillator takes up energy.
     if (q.takesUpEnergy) {
-        ApplyColourScheme(records.display, kSchemeVelocity);
+        ApplyColourScheme(display, kSchemeVelocity);
         DrawPowerStroke(records, c, powerRow);
     }
-    ApplyColourScheme(records.display, kSchemePower);
-    DrawLine(PreviousColumn(records.model.sweep), records.graphs.plot.previousPowerRow, c, powerRow);
-    records.graphs.plot.previousPowerRow = powerRow;
+    ApplyColourScheme(display, kSchemePower);
+    DrawLine(PreviousColumn(records.model.sweep), graphs.plot.previousPowerRow, c, powerRow);
+    graphs.plot.previousPowerRow = powerRow;
 }

@@ -34,6 +34,5 @@ int16_t ToScreenCoord(double value) {
 }
 
 bool IsMonochromeDisplay(const DisplayProfile& d) {
-    return d.displayKind == DisplayKind::TwoColour ||
-           d.colourMode == ColourMode::Mono;
+    return d.displayKind == DisplayKind::TwoColour || d.colourMode == ColourMode::Mono;
 }

@@ -22,29 +22,37 @@ constexpr double kResonanceDisplacementScale = 1.0;
 
 // Graph kinds 1 and 2: F and v below, P or x above, across the full width.
 void PlotFullWidthStep(LessonRecords& records) {
-    const PlotQuantities q = ReadPlotQuantities(records.model.motion);
-    const int right = records.graphs.layout.rightEdge;
-    records.graphs.plot.previousVelocityRow = DrawForceAndVelocity(records, q, right);
-    if (records.model.graphKind == GraphKind::PowerForceVelocity) {
+    GraphsRecords& graphs = records.graphs;
+    const DisplayProfile& display = records.display;
+    ModelRecords& model = records.model;
+    const PlotQuantities q = ReadPlotQuantities(model.motion);
+    const int right = graphs.layout.rightEdge;
+    graphs.plot.previousVelocityRow = DrawForceAndVelocity(records, q, right);
+    if (model.graphKind == GraphKind::PowerForceVelocity) {
         DrawPowerCurve(records, q, right);
     } else {
-        ClipUpperPanel(records.display, sx(records.display, kCurveLeft), right);
-        ApplyColourScheme(records.display, kSchemePower);
-        const int16_t row = RowBelow(records.display, records.graphs.layout.upperAxisRow, kDisplacementScale * q.x);
-        DrawLine(PreviousColumn(records.model.sweep), records.graphs.plot.previousDisplacementRow, CurrentColumn(records.model.sweep), row);
-        records.graphs.plot.previousDisplacementRow = row;
+        ClipUpperPanel(display, sx(display, kCurveLeft), right);
+        ApplyColourScheme(display, kSchemePower);
+        const int16_t row = RowBelow(display, graphs.layout.upperAxisRow, kDisplacementScale * q.x);
+        DrawLine(PreviousColumn(model.sweep), graphs.plot.previousDisplacementRow,
+                 CurrentColumn(model.sweep), row);
+        graphs.plot.previousDisplacementRow = row;
     }
-    ApplyColourScheme(records.display, kSchemeForce);
+    ApplyColourScheme(display, kSchemeForce);
 }
 
 // Graph kind 5: x against time in the left panel during a resonance run.
 void PlotResonanceStep(LessonRecords& records) {
+    GraphsRecords& graphs = records.graphs;
+    const DisplayProfile& display = records.display;
     const PlotQuantities q = ReadPlotQuantities(records.model.motion);
-    ApplyColourScheme(records.display, kSchemeForce);
-    ClipFullHeight(records.display, sx(records.display, kCurveLeft), records.graphs.layout.leftPanelRight - 1);
-    const int16_t row = RowBelow(records.display, records.graphs.layout.upperAxisRow, kResonanceDisplacementScale * q.x);
-    DrawLine(PreviousColumn(records.model.sweep), records.graphs.plot.previousDisplacementRow, CurrentColumn(records.model.sweep), row);
-    records.graphs.plot.previousDisplacementRow = row;
+    ApplyColourScheme(display, kSchemeForce);
+    ClipFullHeight(display, sx(display, kCurveLeft), graphs.layout.leftPanelRight - 1);
+    const int16_t row =
+        RowBelow(display, graphs.layout.upperAxisRow, kResonanceDisplacementScale * q.x);
+    DrawLine(PreviousColumn(records.model.sweep), graphs.plot.previousDisplacementRow,
+             CurrentColumn(records.model.sweep), row);
+    graphs.plot.previousDisplacementRow = row;
 }
 }  // namespace
 

@@ -58,15 +58,18 @@ ReadoutPlace GraphicPlace(int x, int y) { return ReadoutPlace{false, x, y, 0, 0}
 ReadoutPlace CellPlace(int row, int column) { return ReadoutPlace{true, 0, 0, row, column}; }
 
 ReadoutPlace ExciterPlace(const LessonRecords& records) {
-    if (WidthMultiple(records.display) == 2) return GraphicPlace(sx(records.display, kExciterColumn), sy(records.display, kReadoutBaseRow));
+    if (WidthMultiple(records.display) == 2)
+        return GraphicPlace(sx(records.display, kExciterColumn),
+                            sy(records.display, kReadoutBaseRow));
     return CellPlace(kReadoutCellRow, kExciterCellColumn);
 }
 
 ReadoutPlace EigenPlace(const LessonRecords& records) {
     const int m = WidthMultiple(records.display);
     if (m == 2) {
-        const int16_t column =
-            records.model.graphKind < GraphKind::PhaseDiagram ? kEigenColumnWide : kEigenColumnNarrow;
+        const int16_t column = records.model.graphKind < GraphKind::PhaseDiagram
+                                   ? kEigenColumnWide
+                                   : kEigenColumnNarrow;
         return GraphicPlace(sx(records.display, column), sy(records.display, kReadoutBaseRow));
     }
     if (records.model.graphKind == GraphKind::PhaseDiagram)
@@ -79,7 +82,9 @@ ReadoutPlace EigenPlace(const LessonRecords& records) {
 // Kinds 1 to 4 write on the ground between the panels, kind 5 inside the
 // displacement panel; the text cells of the narrow screens in colour scheme 2.
 void SelectReadoutColours(const LessonRecords& records) {
-    ApplyColourScheme(records.display, records.model.graphKind < GraphKind::ResonanceCurve ? kSchemeDesk : kSchemeFrame);
+    ApplyColourScheme(records.display, records.model.graphKind < GraphKind::ResonanceCurve
+                                           ? kSchemeDesk
+                                           : kSchemeFrame);
     if (WidthMultiple(records.display) != 2) ApplyColourScheme(records.display, kSchemeFrame);
 }
 
@@ -111,11 +116,12 @@ void BlankCutPart(const ReadoutPlace& place, size_t cells, int frameLeft, int fr
 }  // namespace
 
 void DrawReadouts(const LessonRecords& records) {
-    DescribeReadouts(records.model.readouts.exciter, records.model.readouts.eigen);
+    const ModelRecords& model = records.model;
+    DescribeReadouts(model.readouts.exciter, model.readouts.eigen);
     SelectReadoutColours(records);
     SetClip(0, 0, records.display.ScreenWidth, records.display.ScreenHeight);
-    Write(ExciterPlace(records), PaddedExciter(records.model.readouts.exciter));
-    Write(EigenPlace(records), PaddedEigen(records.model.readouts.eigen));
+    Write(ExciterPlace(records), PaddedExciter(model.readouts.exciter));
+    Write(EigenPlace(records), PaddedEigen(model.readouts.eigen));
 }
 
 void HideReadoutsBelowWindow(const LessonRecords& records) {
@@ -129,10 +135,10 @@ void HideReadoutsBelowWindow(const LessonRecords& records) {
 
     SelectWindow(0);
     SelectReadoutColours(records);
-    BlankCutPart(ExciterPlace(records), PaddedExciter(records.model.readouts.exciter).size(), frameLeft,
+    BlankCutPart(ExciterPlace(records), PaddedExciter(records.model.readouts.exciter).size(),
+                 frameLeft, frameRight, frameBottom);
+    BlankCutPart(EigenPlace(records), PaddedEigen(records.model.readouts.eigen).size(), frameLeft,
                  frameRight, frameBottom);
-    BlankCutPart(EigenPlace(records), PaddedEigen(records.model.readouts.eigen).size(), frameLeft, frameRight,
-                 frameBottom);
     SelectWindow(window);
     SetColours(foreground, background);
 }

@@ -28,49 +28,58 @@ int16_t PlotLeftHalf(LessonRecords& records, const PlotQuantities& q) {
 }  // namespace
 
 void PlotPowerAndDisplacementStep(LessonRecords& records) {
-    const PlotQuantities q = ReadPlotQuantities(records.model.motion);
+    GraphsRecords& graphs = records.graphs;
+    const DisplayProfile& display = records.display;
+    ModelRecords& model = records.model;
+    const PlotQuantities q = ReadPlotQuantities(model.motion);
     const int16_t velocityRow = PlotLeftHalf(records, q);
 
     // The right-hand graphs run at the same time offset as the left ones.
-    records.model.sweep.rightColumn = records.graphs.layout.rightPanelLeft + records.model.sweep.column - sx(records.display, kCurveLeft);
+    model.sweep.rightColumn =
+        graphs.layout.rightPanelLeft + model.sweep.column - sx(display, kCurveLeft);
     // No join across the start of a new sweep (the previous right column then
     // lies further right) or from a column left of the right panel.
-    const bool join = records.model.sweep.previousRightColumn < records.model.sweep.rightColumn &&
-                      records.graphs.layout.rightPanelLeft < records.model.sweep.previousRightColumn;
-    const int16_t from = ToScreenCoord(records.model.sweep.previousRightColumn);
-    const int16_t to = ToScreenCoord(records.model.sweep.rightColumn);
+    const bool join = model.sweep.previousRightColumn < model.sweep.rightColumn &&
+                      graphs.layout.rightPanelLeft < model.sweep.previousRightColumn;
+    const int16_t from = ToScreenCoord(model.sweep.previousRightColumn);
+    const int16_t to = ToScreenCoord(model.sweep.rightColumn);
 
-    ApplyColourScheme(records.display, kSchemeVelocity);
-    const int16_t rightVelocityRow = RowBelow(records.display, records.graphs.layout.rightAxisRow, kVelocityScale * q.v);
-    ClipBand(records.display, records.graphs.layout.rightPanelLeft, records.graphs.layout.rightAxisRow, records.graphs.layout.rightEdge);
-    if (join) DrawLine(from, records.graphs.plot.previousRightVelocityRow, to, rightVelocityRow);
-    records.graphs.plot.previousRightVelocityRow = rightVelocityRow;
-    records.graphs.plot.previousVelocityRow = velocityRow;
+    ApplyColourScheme(display, kSchemeVelocity);
+    const int16_t rightVelocityRow =
+        RowBelow(display, graphs.layout.rightAxisRow, kVelocityScale * q.v);
+    ClipBand(display, graphs.layout.rightPanelLeft, graphs.layout.rightAxisRow,
+             graphs.layout.rightEdge);
+    if (join) DrawLine(from, graphs.plot.previousRightVelocityRow, to, rightVelocityRow);
+    graphs.plot.previousRightVelocityRow = rightVelocityRow;
+    graphs.plot.previousVelocityRow = velocityRow;
 
-    ApplyColourScheme(records.display, kSchemeForce);
-    records.graphs.layout.upperAxisRow = sy(records.display, kDisplacementAxisRow);
-    const int16_t displacementRow = RowBelow(records.display, records.graphs.layout.upperAxisRow, kDisplacementScale * q.x);
-    ClipUpperPanel(records.display, records.graphs.layout.rightPanelLeft, records.graphs.layout.rightEdge);
-    if (join) DrawLine(from, records.graphs.plot.previousDisplacementRow, to, displacementRow);
-    records.graphs.plot.previousDisplacementRow = displacementRow;
+    ApplyColourScheme(display, kSchemeForce);
+    graphs.layout.upperAxisRow = sy(display, kDisplacementAxisRow);
+    const int16_t displacementRow =
+        RowBelow(display, graphs.layout.upperAxisRow, kDisplacementScale * q.x);
+    ClipUpperPanel(display, graphs.layout.rightPanelLeft, graphs.layout.rightEdge);
+    if (join) DrawLine(from, graphs.plot.previousDisplacementRow, to, displacementRow);
+    graphs.plot.previousDisplacementRow = displacementRow;
 }
 
 void PlotPhaseDiagramStep(LessonRecords& records) {
+    GraphsRecords& graphs = records.graphs;
+    const DisplayProfile& display = records.display;
     const PlotQuantities q = ReadPlotQuantities(records.model.motion);
     const int16_t velocityRow = PlotLeftHalf(records, q);
 
     // The phase point: x to the right, the mid-step velocity downward. In
     // this layout the displacement and right-velocity memories hold the last
     // phase point; a column of 0 or less means "do not join".
-    records.graphs.layout.upperAxisRow = sy(records.display, kPhaseAxisRow);
-    const int16_t column = ColumnRightOf(records.display, records.graphs.layout.phaseAxisColumn, kPhaseScale * q.x);
-    const int16_t row = RowBelow(records.display, records.graphs.layout.upperAxisRow, kPhaseScale * q.vMid);
-    ApplyColourScheme(records.display, kSchemeForce);
-    ClipFullHeight(records.display, records.graphs.layout.rightPanelLeft, records.graphs.layout.rightEdge);
-    if (records.graphs.plot.previousDisplacementRow > 0)
-        DrawLine(records.graphs.plot.previousDisplacementRow, records.graphs.plot.previousRightVelocityRow, column,
+    graphs.layout.upperAxisRow = sy(display, kPhaseAxisRow);
+    const int16_t column = ColumnRightOf(display, graphs.layout.phaseAxisColumn, kPhaseScale * q.x);
+    const int16_t row = RowBelow(display, graphs.layout.upperAxisRow, kPhaseScale * q.vMid);
+    ApplyColourScheme(display, kSchemeForce);
+    ClipFullHeight(display, graphs.layout.rightPanelLeft, graphs.layout.rightEdge);
+    if (graphs.plot.previousDisplacementRow > 0)
+        DrawLine(graphs.plot.previousDisplacementRow, graphs.plot.previousRightVelocityRow, column,
                  row);
-    records.graphs.plot.previousRightVelocityRow = row;
-    records.graphs.plot.previousVelocityRow = velocityRow;
-    records.graphs.plot.previousDisplacementRow = column;
+    graphs.plot.previousRightVelocityRow = row;
+    graphs.plot.previousVelocityRow = velocityRow;
+    graphs.plot.previousDisplacementRow = column;
 }

@@ -47,72 +47,78 @@ std::optional<MouseState> WaitForClick(Usable usable) {
 }  // namespace
 
 void SelectGraphKind(LessonRecords& records, GraphKind kind) {
-    const GraphKind before = records.model.graphKind;
-    records.model.graphKind = kind;
-    SetTimeStep(records.model, kTimeGraphStep);
-    if (records.model.graphKind != before) DrawGraphFrame(records);
+    ModelRecords& model = records.model;
+    const GraphKind before = model.graphKind;
+    model.graphKind = kind;
+    SetTimeStep(model, kTimeGraphStep);
+    if (model.graphKind != before) DrawGraphFrame(records);
 }
 
 void GrafikAfterSteps(LessonRecords& records, GraphKind before) {
-    if (records.model.graphKind != before) {
+    ModelRecords& model = records.model;
+    if (model.graphKind != before) {
         RestoreNormalView(records);
-        records.model.motion.t = 0;
+        model.motion.t = 0;
     }
-    if (records.model.graphKind > GraphKind::DisplacementForceVelocity)
-        records.model.sweep.sweepEndColumn = records.graphs.layout.leftPanelRight;
-    if (records.model.graphKind < GraphKind::PowerAndDisplacement)
-        records.model.sweep.sweepEndColumn = static_cast<int16_t>(sx(records.display, kRefRightEdge));
+    if (model.graphKind > GraphKind::DisplacementForceVelocity)
+        model.sweep.sweepEndColumn = records.graphs.layout.leftPanelRight;
+    if (model.graphKind < GraphKind::PowerAndDisplacement)
+        model.sweep.sweepEndColumn = static_cast<int16_t>(sx(records.display, kRefRightEdge));
 }
 
 void ChooseTimeWindow(LessonRecords& records) {
-    const double before = records.model.params.dt;
+    ModelRecords& model = records.model;
+    const double before = model.params.dt;
     // A click at column 0 or left of it would give a time step of 0 or
     // below, which the model cannot use: it is ignored.
     const std::optional<MouseState> chosen = WaitForClick([](const MouseState& m) { return m.x > 0; });
     if (!chosen) return;
     const MouseState click = *chosen;
-    const double factor = static_cast<double>(click.x) / records.model.sweep.sweepEndColumn;
+    const double factor = static_cast<double>(click.x) / model.sweep.sweepEndColumn;
     // A huge base step stretched further would not be a number any more:
     // the time window and the step stay as they are. (The window never
     // makes a sweep longer: the columns per plot step stay.)
-    OscillatorParams candidate = records.model.params;
-    candidate.dt = records.model.params.dt_base * factor;
-    if (!TimeStepStaysFinite(records.model.params.dt_base, factor) || !MotionStaysFinite(candidate)) {
+    OscillatorParams candidate = model.params;
+    candidate.dt = model.params.dt_base * factor;
+    if (!TimeStepStaysFinite(model.params.dt_base, factor) || !MotionStaysFinite(candidate)) {
         AlertBox(1, Text(TextId::TimeWindowTooLarge), 1, Text(TextId::OkButton));
         return;
     }
-    records.model.params.timeFactor = factor;
-    records.model.params.dt = records.model.params.dt_base * records.model.params.timeFactor;
-    ResetMotion(records.model.params, records.model.motion);
-    if (records.model.params.dt != before) ResetSweep(records);
+    model.params.timeFactor = factor;
+    model.params.dt = model.params.dt_base * model.params.timeFactor;
+    ResetMotion(model.params, model.motion);
+    if (model.params.dt != before) ResetSweep(records);
 }
 
 void ChooseAxisRow(LessonRecords& records, SweepControl& c) {
+    GraphsRecords& graphs = records.graphs;
+    ModelRecords& model = records.model;
     const std::optional<MouseState> chosen = WaitForClick([](const MouseState&) { return true; });
     if (!chosen) return;
     const MouseState click = *chosen;
     const double row = click.y;
     if (row == c.lastAxisClickRow) return;
     c.lastAxisClickRow = row;
-    if (records.model.graphKind >= GraphKind::PowerAndDisplacement &&
-        records.model.graphKind <= GraphKind::ResonanceCurve) {
-        if (click.x < records.graphs.layout.leftPanelRight)
-            records.graphs.layout.forceAxisRow = row;
+    if (model.graphKind >= GraphKind::PowerAndDisplacement &&
+        model.graphKind <= GraphKind::ResonanceCurve) {
+        if (click.x < graphs.layout.leftPanelRight)
+            graphs.layout.forceAxisRow = row;
         else
-            records.graphs.layout.rightAxisRow = row;
-    } else if (records.model.graphKind == GraphKind::PowerForceVelocity ||
-               records.model.graphKind == GraphKind::DisplacementForceVelocity) {
-        records.graphs.layout.forceAxisRow = row;
+            graphs.layout.rightAxisRow = row;
+    } else if (model.graphKind == GraphKind::PowerForceVelocity ||
+               model.graphKind == GraphKind::DisplacementForceVelocity) {
+        graphs.layout.forceAxisRow = row;
     }
     ResetSweep(records);
 }
 
 void RestoreNormalView(LessonRecords& records) {
-    records.model.params.timeFactor = 1.0;
-    records.model.params.dt = records.model.params.dt_base;
+    ModelRecords& model = records.model;
+    model.params.timeFactor = 1.0;
+    model.params.dt = model.params.dt_base;
     records.graphs.layout.forceAxisRow = sy(records.display, kRefLowerAxisRow);
     records.graphs.layout.rightAxisRow = sy(records.display, kRefLowerAxisRow);
-    ResetMotion(records.model.params, records.model.motion);
+    ResetMotion(model.params, model.motion);
     ResetSweep(records);
 }
 

@@ -44,57 +44,62 @@ constexpr ColourRole kSchemeNormal = ColourRole::Frame;
 }  // namespace
 
 void StartResonanceCurve(ResonanceMemory& r, LessonRecords& records) {
+    ModelRecords& model = records.model;
     // The sweep that follows shows it.
     SetExciterFrequency(records, kFirstFrequency, ReadoutOnScreen::No);
-    records.model.params.timeFactor = kResonanceTimeFactor;
-    SetTimeStep(records.model, kResonanceTimeStep);
-    records.model.params.dt = records.model.params.dt_base * records.model.params.timeFactor;
-    ResetMotion(records.model.params, records.model.motion);
-    const GraphKind before = records.model.graphKind;
-    records.model.graphKind = GraphKind::ResonanceCurve;
-    if (records.model.graphKind != before) ResetSweep(records);
+    model.params.timeFactor = kResonanceTimeFactor;
+    SetTimeStep(model, kResonanceTimeStep);
+    model.params.dt = model.params.dt_base * model.params.timeFactor;
+    ResetMotion(model.params, model.motion);
+    const GraphKind before = model.graphKind;
+    model.graphKind = GraphKind::ResonanceCurve;
+    if (model.graphKind != before) ResetSweep(records);
     r.previousResonanceRow = 0;
-    ClearResonancePoints(records.model.measured);
+    ClearResonancePoints(model.measured);
 }
 
 void MeasureResonancePoint(ResonanceMemory& r, LessonRecords& records, MeasuredAt when) {
+    ModelRecords& model = records.model;
+    GraphsRecords& graphs = records.graphs;
+    const DisplayProfile& display = records.display;
     r.resonanceAmplitude = 0;
     // Every model step also moves the sweep on by one column step.
-    double column = records.model.sweep.column;
+    double column = model.sweep.column;
     const AmplitudeRun run =
-        MeasureAmplitude(records.model.params, records.model.motion, column, records.model.sweep.columnStep);
+        MeasureAmplitude(model.params, model.motion, column, model.sweep.columnStep);
     r.resonanceAmplitude = run.amplitude;
-    records.model.sweep.column = column;
-    RecordResonancePoint(records.model.measured, records.model.params, run.amplitude, when,
+    model.sweep.column = column;
+    RecordResonancePoint(model.measured, model.params, run.amplitude, when,
                          run.runTime);  // for the data export
-    DescribeResonancePoint(ExciterReadoutText(ToThousandths(records.model.params.f_err)),
+    DescribeResonancePoint(ExciterReadoutText(ToThousandths(model.params.f_err)),
                            r.resonanceAmplitude);
     const double resonanceColumn =
-        records.graphs.layout.rightPanelLeft + records.model.params.f_err * records.graphs.layout.hzScale;
-    const int16_t resonanceRow = RowAbove(records.display, records.graphs.layout.upperAxisRow, r.resonanceAmplitude);
+        graphs.layout.rightPanelLeft + model.params.f_err * graphs.layout.hzScale;
+    const int16_t resonanceRow =
+        RowAbove(display, graphs.layout.upperAxisRow, r.resonanceAmplitude);
 
-    ApplyColourScheme(records.display, kSchemeCurve);
-    SetClip(records.graphs.layout.rightPanelLeft, sy(records.display, kPanelTop) + records.display.WorkAreaTop,
-            records.graphs.layout.rightEdge, sy(records.display, kClipHeight));
+    ApplyColourScheme(display, kSchemeCurve);
+    SetClip(graphs.layout.rightPanelLeft, sy(display, kPanelTop) + display.WorkAreaTop,
+            graphs.layout.rightEdge, sy(display, kClipHeight));
     SetFillPattern(kSolidFill);  // a wide line is drawn as a filled shape
     SetLineWidth(kThickLine);
     if (r.previousResonanceColumn < resonanceColumn &&
-        kJoinLimitHz * records.graphs.layout.hzScale < resonanceColumn) {
+        kJoinLimitHz * graphs.layout.hzScale < resonanceColumn) {
         DrawLine(ToScreenCoord(r.previousResonanceColumn), r.previousResonanceRow,
                  ToScreenCoord(resonanceColumn), resonanceRow);
     }
     r.previousResonanceColumn = resonanceColumn;
 
     // The next point starts from rest at the next frequency.
-    records.model.params.x0 = 0;
-    records.model.params.v0 = 0;
+    model.params.x0 = 0;
+    model.params.v0 = 0;
     r.previousResonanceRow = resonanceRow;
     r.resonanceAmplitude = 0;
-    ApplyColourScheme(records.display, kSchemeNormal);
+    ApplyColourScheme(display, kSchemeNormal);
     SetFillPattern(kPlainFill);
     SetLineWidth(kThinLine);
     // The " Weiter ?" after a point still shows the frequency it was measured
     // at, beside the point; the raised one shows as the sweep goes on.
-    SetExciterFrequency(records, records.model.params.f_err + kFrequencyIncrement, ReadoutOnScreen::No);
-    ResetMotion(records.model.params, records.model.motion);
+    SetExciterFrequency(records, model.params.f_err + kFrequencyIncrement, ReadoutOnScreen::No);
+    ResetMotion(model.params, model.motion);
 }

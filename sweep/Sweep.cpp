@@ -120,43 +120,45 @@ void SweepEndPrompt(SweepControl& c, const DisplayProfile& d) {
 }  // namespace
 
 void RunSweep(SweepControl& c, LessonRecords& records) {
-    UpdateFrequencyReadouts(records.model.readouts, records.model.params.f_err, records.model.eigenfrequency);
+    const DisplayProfile& display = records.display;
+    ModelRecords& model = records.model;
+    UpdateFrequencyReadouts(model.readouts, model.params.f_err, model.eigenfrequency);
     ShowLessonTitle(records, true);
-    DescribeSweepStart(GraphKindTitle(records.model.graphKind));
+    DescribeSweepStart(GraphKindTitle(model.graphKind));
     c.lastSweepMouse = -1;
     DrawReadouts(records);
-    records.model.sweep.column = sx(records.display, kFirstColumn);
-    records.model.sweep.previousColumn = sx(records.display, kLeadInColumn);
+    model.sweep.column = sx(display, kFirstColumn);
+    model.sweep.previousColumn = sx(display, kLeadInColumn);
     // A column step that does not move the column on (0 or below, not a
     // number, or too small to change the column) would never reach the end
     // and never poll the menu: such a sweep draws nothing and goes straight
     // to its end. The step is looked at anew before every plot step, since a
     // command run from the poll may set another.
-    while (records.model.sweep.sweepEndColumn > records.model.sweep.column &&
-           records.model.sweep.column + records.model.sweep.columnStep > records.model.sweep.column) {
+    while (model.sweep.sweepEndColumn > model.sweep.column &&
+           model.sweep.column + model.sweep.columnStep > model.sweep.column) {
         const int steps =
-            records.model.graphKind == GraphKind::ResonanceCurve ? kResonanceStepsPerPlotStep : 1;
-        AdvanceMotion(records.model.params, records.model.motion, steps);
-        records.model.sweep.column = records.model.sweep.column + records.model.sweep.columnStep;
-        if (records.model.sweep.previousColumn < records.model.sweep.column) {
+            model.graphKind == GraphKind::ResonanceCurve ? kResonanceStepsPerPlotStep : 1;
+        AdvanceMotion(model.params, model.motion, steps);
+        model.sweep.column = model.sweep.column + model.sweep.columnStep;
+        if (model.sweep.previousColumn < model.sweep.column) {
             // Each drawn plot step is one row of the data export.
-            RecordSweepRow(records.model.measured, records.model.sweep.column, records.model.params, records.model.motion,
-                           records.model.graphKind);
+            RecordSweepRow(model.measured, model.sweep.column, model.params, model.motion,
+                           model.graphKind);
             PlotStep(records);
-            SoundForPlotStep(c.sound, records.model);
+            SoundForPlotStep(c.sound, model);
             HandleSweepMouse(c, records);
             if (c.quitChosen) break;
         }
-        records.model.sweep.previousColumn = records.model.sweep.column;
-        records.model.sweep.previousRightColumn = records.model.sweep.rightColumn;
+        model.sweep.previousColumn = model.sweep.column;
+        model.sweep.previousRightColumn = model.sweep.rightColumn;
     }
-    if (records.model.graphKind >= GraphKind::PowerForceVelocity &&
-        records.model.graphKind <= GraphKind::PhaseDiagram) {
-        SweepEndPrompt(c, records.display);
+    if (model.graphKind >= GraphKind::PowerForceVelocity &&
+        model.graphKind <= GraphKind::PhaseDiagram) {
+        SweepEndPrompt(c, display);
         DrawGraphFrame(records);
-    } else if (records.model.graphKind == GraphKind::ResonanceCurve) {
+    } else if (model.graphKind == GraphKind::ResonanceCurve) {
         MeasureResonancePoint(c.resonance, records, MeasuredAt::SweepEnd);
-        SweepEndPrompt(c, records.display);
+        SweepEndPrompt(c, display);
         DrawDisplacementPanel(records);
     }
     c.resonance.resonanceAmplitude = 0;

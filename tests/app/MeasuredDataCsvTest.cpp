@@ -173,9 +173,9 @@ TEST_F(MeasuredDataCsvTest, TheFormatFollowsTheChoiceOrTheLanguage) {
     EXPECT_NE(english.find("\r\n0.014,1.25,2,at the sweep's end,135,6.75\r\n"), std::string::npos);
     EXPECT_NE(english.find("\r\n\"Resonance curve, measured points\",1 point\r\n"),
               std::string::npos);
-    EXPECT_NE(
-        MeasuredDataCsv(model, CsvFormat::German).find("\r\n0,014;1,25;2;at the sweep's end;135;6,75\r\n"),
-        std::string::npos);
+    EXPECT_NE(MeasuredDataCsv(model, CsvFormat::German)
+                  .find("\r\n0,014;1,25;2;at the sweep's end;135;6,75\r\n"),
+              std::string::npos);
     SetLanguage(Language::German);
     const std::string german = MeasuredDataCsv(model, CsvFormat::International);
     EXPECT_EQ(german.substr(0, 3), "\xEF\xBB\xBF");

@@ -98,7 +98,8 @@ TEST_F(MenuCommands, UnlistedItemsDoNothing) {
         EXPECT_FALSE(lesson.sweep.quitChosen) << c.title << "/" << c.item;
         EXPECT_EQ(lesson.records.model.graphKind, GraphKind::DisplacementForceVelocity)
             << c.title << "/" << c.item;
-        EXPECT_EQ(lesson.records.model.params.f_err, OscillatorParams{}.f_err) << c.title << "/" << c.item;
+        EXPECT_EQ(lesson.records.model.params.f_err, OscillatorParams{}.f_err)
+            << c.title << "/" << c.item;
     }
 }
 

@@ -54,7 +54,8 @@ TEST_F(InformationScreens, TitleBoxReachesTheHerculesScreensEdge) {
     LookThenPress(" ");
     ShowTitleScreen(lesson.records.display);
     const int ink = 0;
-    for (int y = 0; y <= lesson.records.display.ScreenBottom; ++y) ASSERT_EQ(Shown(719, y), ink) << "y " << y;
+    for (int y = 0; y <= lesson.records.display.ScreenBottom; ++y)
+        ASSERT_EQ(Shown(719, y), ink) << "y " << y;
     for (int x = 325; x <= 719; ++x) {
         ASSERT_EQ(Shown(x, 0), ink) << "x " << x;
         ASSERT_EQ(Shown(x, lesson.records.display.ScreenBottom), ink) << "x " << x;
@@ -81,7 +82,10 @@ TEST_F(InformationScreens, TitleScreenOnWideScreens) {
         EXPECT_EQ(Shown(322, 50), paper) << screen->name;  // the desktop between the boxes
         // The title lines and the author area carry text.
         for (int16_t line : {40, 90, 140, 175})
-            EXPECT_GT(CountShown(65, sy(lesson.records.display, line) - 7, 318, sy(lesson.records.display, line), ink), 20) << screen->name << " " << line;
+            EXPECT_GT(CountShown(65, sy(lesson.records.display, line) - 7, 318,
+                                 sy(lesson.records.display, line), ink),
+                      20)
+                << screen->name << " " << line;
         EXPECT_GT(CountShown(326, 1, 638, bottom - 1, ink), 100) << screen->name;
         // Afterwards the screen is empty and colour role 2 is in force.
         EXPECT_EQ(std::count(device.AttachedScreen()->pixels.begin(), device.AttachedScreen()->pixels.end(),
@@ -103,7 +107,9 @@ TEST_F(InformationScreens, TitleScreenOnTheNarrowScreenHasNoAuthorArea) {
     for (int y = 0; y <= 199; ++y) ASSERT_EQ(Shown(319, y), ink) << "y " << y;
     // The author texts would be clamped into the last columns of the box.
     EXPECT_EQ(CountShown(300, 1, 318, 100, ink), 0);
-    EXPECT_GT(CountShown(100, sy(lesson.records.display, 90) - 7, 318, sy(lesson.records.display, 90), ink), 20);
+    EXPECT_GT(CountShown(100, sy(lesson.records.display, 90) - 7, 318,
+                         sy(lesson.records.display, 90), ink),
+              20);
     EXPECT_EQ(Shown(1, 1), paper);
 }
 

@@ -90,7 +90,10 @@ class MeasuringDevice : public HeadlessDevice {
 public:
     MeasuringDevice(AdapterClass adapter, const ReplayScript& script, std::vector<int> afterLines,
                     const ModelRecords& model)
-        : HeadlessDevice(adapter), script_(script), afterLines_(std::move(afterLines)), model_(model) {}
+        : HeadlessDevice(adapter),
+          script_(script),
+          afterLines_(std::move(afterLines)),
+          model_(model) {}
 
     void OnMenuPoll() override {
         HeadlessDevice::OnMenuPoll();

@@ -61,7 +61,9 @@ TEST_F(DataDisplayTest, BoxRoundsToThousandthsHalvesUpward) {
     };
     for (const auto& c : cases) {
         records.model.params.x0 = c.value;
-        EXPECT_NE(DataBoxText(records.model.params).find("|Anfangsort x0 = " + std::string(c.shown) + " m |"), std::string::npos)
+        EXPECT_NE(DataBoxText(records.model.params)
+                      .find("|Anfangsort x0 = " + std::string(c.shown) + " m |"),
+                  std::string::npos)
             << c.value;
     }
 }

@@ -11,7 +11,6 @@
 
 #include "display/Popup.h"
 #include "graphs/LessonRecords.h"
-#include "graphs/LessonRecords.h"
 #include "model/GraphKind.h"
 #include "model/Oscillator.h"
 #include "model/SweepState.h"
@@ -41,7 +40,8 @@ public:
         records.model.sweep = SweepState{};
         records.model.graphKind = GraphKind::DisplacementForceVelocity;
         records.model.eigenfrequency = Eigenfrequency(records.model.params);
-        UpdateFrequencyReadouts(records.model.readouts, records.model.params.f_err, records.model.eigenfrequency);
+        UpdateFrequencyReadouts(records.model.readouts, records.model.params.f_err,
+                                records.model.eigenfrequency);
     }
 
     // The lesson's records that the dialogs and the start-up screen work on.

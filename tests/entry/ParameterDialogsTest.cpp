@@ -110,7 +110,8 @@ TEST_F(ParameterDialogTest, SpringAndMassShowTheNewEigenfrequencyOnTheRestoredSc
     for (const auto& c : cases) {
         ResetOscillatorRecords(records.model);
         records.model.eigenfrequency = Eigenfrequency(records.model.params);
-        UpdateFrequencyReadouts(records.model.readouts, records.model.params.f_err, records.model.eigenfrequency);
+        UpdateFrequencyReadouts(records.model.readouts, records.model.params.f_err,
+                                records.model.eigenfrequency);
         DrawGraphFrame(records);
         DrawReadouts(records);
         const auto before = ScreenPixels();
@@ -121,9 +122,11 @@ TEST_F(ParameterDialogTest, SpringAndMassShowTheNewEigenfrequencyOnTheRestoredSc
         EXPECT_EQ(records.model.params.D, c.D);
         EXPECT_EQ(records.model.params.m, c.m);
         EXPECT_DOUBLE_EQ(records.model.eigenfrequency, std::sqrt(c.D / c.m) / 6.28);
-        EXPECT_EQ(records.model.motion.posCoeff, (-c.D / c.m) * (records.model.params.dt * records.model.params.dt));
+        EXPECT_EQ(records.model.motion.posCoeff,
+                  (-c.D / c.m) * (records.model.params.dt * records.model.params.dt));
         EXPECT_EQ(records.model.motion.t, records.model.params.dt);
-        EXPECT_EQ(records.model.readouts.eigen, c.which == Parameter::D ? "f = 0.318 Hz" : "f = 0.08 Hz");
+        EXPECT_EQ(records.model.readouts.eigen,
+                  c.which == Parameter::D ? "f = 0.318 Hz" : "f = 0.08 Hz");
 
         // The readouts were drawn after the entry window had gone: drawing
         // them again now changes nothing, and they differ from the old ones.
@@ -245,7 +248,8 @@ TEST_F(ChooseCouplingTest, EachItemSetsTheCouplingAndAsksForItsAmplitude) {
         SCOPED_TRACE(c.hotKey);
         ResetOscillatorRecords(records.model);
         records.model.params.coupling = CouplingKind::Current;
-        if (c.coupling == CouplingKind::Current) records.model.params.coupling = CouplingKind::Force;
+        if (c.coupling == CouplingKind::Current)
+            records.model.params.coupling = CouplingKind::Force;
         records.model.params.a0 = 7;
         device.QueueText(c.hotKey);
         device.QueueKey(kKeyEnter);

@@ -20,8 +20,9 @@ void QueueEnters(HeadlessDevice& device, int count) {
 }
 
 TEST_F(StartupEntryTest, EnterEverywhereGivesTheStartValues) {
-    records.model.params.D = records.model.params.m = records.model.params.f_err = records.model.params.A = records.model.params.k =
-        records.model.params.v0 = records.model.params.x0 = 5;
+    records.model.params.D = records.model.params.m = records.model.params.f_err =
+        records.model.params.A = records.model.params.k = records.model.params.v0 =
+            records.model.params.x0 = 5;
     QueueEnters(device, kPrompts);
     // No key for the continue prompt: the screen stays as the form left it.
     EXPECT_THROW(StartupEntryScreen(StartValues{}, records), InputExhausted);

@@ -106,7 +106,8 @@ using CheckedNumberEntryTest = EntryFixture;
 TEST_F(CheckedNumberEntryTest, ARefusedValueShowsTheBoxAndAsksAgain) {
     device.QueueText("0\r");
     // The box waits for its answer.
-    EXPECT_THROW(CheckedNumberEntry(1, 1, "m", 1, Parameter::m, records.model.params), InputExhausted);
+    EXPECT_THROW(CheckedNumberEntry(1, 1, "m", 1, Parameter::m, records.model.params),
+                 InputExhausted);
     EXPECT_TRUE(device.WaitingModal());
 
     device.QueueText("0\r");
@@ -121,7 +122,8 @@ TEST_F(CheckedNumberEntryTest, ARefusedValueShowsTheBoxAndAsksAgain) {
 TEST_F(CheckedNumberEntryTest, TextWithNoNumberIsRefusedForEveryParameter) {
     for (const ParameterRow& row : ParameterTable()) {
         device.QueueText("abc\r");
-        EXPECT_THROW(CheckedNumberEntry(1, 1, "x", 1, row.which, records.model.params), InputExhausted);
+        EXPECT_THROW(CheckedNumberEntry(1, 1, "x", 1, row.which, records.model.params),
+                     InputExhausted);
         EXPECT_TRUE(device.WaitingModal()) << row.settingName;
         device.QueueText("abc\r");
         device.QueueKey(kKeyEnter);
@@ -137,8 +139,9 @@ TEST_F(CheckedNumberEntryTest, EnterAfterARefusalGivesTheDefault) {
     device.QueueText("-5\r");
     device.QueueKey(kKeyEnter);
     device.QueueKey(kKeyEnter);
-    EXPECT_EQ(CheckedNumberEntry(2, 20, "Zeitschritt dt < s >", 0.1, Parameter::dt, records.model.params),
-              0.1);
+    EXPECT_EQ(
+        CheckedNumberEntry(2, 20, "Zeitschritt dt < s >", 0.1, Parameter::dt, records.model.params),
+        0.1);
 }
 
 TEST_F(CheckedNumberEntryTest, TheRefusedLineIsBlankedBeforeTheNewEntry) {

@@ -55,7 +55,8 @@ TEST_F(GraphFrameTest, GridLinesStandAtTheirColumns) {
         UseTestScreen(records, c.screen);
         records.model.graphKind = c.kind;
         DrawGraphFrame(records);
-        EXPECT_EQ(ColumnsOfColour(sy(records.display, c.referenceRow), Scheme(2).foreground), c.columns);
+        EXPECT_EQ(ColumnsOfColour(sy(records.display, c.referenceRow), Scheme(2).foreground),
+                  c.columns);
     }
 }
 
@@ -65,8 +66,10 @@ TEST_F(GraphFrameTest, GridLinesSpanTheirPanels) {
     records.model.graphKind = GraphKind::DisplacementForceVelocity;
     DrawGraphFrame(records);
     const int frame = Scheme(2).foreground;
-    for (int y = sy(records.display, 6); y <= sy(records.display, 88); ++y) ASSERT_EQ(Pixel(162, y), frame) << y;
-    for (int y = sy(records.display, 106); y <= sy(records.display, 184); ++y) ASSERT_EQ(Pixel(162, y), frame) << y;
+    for (int y = sy(records.display, 6); y <= sy(records.display, 88); ++y)
+        ASSERT_EQ(Pixel(162, y), frame) << y;
+    for (int y = sy(records.display, 106); y <= sy(records.display, 184); ++y)
+        ASSERT_EQ(Pixel(162, y), frame) << y;
     EXPECT_NE(Pixel(162, sy(records.display, 6) - 1), frame);
     EXPECT_NE(Pixel(162, sy(records.display, 88) + 1), frame);
     EXPECT_NE(Pixel(162, sy(records.display, 106) - 1), frame);
@@ -184,7 +187,8 @@ TEST_F(GraphFrameTest, CaptionsOfEveryFrame) {
             if (text == "Geschw.v/" && x + 9 * 8 > 82) text = "Geschw.v";
             // The narrow screen has no room for the long frequency caption.
             if (text == "Err.frequenz ferr" && screen.mode == kModeCga320) text = "Err.freq.";
-            EXPECT_TRUE(HoldsTextIn(x, sy(records.display, c.y), text, CaptionColours(records.display, c.scheme).foreground,
+            EXPECT_TRUE(HoldsTextIn(x, sy(records.display, c.y), text,
+                                    CaptionColours(records.display, c.scheme).foreground,
                                     CaptionColours(records.display, c.scheme).background));
         }
     }
@@ -209,7 +213,8 @@ TEST_F(GraphFrameTest, PhaseCaptionsAreShortOnTheNarrowScreen) {
         records.model.graphKind = GraphKind::PhaseDiagram;
         DrawGraphFrame(records);
         EXPECT_TRUE(HoldsText(c.xAt, sy(records.display, 85), c.xCaption, 2));
-        EXPECT_TRUE(HoldsTextIn(c.vAt, sy(records.display, 20), c.vCaption, CaptionColours(records.display, 1).foreground,
+        EXPECT_TRUE(HoldsTextIn(c.vAt, sy(records.display, 20), c.vCaption,
+                                CaptionColours(records.display, 1).foreground,
                                 CaptionColours(records.display, 1).background));
     }
 }
@@ -271,9 +276,11 @@ TEST_F(GraphFrameTest, PanelFillDependsOnMonochrome) {
             }
             // Left of the panels, and between the upper and lower time
             // panels, the desk stays plain.
-            EXPECT_EQ(Pixel(sx(records.display, 1), sy(records.display, 97)), desk) << static_cast<int>(kind);
+            EXPECT_EQ(Pixel(sx(records.display, 1), sy(records.display, 97)), desk)
+                << static_cast<int>(kind);
             if (kind == GraphKind::PowerForceVelocity || kind == GraphKind::PowerAndDisplacement) {
-                EXPECT_EQ(Pixel(sx(records.display, 200), sy(records.display, 97)), desk) << static_cast<int>(kind);
+                EXPECT_EQ(Pixel(sx(records.display, 200), sy(records.display, 97)), desk)
+                    << static_cast<int>(kind);
             }
         }
     }
@@ -282,7 +289,8 @@ TEST_F(GraphFrameTest, PanelFillDependsOnMonochrome) {
 TEST_F(GraphFrameTest, UnknownKindLeavesTheClearedAreaEmpty) {
     for (const TestScreen& screen : {kVgaColour, kCga640}) {
         UseTestScreen(records, screen);
-        const int desk = IsMonochromeDisplay(records.display) ? Scheme(2).background : Scheme(4).background;
+        const int desk =
+            IsMonochromeDisplay(records.display) ? Scheme(2).background : Scheme(4).background;
         for (GraphKind kind : {GraphKind{0}, GraphKind{6}, GraphKind{-1}}) {
             records.model.graphKind = GraphKind::PowerAndDisplacement;
             DrawGraphFrame(records);

@@ -56,7 +56,8 @@ TEST_F(PlotLayoutTest, LayoutValuesOfEveryScreenSize) {
         records.model.graphKind = GraphKind::PowerAndDisplacement;
         DrawGraphFrame(records);
         const int frame = Scheme(2).foreground;
-        const int desk = IsMonochromeDisplay(records.display) ? Scheme(2).background : Scheme(4).background;
+        const int desk =
+            IsMonochromeDisplay(records.display) ? Scheme(2).background : Scheme(4).background;
         const int upperMid = (r.top + r.upperBottom) / 2;
         const int lowerMid = (r.lowerTop + r.bottom) / 2;
         // Outline corners of all four panels, and the desk just outside them.
@@ -93,7 +94,8 @@ TEST_F(PlotLayoutTest, MonochromeMeansTwoColoursOrMonoRendering) {
     UseTestScreen(records, kCga320);
     records.display.colourMode = ColourMode::Mono;
     EXPECT_TRUE(IsMonochromeDisplay(records.display));
-    records.display.colourMode = ColourMode::NotAsked;  // so a cancelled colour list leaves it: colour
+    records.display.colourMode =
+        ColourMode::NotAsked;  // so a cancelled colour list leaves it: colour
     EXPECT_FALSE(IsMonochromeDisplay(records.display));
 }
 

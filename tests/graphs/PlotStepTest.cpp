@@ -64,9 +64,10 @@ TEST_F(PlotStepTest, RowsAreCutToWholeReferenceUnitsBeforeScaling) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         records.model.graphKind = c.kind;
-        records.graphs.layout.upperAxisRow = c.kind == GraphKind::PowerForceVelocity ? sy(records.display, 70)
-                                     : c.kind == GraphKind::ResonanceCurve   ? sy(records.display, 170)
-                                                                             : sy(records.display, 50);
+        records.graphs.layout.upperAxisRow =
+            c.kind == GraphKind::PowerForceVelocity ? sy(records.display, 70)
+            : c.kind == GraphKind::ResonanceCurve   ? sy(records.display, 170)
+                                                    : sy(records.display, 50);
         records.graphs.plot = PlotMemory{};
         SetQuantities(c.forcePerMass, c.v, c.x, c.vMid);
         PlotAt(100);
@@ -126,8 +127,10 @@ TEST_F(PlotStepTest, FirstSweepComesInFromRowZeroAtTheLeadInColumn) {
     EXPECT_GT(inBand, 10) << "the steep stroke shows in the lower band";
     // The displacement line also comes in from row 0, clipped at the top
     // of the upper panel.
-    for (int y = 0; y < sy(records.display, 7) + ClipShift(); ++y) EXPECT_EQ(PixelAt(sx(records.display, 4), y), kBackground) << y;
-    EXPECT_EQ(PixelAt(sx(records.display, 4) + 1, records.graphs.plot.previousDisplacementRow), kPowerColour);
+    for (int y = 0; y < sy(records.display, 7) + ClipShift(); ++y)
+        EXPECT_EQ(PixelAt(sx(records.display, 4), y), kBackground) << y;
+    EXPECT_EQ(PixelAt(sx(records.display, 4) + 1, records.graphs.plot.previousDisplacementRow),
+              kPowerColour);
 }
 
 TEST_F(PlotStepTest, PowerStrokesStartOneRowAboveTheZeroLine) {
@@ -149,8 +152,8 @@ TEST_F(PlotStepTest, PowerStrokesStartOneRowAboveTheZeroLine) {
         MenuBarBuild({" DESK ", "  Quit", "", ""});
         SelectWindow(0);
         SetQuantities(k.forcePerMass, k.v, 0);
-        const int16_t powerRow =
-            static_cast<int16_t>(168 - sy(records.display, static_cast<int16_t>(0.065 * k.forcePerMass * k.v)));
+        const int16_t powerRow = static_cast<int16_t>(
+            168 - sy(records.display, static_cast<int16_t>(0.065 * k.forcePerMass * k.v)));
         records.graphs.plot.previousPowerRow = powerRow;  // a flat power curve
         PlotAt(c);
         EXPECT_EQ(records.graphs.plot.previousPowerRow, powerRow);
@@ -162,7 +165,8 @@ TEST_F(PlotStepTest, PowerStrokesStartOneRowAboveTheZeroLine) {
             for (int y = powerRow + 1; y <= 167; ++y) EXPECT_EQ(PixelAt(c, y), kVelocityColour) << y;
             EXPECT_EQ(PixelAt(c - 1, 150), kBackground) << "one stroke per column";
         } else {
-            for (int y = sy(records.display, 7); y < powerRow && y <= 167; ++y) EXPECT_EQ(PixelAt(c, y), kBackground) << y;
+            for (int y = sy(records.display, 7); y < powerRow && y <= 167; ++y)
+                EXPECT_EQ(PixelAt(c, y), kBackground) << y;
             for (int y = 169; y < powerRow; ++y) EXPECT_EQ(PixelAt(c, y), kBackground) << y;
         }
     }
@@ -175,7 +179,8 @@ TEST_F(PlotStepTest, RightHandGraphsOfKind3AreNotJoinedAcrossANewSweep) {
 
     // First plot step of a sweep: the previous right column is that of the
     // last step of the sweep before, further right.
-    records.model.sweep.previousRightColumn = L + records.graphs.layout.leftPanelRight - sx(records.display, 4);
+    records.model.sweep.previousRightColumn =
+        L + records.graphs.layout.leftPanelRight - sx(records.display, 4);
     auto before = Pixels();
     PlotAt(sx(records.display, 4) + 1);
     EXPECT_EQ(records.model.sweep.rightColumn, L + 1);
@@ -187,7 +192,8 @@ TEST_F(PlotStepTest, RightHandGraphsOfKind3AreNotJoinedAcrossANewSweep) {
     before = Pixels();
     PlotAt(sx(records.display, 4) + 2);
     EXPECT_GT(ChangedPixels(before, L, 0, E, sy(records.display, 88)), 0) << "x curve";
-    EXPECT_GT(ChangedPixels(before, L, sy(records.display, 106), E, sy(records.display, 184)), 0) << "v curve";
+    EXPECT_GT(ChangedPixels(before, L, sy(records.display, 106), E, sy(records.display, 184)), 0)
+        << "v curve";
 
     // At program start the previous right column is 0, left of the panel.
     records.model.sweep.previousRightColumn = 0;
@@ -206,7 +212,8 @@ TEST_F(PlotStepTest, CurvesStayInsideTheirClipRectangles) {
         MenuBarBuild({" DESK ", "  Quit", "", ""});
         SelectWindow(0);
         records.model.graphKind = kind;
-        records.graphs.layout.upperAxisRow = kind == GraphKind::ResonanceCurve ? sy(records.display, 170) : sy(records.display, 70);
+        records.graphs.layout.upperAxisRow =
+            kind == GraphKind::ResonanceCurve ? sy(records.display, 170) : sy(records.display, 70);
         records.graphs.plot = PlotMemory{};
         SetQuantities(500, -500, 500, 500);
         PlotAt(200);
@@ -214,7 +221,8 @@ TEST_F(PlotStepTest, CurvesStayInsideTheirClipRectangles) {
         PlotAt(201);
         const auto blank = std::vector<uint8_t>(Pixels().size(), 0);
         // Left of the curves, above every panel and between the halves.
-        EXPECT_EQ(ChangedPixels(blank, 0, 0, sx(records.display, 4) - 1, 479 - WorkAreaOriginY()), 0);
+        EXPECT_EQ(ChangedPixels(blank, 0, 0, sx(records.display, 4) - 1, 479 - WorkAreaOriginY()),
+                  0);
         EXPECT_EQ(ChangedPixels(blank, 0, 0, 639, sy(records.display, 7) + ClipShift() - 1), 0);
         if (kind != GraphKind::PowerForceVelocity) {
             EXPECT_EQ(ChangedPixels(blank, L, 0, records.graphs.layout.rightPanelLeft - 1,

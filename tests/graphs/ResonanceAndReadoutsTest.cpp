@@ -63,8 +63,9 @@ TEST_F(ResonanceFrameTest, MarkerIsSolidAndThreeWideOnCheckerboards) {
         records.model.graphKind = GraphKind::ResonanceCurve;
         DrawGraphFrame(records);
         const int marker = Scheme(1).foreground;
-        const int column = static_cast<int>(records.graphs.layout.rightPanelLeft +
-                                            records.model.eigenfrequency * records.graphs.layout.hzScale);
+        const int column =
+            static_cast<int>(records.graphs.layout.rightPanelLeft +
+                             records.model.eigenfrequency * records.graphs.layout.hzScale);
         auto solid = [&](int x) {
             for (int y = sy(records.display, 6) + 1; y < sy(records.display, 170); ++y)
                 if (Pixel(x, y) != marker) return false;
@@ -91,9 +92,11 @@ TEST_F(ResonanceFrameTest, DisplacementPanelUsesTheColoursInForce) {
     EXPECT_EQ(records.graphs.layout.leftPanelRight, 314);
     EXPECT_EQ(records.graphs.layout.upperAxisRow, sy(records.display, 170));
     const ColourPair frame = Scheme(2);
-    for (int dx = 0; dx < 4; ++dx) EXPECT_EQ(Pixel(sx(records.display, 20) + dx, sy(records.display, 30)), frame.background);
+    for (int dx = 0; dx < 4; ++dx)
+        EXPECT_EQ(Pixel(sx(records.display, 20) + dx, sy(records.display, 30)), frame.background);
     // The resonance panel keeps its checkerboard.
-    EXPECT_NE(Pixel(sx(records.display, 190), sy(records.display, 30)), Pixel(sx(records.display, 190) + 1, sy(records.display, 30)));
+    EXPECT_NE(Pixel(sx(records.display, 190), sy(records.display, 30)),
+              Pixel(sx(records.display, 190) + 1, sy(records.display, 30)));
     EXPECT_TRUE(HoldsText(sx(records.display, 5), sy(records.display, 16), "Auslenkung x ", 8));
     ApplyColourScheme(records.display, ColourRole::Frame);
     EXPECT_TRUE(HoldsCellText(24, 35, "Zeit"));

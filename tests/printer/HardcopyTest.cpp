@@ -318,7 +318,8 @@ TEST_P(HardcopyRoundTrip, DotsAreExactlyTheNonPaperPixels) {
             const int y = top + row;
             for (int x = r.x1; x <= r.x2; ++x) {
                 const int c0 = GetPixel(x, y);
-                const bool ink = c0 >= 0 && c0 != display.PaperColours[0] && c0 != display.PaperColours[1];
+                const bool ink =
+                    c0 >= 0 && c0 != display.PaperColours[0] && c0 != display.PaperColours[1];
                 const long across = long(marginColumns + x - r.x1) * c.pitch720 + c.pitch720 / 2;
                 const long down = long(passFeed1080) * (1 + p - g.firstPass) + long(row) * pinPitch1080 +
                                   pinPitch1080 / 2;

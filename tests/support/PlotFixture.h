@@ -7,7 +7,6 @@
 #include <string>
 
 #include "graphs/LessonRecords.h"
-#include "graphs/LessonRecords.h"
 #include "graphs/PlotLayout.h"
 #include "graphs/PlotStep.h"
 #include "model/GraphKind.h"

@@ -59,7 +59,8 @@ TEST_F(GraphCommandsTest, AnotherKindRestoresTheNormalView) {
     EXPECT_EQ(records.model.motion.t, 0);
     EXPECT_EQ(records.model.sweep.sweepEndColumn, 632);
     EXPECT_EQ(records.model.sweep.column, sx(records.display, 4));
-    EXPECT_EQ(records.graphs.layout.upperAxisRow, sy(records.display, 70)) << "the frame of kind 1 was drawn";
+    EXPECT_EQ(records.graphs.layout.upperAxisRow, sy(records.display, 70))
+        << "the frame of kind 1 was drawn";
 }
 
 TEST_F(GraphCommandsTest, SweepEndFollowsTheKind) {

@@ -57,7 +57,8 @@ TEST_F(ResonanceTest, PointsAtLowFrequencyAndNearResonance) {
     EXPECT_LE(low, 11);
     EXPECT_NEAR(records.model.params.f_err, 0.012, 1e-12);
     EXPECT_EQ(control.resonance.resonanceAmplitude, 0);
-    EXPECT_DOUBLE_EQ(records.model.motion.t, records.model.params.dt) << "the next point starts from rest";
+    EXPECT_DOUBLE_EQ(records.model.motion.t, records.model.params.dt)
+        << "the next point starts from rest";
 
     MeasureResonancePoint(control.resonance, records);
     EXPECT_NEAR(control.resonance.previousResonanceColumn, 336, 1e-9);

@@ -52,7 +52,8 @@ TEST_F(SweepTest, ResonanceSweepMakesFourModelStepsPerPlotStep) {
     const OscillatorState start = records.model.motion;
     for (int n = 0; n < 2448; ++n) StepMotion(records.model.params, records.model.motion);
     const int16_t expectedRow =
-        ToScreenCoord(records.graphs.layout.upperAxisRow + sy(records.display, ToScreenCoord(records.model.motion.x)));
+        ToScreenCoord(records.graphs.layout.upperAxisRow +
+                      sy(records.display, ToScreenCoord(records.model.motion.x)));
     records.model.motion = start;
 
     EXPECT_THROW(RunSweep(control, records), InputExhausted);
@@ -89,7 +90,8 @@ TEST_F(SweepTest, HeldButtonsStepTheFrequencyPerPlotStep) {
         HoldButtons(c.buttons);
         RunSweep(control, records);  // the held button also ends the continue prompt
         EXPECT_NEAR(records.model.params.f_err, c.expected, 1e-12);
-        EXPECT_EQ(records.model.params.f_err, ToThousandths(records.model.params.f_err)) << "kept in thousandths";
+        EXPECT_EQ(records.model.params.f_err, ToThousandths(records.model.params.f_err))
+            << "kept in thousandths";
         EXPECT_EQ(records.model.motion.omega, 6.28 * records.model.params.f_err);
         EXPECT_EQ(records.model.readouts.exciter, c.readout);
         EXPECT_GE(device.VirtualTicks() - ticks, 20) << "2 ticks per step";
@@ -105,7 +107,8 @@ TEST_F(SweepTest, FrequencyChangeDoesNotRestartTheMotion) {
     const OscillatorState start = records.model.motion;
     for (int n = 0; n < 3; ++n) {
         StepMotion(records.model.params, records.model.motion);
-        records.model.motion.omega = 6.28 * ToThousandths(records.model.params.f_err + 0.001 * (n + 1));
+        records.model.motion.omega =
+            6.28 * ToThousandths(records.model.params.f_err + 0.001 * (n + 1));
     }
     const double x = records.model.motion.x;
     records.model.motion = start;
