@@ -17,115 +17,6 @@
 
 namespace {
 
-constexpr int Code(auto value) { return static_cast<int>(value); }
-
-constexpr std::array kAdapters{
-    SettingChoice{"ega-vga", Code(AdapterClass::EgaOrVga)},
-    SettingChoice{"cga", Code(AdapterClass::Cga)},
-    SettingChoice{"hercules", Code(AdapterClass::Hercules)},
-    SettingChoice{"mono-text", Code(AdapterClass::MonochromeText)},
-};
-constexpr std::array kScreens{
-    SettingChoice{"vga-colour", Code(ScreenChoice::VgaColour)},
-    SettingChoice{"vga-mono", Code(ScreenChoice::VgaMono)},
-    SettingChoice{"ega-colour", Code(ScreenChoice::EgaColour)},
-    SettingChoice{"ega-mono", Code(ScreenChoice::EgaMono)},
-    SettingChoice{"cga-640", Code(ScreenChoice::Cga640)},
-    SettingChoice{"cga-320", Code(ScreenChoice::Cga320)},
-    SettingChoice{"hercules", Code(ScreenChoice::Hercules)},
-};
-constexpr std::array kLanguages{
-    SettingChoice{"de", Code(Language::German)},
-    SettingChoice{"en", Code(Language::English)},
-};
-constexpr std::array kCsvFormats{
-    SettingChoice{"de", Code(CsvFormat::German)},
-    SettingChoice{"international", Code(CsvFormat::International)},
-};
-constexpr std::array kCouplings{
-    SettingChoice{"force", Code(CouplingKind::Force)},
-    SettingChoice{"suspension", Code(CouplingKind::Suspension)},
-    SettingChoice{"acceleration", Code(CouplingKind::Acceleration)},
-    SettingChoice{"current", Code(CouplingKind::Current)},
-};
-constexpr std::array kGraphs{
-    SettingChoice{"power", Code(GraphKind::PowerForceVelocity)},
-    SettingChoice{"displacement", Code(GraphKind::DisplacementForceVelocity)},
-    SettingChoice{"power-displacement", Code(GraphKind::PowerAndDisplacement)},
-    SettingChoice{"phase", Code(GraphKind::PhaseDiagram)},
-    SettingChoice{"resonance", Code(GraphKind::ResonanceCurve)},
-};
-constexpr std::array kStartup{
-    SettingChoice{"show", 0},
-    SettingChoice{"skip", 1},
-};
-
-constexpr std::array kOffOn{
-    SettingChoice{"off", 0},
-    SettingChoice{"on", 1},
-};
-constexpr std::array kDescribeTargets{
-    SettingChoice{"off", 0},
-    SettingChoice{"stdout", 1},
-};
-
-constexpr Setting Choice(const char* name, std::span<const SettingChoice> choices,
-                         std::optional<int> LessonSettings::*field, const char* defaultText,
-                         const char* sets) {
-    return {name, SettingKind::Choice, choices, field, nullptr, defaultText, sets};
-}
-
-// A parameter's setting: its name, checks and help are the parameter table's.
-constexpr Setting Number(Parameter which) {
-    const ParameterRow& row = RowOf(which);
-    return {row.settingName, SettingKind::Number, {}, nullptr, &row, "", ""};
-}
-
-using L = LessonSettings;
-
-constexpr std::array kSettings{
-    Choice("screen", kScreens, &L::screen, "the lists at the start ask",
-           "the display; the two lists at the start are not shown"),
-    Choice("adapter", kAdapters, &L::adapter, "ega-vga (hercules for --screen=hercules)",
-           "the graphics card the program finds"),
-    Choice("lang", kLanguages, &L::lang, "de",
-           "the language of the screens, of the data file and of its name"),
-    Choice("csv", kCsvFormats, &L::csv, "the language's: de for de, international for en",
-           "the number format of the data file: de is ';' and decimal comma, international "
-           "is ',' and decimal point"),
-    Number(Parameter::D),
-    Number(Parameter::m),
-    Number(Parameter::k),
-    Number(Parameter::f_err),
-    Number(Parameter::A),
-    Number(Parameter::F0),
-    Number(Parameter::a0),
-    Number(Parameter::I0),
-    Number(Parameter::x0),
-    Number(Parameter::v0),
-    Number(Parameter::dt),
-    Choice("coupling", kCouplings, &L::coupling, "suspension",
-           "the coupling, as DATA > Coupling (DATEN > Kopplungsart) chooses it after the "
-           "start-up screen"),
-    Choice("graph", kGraphs, &L::graph, "displacement",
-           "the graph kind of the first sweep, as GRAPH (GRAFIK) chooses it: power P-F-v-t, "
-           "displacement x-F-v-t, power-displacement P-F-v-t/x-v-t, phase, resonance (which "
-           "starts its curve at 0.01 Hz)"),
-    Choice("startup", kStartup, &L::startup, "show",
-           "skip: the start-up screen with the start values is not shown"),
-    Choice("sound", kOffOn, &L::sound, "off",
-           "on: a tone whose loudness follows the displacement x, and a tick at each period "
-           "of the exciter (docs/sound.md); the page plays it after the first key or click, "
-           "the replay tool writes it with its sound command"),
-    Choice("describe", kDescribeTargets, &L::describe, "off",
-           "stdout: the window prints the description of the screen, one line for each "
-           "list, menu, prompt, box, sweep, readout and measured point, for a braille "
-           "display or a terminal screen reader (the page always has it, the replay tool "
-           "writes it with its describe command)"),
-    Choice("speech", kOffOn, &L::speech, "off",
-           "on: the window speaks the description through speech-dispatcher"),
-};
-
 std::string AllowedValues(const Setting& setting, const char* separator) {
     std::string text;
     for (const SettingChoice& choice : setting.choices) {
@@ -295,8 +186,6 @@ void Gather(std::map<std::string, Given, std::less<>>& given, SettingsReading& r
 
 }  // namespace
 
-std::span<const Setting> SettingsTable() { return kSettings; }
-
 const Setting* FindSetting(std::string_view name) {
     for (const Setting& setting : kSettings)
         if (name == setting.name) return &setting;
@@ -358,7 +247,7 @@ AdapterClass LessonAdapter(SettingsReading& reading, AdapterClass given) {
     AdapterClass adapter = given;
     if (s.adapter)
         adapter = static_cast<AdapterClass>(*s.adapter);
-    else if (s.screen == Code(ScreenChoice::Hercules))
+    else if (s.screen == SettingCode(ScreenChoice::Hercules))
         adapter = AdapterClass::Hercules;
     if (s.screen && !AdapterOffers(adapter, static_cast<ScreenChoice>(*s.screen))) {
         const Setting* screen = FindSetting("screen");

@@ -3,19 +3,21 @@
 # call: an object at namespace scope or a function's static, in a writable
 # data section: .bss (zero or built at start-up: every std::string, vector
 # or struct with a constructor), .data (numbers with a start value), .tbss,
-# .tdata, and their per-symbol parts. The section decides, not nm's letter.
-# Tables that hold pointers are not looked at: the compiler keeps a constexpr
-# table of texts in .data.rel.local, writable, as soon as code takes its
-# address, so that section tells a const table from a variable no better
-# than nm's letter does. A variable of that kind (a struct with a pointer in
-# its start value) goes unnoticed; every other kind is caught.
+# .tdata, their per-symbol parts, and .data.rel and .data.rel.local, where
+# a variable holding pointers goes in a position-independent build. The
+# section decides, not nm's letter: nm marks .data.rel.ro with the same
+# letter as .data, but the loader makes it read-only once the pointers are
+# relocated, so a const table of texts is not a variable. (GCC 12 puts a
+# constexpr std::array whose type it deduces into .data.rel.local all the
+# same: tables name their element type.) The exception-handling cells
+# DW.ref.* that the compiler adds are no variables of the program.
 #
 #   check_mutable_globals.sh [--below LIB...] --check LIB... [--allow FILE]
 #
 # --below: libraries of the layers underneath; an inline variable of their
 # headers (emitted as a unique symbol into every file that uses it) is
 # theirs, not the checked library's. --allow: a file of symbol names
-# (demangled, one a line, '#' comments) that are known and still to go.
+# (demangled, one a line, '#' comments) that are allowed.
 # Prints each finding as "LIB: SYMBOL (SECTION)".
 set -u
 below=""
@@ -44,7 +46,8 @@ objects() {
         $0 ~ / O / {
             section = ""; name = $NF
             for (i = 1; i <= NF; ++i) if ($i == "O") { section = $(i + 1); break }
-            if (section ~ /^\.(bss|data|tbss|tdata)(\.|$)/ && section !~ /^\.data\.rel/)
+            if (section ~ /^\.(bss|data|tbss|tdata)(\.|$)/ && section !~ /^\.data\.rel\.ro/ &&
+                name !~ /^DW\.ref\./)
                 print name "\t" section
         }' |
         # The address sanitizer's own marks beside each global are no
@@ -73,4 +76,4 @@ if [ -s "$tmp/findings" ]; then
     exit 1
 fi
 listed=$(wc -l <"$tmp/allowed")
-echo "no mutable variable at namespace scope beyond the $listed listed as still to move, in:$check"
+echo "no mutable variable at namespace scope beyond the $listed allowed, in:$check"
