@@ -131,8 +131,10 @@ void Highlight(DropDown& drop, int item) {
     if (item == drop.highlighted) return;
     if (drop.highlighted > 0) DrawItem(drop, drop.highlighted, false);
     drop.highlighted = item;
-    if (item > 0) DrawItem(drop, item, true);
-    if (item > 0) DescribeHighlight(Utf8FromCp437(MenuOf(drop).items[static_cast<size_t>(item - 1)].shown));
+    if (item > 0) {
+        DrawItem(drop, item, true);
+        DescribeHighlight(Utf8FromCp437(MenuOf(drop).items[static_cast<size_t>(item - 1)].shown));
+    }
 }
 
 // The next item that the arrow keys stop at, from `from` in steps of
