@@ -7,6 +7,7 @@
 // queue runs dry.
 #include "platform/replay/ReplayScript.h"
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -240,16 +241,9 @@ void ReplayScript::Execute(const ReplayCommand& command, HeadlessDevice& device)
     }
 }
 
-bool ReplayScript::WritesDescription() const {
-    for (const ReplayCommand& command : commands_)
-        if (command.kind == Kind::Describe) return true;
-    return false;
-}
-
-bool ReplayScript::WritesSound() const {
-    for (const ReplayCommand& command : commands_)
-        if (command.kind == Kind::Sound) return true;
-    return false;
+bool ReplayScript::HasCommand(Kind kind) const {
+    return std::any_of(commands_.begin(), commands_.end(),
+                       [kind](const ReplayCommand& command) { return command.kind == kind; });
 }
 
 void AttachScript(HeadlessDevice& device, ReplayScript* script) {
@@ -259,6 +253,6 @@ void AttachScript(HeadlessDevice& device, ReplayScript* script) {
     }
     device.AttachFeed([script](HeadlessDevice& fed) { script->Advance(fed); });
     // What the script writes at its end must be kept from the start.
-    if (script->WritesDescription()) device.KeepDescription();
-    if (script->WritesSound()) device.KeepSound();
+    if (script->HasCommand(Kind::Describe)) device.KeepDescription();
+    if (script->HasCommand(Kind::Sound)) device.KeepSound();
 }
