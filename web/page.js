@@ -290,8 +290,6 @@
       document.getElementById('printouts').prepend(link);
       link.click();
     },
-    // The program's last word on its error output, if it said one, stands
-    // above the page's own.
     // Whether leaving the page would lose measured points that no saved data
     // file holds (never once the program has ended).
     unsavedPoints() {
@@ -300,6 +298,8 @@
     },
     // Set when the page itself asked before leaving (the language button).
     leaving: false,
+    // The program's last word on its error output, if it said one, stands
+    // above the page's own.
     showEnd(message, failure) {
       end.textContent = '';
       const lines = message.split(' | ');

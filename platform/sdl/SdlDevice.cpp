@@ -384,9 +384,9 @@ bool SdlDevice::NextEvent(DeviceEvent& event) {
     return PopEvent(queue_, event);
 }
 
+// The platform presents a due frame itself right after every read.
 void SdlDevice::OnInputRead(bool drewSince) {
     (void)drewSince;
-    PresentIfDue();
 }
 
 // ---------------------------------------------------------------- time

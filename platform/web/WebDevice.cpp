@@ -253,15 +253,6 @@ void WebDevice::PresentWhenDue() {
     if (now - lastPresent_ < kFrameInterval) return;
     lastPresent_ = now;
     if (screen_ == nullptr) return;
-    ShowCursorState();
-    int areaWidth = 0, areaHeight = 0;
-    WebCanvasArea(areaWidth, areaHeight);
-    const bool same = !mustPresent_ && screen_->dirty.Empty() &&
-                      screen_->drawCounter == shownDrawCounter_ && areaWidth == shownAreaWidth_ &&
-                      areaHeight == shownAreaHeight_ &&
-                      screen_->width == shownWidth_ && screen_->height == shownHeight_ &&
-                      CanvasColours() == shownColours_ && WebPageScales() == shownPageScales_;
-    if (same) return;
     Present();
 }
 
@@ -278,8 +269,6 @@ std::array<uint32_t, 256> WebDevice::CanvasColours() const {
     return lookup;
 }
 
-// Only what was drawn since the last picture is converted and painted,
-// unless the whole picture is out of date (another mode, other colours).
 void WebDevice::ShowCursorState() {
     const bool cursor = MouseCursorVisible();
     if (cursor == shownCursor_) return;
@@ -298,6 +287,9 @@ void WebDevice::Present() {
     presentMilliseconds_ += WebNow() - began;
 }
 
+// Only what was drawn since the last picture is converted and painted,
+// unless the whole picture is out of date (another mode, other colours, a
+// new size); when nothing changed, nothing goes to the page.
 void WebDevice::PresentNow() {
     ShowCursorState();
     if (screen_ == nullptr || screen_->width <= 0 || screen_->height <= 0) return;
@@ -322,8 +314,6 @@ void WebDevice::PresentNow() {
                             lookup != shownColours_ || picture_.size() != count || rescaled ||
                             pageScales != shownPageScales_;
     mustPresent_ = false;
-    shownAreaWidth_ = areaWidth;
-    shownAreaHeight_ = areaHeight;
     shownPageScales_ = pageScales;
     if (rescaled) scale_ = MakePictureScale(width, height, place.width, place.height);
     if (pageScales) {

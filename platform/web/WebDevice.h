@@ -136,7 +136,6 @@ private:
     std::vector<uint32_t> scaled_;
     bool shownPageScales_ = false;
     double presentMilliseconds_ = 0;
-    int shownAreaWidth_ = -1, shownAreaHeight_ = -1;
 
     EventQueue queue_;
     int mouseButtons_ = 0;

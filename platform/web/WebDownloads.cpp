@@ -31,6 +31,12 @@ void WaitForDownloadTurn() {
     }
 }
 
+// The page title and the description say what became of the file.
+void Announce(const std::string& text) {
+    PlatformDevice().Notify(text);
+    Describe(text);
+}
+
 // The screen as the replay tool's snapshot has it: an indexed PNG of the
 // framebuffer, without the pointer.
 std::vector<uint8_t> ScreenPng() {
@@ -50,16 +56,14 @@ bool OfferNumberedDownload(const std::string& what, const std::string& stem, int
     std::snprintf(number, sizeof number, "%03d", count + 1);
     const std::string name = stem + "-" + number + "." + extension;
     if (!made) {
-        PlatformDevice().Notify(what + std::string(Text(TextId::NoticeNotSaved)) + name);
-        Describe(what + std::string(Text(TextId::NoticeNotSaved)) + name);
+        Announce(what + std::string(Text(TextId::NoticeNotSaved)) + name);
         return false;
     }
     WaitForDownloadTurn();
     ++count;
     WebOfferDownload(name, bytes, mimeType);
     gLastDownload = WebNow();
-    PlatformDevice().Notify(what + std::string(Text(TextId::NoticeSaved)) + name);
-    Describe(what + std::string(Text(TextId::NoticeSaved)) + name);
+    Announce(what + std::string(Text(TextId::NoticeSaved)) + name);
     return true;
 }
 

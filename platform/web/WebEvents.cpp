@@ -9,7 +9,7 @@
 #include <emscripten/html5.h>
 
 #include <array>
-#include <cstring>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>

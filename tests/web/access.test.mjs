@@ -91,25 +91,26 @@ for (const language of ['de', 'en']) {
   });
 }
 
-// Counts the audio contexts the page makes, from before its first script.
-async function countAudioContexts(page) {
-  await page.evaluateOnNewDocument(() => {
-    window.audioContextsMade = 0;
-    const Original = window.AudioContext;
-    window.AudioContext = class extends Original {
-      constructor(...args) { super(...args); window.audioContextsMade += 1; }
-    };
+// The page held at its start, counting the audio contexts it makes from
+// before its first script.
+async function openCountingAudio(params) {
+  const page = await openPage(browser, html, {
+    params,
+    beforeLoad: () => {
+      window.audioContextsMade = 0;
+      const Original = window.AudioContext;
+      window.AudioContext = class extends Original {
+        constructor(...args) { super(...args); window.audioContextsMade += 1; }
+      };
+    },
   });
+  const gated = new GatedPage(page);
+  await gated.started();
+  return { page, gated };
 }
 
 test('no audio context before a gesture; sound=on plays after the first key', async () => {
-  const page = await browser.newPage();
-  await page.setViewport({ width: 1000, height: 640 });
-  await countAudioContexts(page);
-  const { pathToFileURL } = await import('node:url');
-  await page.goto(pathToFileURL(html).href + '?gate=1&pace=off&sound=on&screen=vga-colour&startup=skip');
-  const gated = new GatedPage(page);
-  await gated.started();
+  const { page, gated } = await openCountingAudio('gate=1&pace=off&sound=on&screen=vga-colour&startup=skip');
   // The title screen and the information window come and go by themselves
   // only with keys; before any key the program is held at its first wait.
   await gated.run('idle');
@@ -129,13 +130,7 @@ test('no audio context before a gesture; sound=on plays after the first key', as
 });
 
 test('without sound=on the page stays silent until the Ton button is pressed', async () => {
-  const page = await browser.newPage();
-  await page.setViewport({ width: 1000, height: 640 });
-  await countAudioContexts(page);
-  const { pathToFileURL } = await import('node:url');
-  await page.goto(pathToFileURL(html).href + '?gate=1&pace=off&screen=vga-colour&startup=skip');
-  const gated = new GatedPage(page);
-  await gated.started();
+  const { page, gated } = await openCountingAudio('gate=1&pace=off&screen=vga-colour&startup=skip');
   await page.keyboard.press('Enter');
   await gated.run('idle');
   await page.keyboard.press('Space');

@@ -8,7 +8,6 @@
 //   RESONANZ_FIREFOX   Firefox ESR (/usr/bin/firefox-esr by default)
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { pathToFileURL } from 'node:url';
 import {
   GatedPage, fileFromEnvironment, launchBrowser, openPage, parseScript, replayInPage,
   vgaSessionStartup,
@@ -264,11 +263,10 @@ for (const kind of ['chromium', 'firefox']) {
     }
 
     test('full screen works where the browser has only the webkit-prefixed API', async () => {
-      const page = await browser.newPage();
       // Only the prefixed API and its event, as Safari on iPads before
       // iPadOS 16.4 has them; where the browser has no prefixed API of its
       // own, the prefixed names stand for its unprefixed one.
-      await page.evaluateOnNewDocument(() => {
+      const onlyPrefixed = () => {
         const request = Element.prototype.requestFullscreen;
         const exit = Document.prototype.exitFullscreen;
         const element = Object.getOwnPropertyDescriptor(Document.prototype, 'fullscreenElement').get;
@@ -284,9 +282,10 @@ for (const kind of ['chromium', 'firefox']) {
         delete Element.prototype.requestFullscreen;
         delete Document.prototype.exitFullscreen;
         delete Document.prototype.fullscreenElement;
+      };
+      const page = await openPage(browser, html, {
+        params: 'gate=1&pace=off', viewport: { width: 1024, height: 768 }, beforeLoad: onlyPrefixed,
       });
-      await page.setViewport({ width: 1024, height: 768 });
-      await page.goto(pathToFileURL(html).href + '?gate=1&pace=off');
       const gated = new GatedPage(page);
       await gated.started();
       const state = () => page.evaluate(() => ({
