@@ -12,9 +12,6 @@
 
 namespace {
 
-// Zero lines of the upper time panels lie off-centre: P at 70, x at 50.
-constexpr int16_t kPowerAxisRow = 70;
-constexpr int16_t kDisplacementAxisRow = 50;
 // Reference rows of the lower panels' captions and of the upper ones.
 constexpr int16_t kUpperCaptionRow = 16;
 constexpr int16_t kLowerCaptionRow = 122;
@@ -85,7 +82,7 @@ void DrawFullWidthLayout(LessonRecords& records) {
     const TimePanel lower{sx(display, kPanelLeft), graphs.layout.rightEdge, spacing,
                           ScaledTextRow(display, kLowerLabelRow), labelColumn};
 
-    DrawUpperTimePanel(records, upper, power ? kPowerAxisRow : kDisplacementAxisRow);
+    DrawUpperTimePanel(records, upper, power ? kRefPowerAxisRow : kRefDisplacementAxisRow);
     DrawCaption(display, sx(display, kCaptionIndent), sy(display, kUpperCaptionRow),
                 power ? Text(TextId::PowerCaption) : Text(TextId::DisplacementCaption),
                 kSchemeHighlight);
@@ -104,7 +101,7 @@ void DrawLeftTimePanels(LessonRecords& records) {
     const TimePanel lower{sx(display, kPanelLeft), graphs.layout.leftPanelRight, spacing,
                           ScaledTextRow(display, kLowerLabelRow), labelColumn};
 
-    DrawUpperTimePanel(records, upper, kPowerAxisRow);
+    DrawUpperTimePanel(records, upper, kRefPowerAxisRow);
     DrawCaption(display, sx(display, kCaptionIndent), sy(display, kUpperCaptionRow),
                 Text(TextId::PowerCaption), kSchemeHighlight);
     DrawLowerTimePanel(display, lower, graphs.layout.forceAxisRow);
@@ -123,7 +120,7 @@ void DrawRightTimePanels(LessonRecords& records) {
     const TimePanel lower{R, graphs.layout.rightEdge, spacing,
                           ScaledTextRow(display, kLowerLabelRow), labelColumn};
 
-    DrawUpperTimePanel(records, upper, kDisplacementAxisRow);
+    DrawUpperTimePanel(records, upper, kRefDisplacementAxisRow);
     DrawCaption(display, sx(display, kCaptionIndent) + R, sy(display, kUpperCaptionRow),
                 Text(TextId::DisplacementCaption), kSchemeFrame);
     DrawLowerTimePanel(display, lower, graphs.layout.rightAxisRow);

@@ -11,15 +11,9 @@
 #include "platform/Platform.h"
 
 namespace {
-// Reference rows of the upper zero lines: P at 70, x at 50, the phase
-// diagram's horizontal axis at 90.
-constexpr int16_t kPowerAxisRow = 70;
-constexpr int16_t kDisplacementAxisRow = 50;
-constexpr int16_t kPhaseAxisRow = 90;
-
 // The left half of both layouts: F and v below, P above.
 int16_t PlotLeftHalf(LessonRecords& records, const PlotQuantities& q) {
-    records.graphs.layout.upperAxisRow = sy(records.display, kPowerAxisRow);
+    records.graphs.layout.upperAxisRow = sy(records.display, kRefPowerAxisRow);
     const int right = records.graphs.layout.leftPanelRight - 1;
     const int16_t velocityRow = DrawForceAndVelocity(records, q, right);
     DrawPowerCurve(records, q, right);
@@ -54,7 +48,7 @@ void PlotPowerAndDisplacementStep(LessonRecords& records) {
     graphs.plot.previousVelocityRow = velocityRow;
 
     ApplyColourScheme(display, kSchemeForce);
-    graphs.layout.upperAxisRow = sy(display, kDisplacementAxisRow);
+    graphs.layout.upperAxisRow = sy(display, kRefDisplacementAxisRow);
     const int16_t displacementRow =
         RowBelow(display, graphs.layout.upperAxisRow, kDisplacementScale * q.x);
     ClipUpperPanel(display, graphs.layout.rightPanelLeft, graphs.layout.rightEdge);
@@ -71,7 +65,7 @@ void PlotPhaseDiagramStep(LessonRecords& records) {
     // The phase point: x to the right, the mid-step velocity downward. In
     // this layout the displacement and right-velocity memories hold the last
     // phase point; a column of 0 or less means "do not join".
-    graphs.layout.upperAxisRow = sy(display, kPhaseAxisRow);
+    graphs.layout.upperAxisRow = sy(display, kRefPhaseAxisRow);
     const int16_t column = ColumnRightOf(display, graphs.layout.phaseAxisColumn, kPhaseScale * q.x);
     const int16_t row = RowBelow(display, graphs.layout.upperAxisRow, kPhaseScale * q.vMid);
     ApplyColourScheme(display, kSchemeForce);
