@@ -44,10 +44,6 @@ void ClipFullHeight(const DisplayProfile& d, int left, int right);
 int16_t CurrentColumn(const SweepState& sweep);
 int16_t PreviousColumn(const SweepState& sweep);
 
-// Vertical stroke in column c from one row above the upper zero line to the
-// power curve, drawn where the oscillator takes up energy.
-void DrawPowerStroke(LessonRecords& records, int16_t c, int16_t powerRow);
-
 // Where each curve starts and where its clip rectangles begin.
 constexpr int16_t kCurveLeft = 4;
 

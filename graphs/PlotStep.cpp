@@ -12,7 +12,6 @@
 #include "graphs/PlotLayout.h"
 #include "graphs/SplitPlots.h"
 #include "model/GraphKind.h"
-#include "model/MeasuredData.h"
 #include "model/SweepState.h"
 #include "platform/Platform.h"
 
