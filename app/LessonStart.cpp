@@ -38,12 +38,6 @@ Parameter AmplitudeOf(CouplingKind coupling) {
     return Parameter::A;
 }
 
-const char* ChoiceText(const char* name, int code) {
-    for (const SettingChoice& choice : FindSetting(name)->choices)
-        if (choice.code == code) return choice.text;
-    return "";
-}
-
 ScreenChoice ShownScreen(const DisplayProfile& d) {
     const bool mono = d.colourMode == ColourMode::Mono;
     switch (d.displayKind) {
