@@ -85,7 +85,6 @@ void TakeLessonSettings(Lesson& lesson, const SettingsReading& reading, bool pro
     StartValues& start = lesson.start;
     start.given = s.numbers;
     start.skipScreen = s.startup == 1;
-    lesson.pending.skipStartup = start.skipScreen;
 
     if (s.coupling) {
         lesson.pending.coupling = static_cast<CouplingKind>(*s.coupling);
@@ -167,7 +166,7 @@ std::string CurrentSettingsQuery(const Lesson& lesson) {
     }
     add("coupling", ChoiceText("coupling", static_cast<int>(p.coupling)));
     add("graph", ChoiceText("graph", static_cast<int>(graph)));
-    if (lesson.pending.skipStartup) add("startup", "skip");
+    if (lesson.start.skipScreen) add("startup", "skip");
     if (lesson.sweep.sound.on) add("sound", "on");
     return query;
 }
