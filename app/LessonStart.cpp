@@ -20,9 +20,6 @@
 
 namespace {
 
-// The GRAFIK menu's number on the bar.
-constexpr int kGraphMenu = 3;
-
 // The amplitude a coupling is given with, as its dialog after DATEN >
 // Kopplungsart asks for it.
 Parameter AmplitudeOf(CouplingKind coupling) {

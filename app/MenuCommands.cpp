@@ -25,12 +25,6 @@ constexpr std::string_view kMenuEnd = "*";
 // Screens this narrow get the menus with short titles.
 constexpr int kShortTitlesWidth = 320;
 
-// The menus, numbered from 1 as on the bar.
-constexpr int kDeskMenu = 1;
-constexpr int kDataMenu = 2;
-constexpr int kGraphMenu = 3;
-constexpr int kServiceMenu = 4;
-
 void ParameterCommand(Lesson& lesson, int item) {
     static constexpr Parameter kByItem[] = {Parameter::D,  Parameter::m,  Parameter::k,
                                             Parameter::f_err, Parameter::A, Parameter::F0,
