@@ -47,13 +47,8 @@ void ParameterDialog(PopupRecords& popup, LessonRecords& records, Parameter whic
         model.params.*row.field = value;
         // The readouts are drawn on the restored screen, not into the window.
         ClosePopupWindow(display, popup);
-        if (which == Parameter::D) {
-            ResetMotion(model.params, model.motion);
-            model.eigenfrequency = Eigenfrequency(model.params);
-        } else {
-            model.eigenfrequency = Eigenfrequency(model.params);
-            ResetMotion(model.params, model.motion);
-        }
+        ResetMotion(model.params, model.motion);
+        model.eigenfrequency = Eigenfrequency(model.params);
         UpdateFrequencyReadouts(model.readouts, model.params.f_err, model.eigenfrequency);
         DrawReadouts(records);
         return;
