@@ -137,8 +137,8 @@ std::string CurrentSettingsQuery(const Lesson& lesson) {
                                     : ShownScreen(lesson.records.display);
     if (screen != ScreenChoice::Ask) add("screen", ChoiceText("screen", static_cast<int>(screen)));
     add("lang", ChoiceText("lang", static_cast<int>(CurrentLanguage())));
-    const CsvFormat languageFormat =
-        CurrentLanguage() == Language::German ? CsvFormat::German : CsvFormat::International;
+    // Written only when it is not the one the language brings.
+    const CsvFormat languageFormat = CurrentCsvFormat(std::nullopt);
     const CsvFormat format = CurrentCsvFormat(lesson.csvFormat);
     if (format != languageFormat) add("csv", ChoiceText("csv", static_cast<int>(format)));
     OscillatorParams p = lesson.records.model.params;
