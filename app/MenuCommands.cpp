@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr std::string_view kSetEnd = "ende";
-constexpr std::string_view kMenuEnd = "*";
-
 // Screens this narrow get the menus with short titles.
 constexpr int kShortTitlesWidth = 320;
 
@@ -116,7 +113,7 @@ std::vector<std::string> ReadMenuSet(bool shortSet, Language language) {
             list.emplace_back();
             break;
         }
-        if (item != kMenuEnd) list.push_back(item);
+        if (item != kPartEnd) list.push_back(item);
     }
     return list;
 }
