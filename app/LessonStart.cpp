@@ -20,21 +20,6 @@
 
 namespace {
 
-// The amplitude a coupling is given with, as its dialog after DATEN >
-// Kopplungsart asks for it.
-Parameter AmplitudeOf(CouplingKind coupling) {
-    switch (coupling) {
-        case CouplingKind::Force:
-            return Parameter::F0;
-        case CouplingKind::Acceleration:
-            return Parameter::a0;
-        case CouplingKind::Current:
-            return Parameter::I0;
-        case CouplingKind::Suspension: break;
-    }
-    return Parameter::A;
-}
-
 ScreenChoice ShownScreen(const DisplayProfile& d) {
     const bool mono = d.colourMode == ColourMode::Mono;
     switch (d.displayKind) {
