@@ -76,7 +76,7 @@ int16_t PreviousColumn(const SweepState& sweep) {
     return ToScreenCoord(sweep.previousColumn);
 }
 
-int16_t DrawForceAndVelocity(LessonRecords& records, const PlotQuantities& q, int right) {
+void DrawForceAndVelocity(LessonRecords& records, const PlotQuantities& q, int right) {
     GraphsRecords& graphs = records.graphs;
     const DisplayProfile& display = records.display;
     const int16_t c = CurrentColumn(records.model.sweep);
@@ -90,7 +90,7 @@ int16_t DrawForceAndVelocity(LessonRecords& records, const PlotQuantities& q, in
     const int16_t velocityRow = RowBelow(display, axis, kVelocityScale * q.v);
     DrawLine(cp, graphs.plot.previousVelocityRow, c, velocityRow);
     graphs.plot.previousForceRow = forceRow;
-    return velocityRow;
+    graphs.plot.previousVelocityRow = velocityRow;
 }
 
 void DrawPowerCurve(LessonRecords& records, const PlotQuantities& q, int right) {

@@ -60,9 +60,8 @@ constexpr double kPowerScale = 0.065;
 constexpr double kPhaseScale = 0.7;
 
 // The force and velocity lines of the lower (left) band, from sx(4) to
-// `right`; stores previousForceRow and returns the new velocity row (the
-// caller stores it).
-int16_t DrawForceAndVelocity(LessonRecords& records, const PlotQuantities& q, int right);
+// `right`; stores previousForceRow and previousVelocityRow.
+void DrawForceAndVelocity(LessonRecords& records, const PlotQuantities& q, int right);
 // The power strokes and the power curve on the upper zero line, clipped to
 // the upper panel from sx(4) to `right`; stores previousPowerRow.
 void DrawPowerCurve(LessonRecords& records, const PlotQuantities& q, int right);

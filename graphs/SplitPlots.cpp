@@ -12,12 +12,11 @@
 
 namespace {
 // The left half of both layouts: F and v below, P above.
-int16_t PlotLeftHalf(LessonRecords& records, const PlotQuantities& q) {
+void PlotLeftHalf(LessonRecords& records, const PlotQuantities& q) {
     records.graphs.layout.upperAxisRow = sy(records.display, kRefPowerAxisRow);
     const int right = records.graphs.layout.leftPanelRight - 1;
-    const int16_t velocityRow = DrawForceAndVelocity(records, q, right);
+    DrawForceAndVelocity(records, q, right);
     DrawPowerCurve(records, q, right);
-    return velocityRow;
 }
 }  // namespace
 
@@ -26,7 +25,7 @@ void PlotPowerAndDisplacementStep(LessonRecords& records) {
     const DisplayProfile& display = records.display;
     ModelRecords& model = records.model;
     const PlotQuantities q = ReadPlotQuantities(model.motion);
-    const int16_t velocityRow = PlotLeftHalf(records, q);
+    PlotLeftHalf(records, q);
 
     // The right-hand graphs run at the same time offset as the left ones.
     model.sweep.rightColumn =
@@ -45,7 +44,6 @@ void PlotPowerAndDisplacementStep(LessonRecords& records) {
              graphs.layout.rightEdge);
     if (join) DrawLine(from, graphs.plot.previousRightVelocityRow, to, rightVelocityRow);
     graphs.plot.previousRightVelocityRow = rightVelocityRow;
-    graphs.plot.previousVelocityRow = velocityRow;
 
     ApplyColourScheme(display, kSchemeForce);
     graphs.layout.upperAxisRow = sy(display, kRefDisplacementAxisRow);
@@ -60,7 +58,7 @@ void PlotPhaseDiagramStep(LessonRecords& records) {
     GraphsRecords& graphs = records.graphs;
     const DisplayProfile& display = records.display;
     const PlotQuantities q = ReadPlotQuantities(records.model.motion);
-    const int16_t velocityRow = PlotLeftHalf(records, q);
+    PlotLeftHalf(records, q);
 
     // The phase point: x to the right, the mid-step velocity downward. In
     // this layout the displacement and right-velocity memories hold the last
@@ -74,6 +72,5 @@ void PlotPhaseDiagramStep(LessonRecords& records) {
         DrawLine(graphs.plot.previousDisplacementRow, graphs.plot.previousRightVelocityRow, column,
                  row);
     graphs.plot.previousRightVelocityRow = row;
-    graphs.plot.previousVelocityRow = velocityRow;
     graphs.plot.previousDisplacementRow = column;
 }
