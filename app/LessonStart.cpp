@@ -129,19 +129,16 @@ std::string CurrentSettingsQuery(const Lesson& lesson) {
     OscillatorParams p = lesson.records.model.params;
     GraphKind graph = lesson.records.model.graphKind;
     if (!lesson.pending.started) {
-        for (const ParameterRow& row : ParameterTable()) {
-            const std::optional<double>& given = lesson.start.given[ParameterIndex(row.which)];
-            if (given || row.which != Parameter::dt)
-                p.*row.field = given.value_or(StartValue(row.which));
-        }
         p.coupling = lesson.pending.coupling.value_or(CouplingKind::Suspension);
         graph = lesson.pending.graph.value_or(GraphKind::DisplacementForceVelocity);
     }
     for (const ParameterRow& row : ParameterTable()) {
-        // The time step the display offers is no setting of the lesson.
-        if (!lesson.pending.started && row.which == Parameter::dt &&
-            !lesson.start.given[ParameterIndex(Parameter::dt)])
-            continue;
+        if (!lesson.pending.started) {
+            const std::optional<double>& given = lesson.start.given[ParameterIndex(row.which)];
+            // The time step the display offers is no setting of the lesson.
+            if (!given && row.which == Parameter::dt) continue;
+            p.*row.field = given.value_or(StartValue(row.which));
+        }
         const double value = p.*row.field;
         add(row.settingName,
             ShortestDoubleText(row.which == Parameter::f_err ? FrequencyOnGrid(value) : value));
