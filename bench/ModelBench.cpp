@@ -102,6 +102,24 @@ void BM_MeasureResonancePoint(benchmark::State& state) {
 }
 BENCHMARK(BM_MeasureResonancePoint)->Unit(benchmark::kMicrosecond);
 
+// One sweep from column 4 to the right edge as the sweep loop runs it: a
+// model step per column step, and `onPlotStep` wherever the column has moved
+// on (the callable is inlined, so both benchmarks time only what they call).
+template <typename OnPlotStep>
+void SweepToRightEdge(LessonRecords& records, OnPlotStep onPlotStep) {
+    SweepState& sweep = records.model.sweep;
+    const int16_t end = records.graphs.layout.rightEdge;
+    sweep.column = sx(records.display, 4);
+    sweep.previousColumn = sx(records.display, 3);
+    while (end > sweep.column) {
+        StepMotion(records.model.params, records.model.motion);
+        sweep.column = sweep.column + sweep.columnStep;
+        if (sweep.previousColumn < sweep.column) onPlotStep();
+        sweep.previousColumn = sweep.column;
+        sweep.previousRightColumn = sweep.rightColumn;
+    }
+}
+
 // The plot steps of one full-width sweep in graph kind 1 (columns 8 to 632):
 // the model step, the column arithmetic and PlotStep, as the sweep loop does
 // them, without the mouse, the menu polls and the end-of-sweep prompt.
@@ -110,22 +128,12 @@ void BM_FullWidthSweepPlotSteps(benchmark::State& state) {
     LessonRecords& records = screen.records;
     records.model.graphKind = GraphKind::PowerForceVelocity;
     records.graphs.layout.upperAxisRow = sy(records.display, 70);
-    const int16_t end = records.graphs.layout.rightEdge;
     long steps = 0;
     for (auto _ : state) {
-        records.model.sweep.column = sx(records.display, 4);
-        records.model.sweep.previousColumn = sx(records.display, 3);
-        while (end > records.model.sweep.column) {
-            StepMotion(records.model.params, records.model.motion);
-            records.model.sweep.column =
-                records.model.sweep.column + records.model.sweep.columnStep;
-            if (records.model.sweep.previousColumn < records.model.sweep.column) {
-                PlotStep(records);
-                ++steps;
-            }
-            records.model.sweep.previousColumn = records.model.sweep.column;
-            records.model.sweep.previousRightColumn = records.model.sweep.rightColumn;
-        }
+        SweepToRightEdge(records, [&] {
+            PlotStep(records);
+            ++steps;
+        });
     }
     state.counters["plotSteps/sweep"] = static_cast<double>(steps) / static_cast<double>(state.iterations());
 }
@@ -140,26 +148,16 @@ void BM_FullWidthSweepWithMouse(benchmark::State& state) {
     SelectWindow(0);
     records.model.graphKind = GraphKind::PowerForceVelocity;
     records.graphs.layout.upperAxisRow = sy(records.display, 70);
-    const int16_t end = records.graphs.layout.rightEdge;
     for (auto _ : state) {
         // An event now and then, or the headless device takes the reads
         // without input as a test that forgot to queue any.
         screen.device.QueueMove(400, 300);
-        records.model.sweep.column = sx(records.display, 4);
-        records.model.sweep.previousColumn = sx(records.display, 3);
-        while (end > records.model.sweep.column) {
-            StepMotion(records.model.params, records.model.motion);
-            records.model.sweep.column =
-                records.model.sweep.column + records.model.sweep.columnStep;
-            if (records.model.sweep.previousColumn < records.model.sweep.column) {
-                RecordSweepRow(records.model.measured, records.model.sweep.column,
-                               records.model.params, records.model.motion, records.model.graphKind);
-                PlotStep(records);
-                HandleSweepMouse(screen.control, records);
-            }
-            records.model.sweep.previousColumn = records.model.sweep.column;
-            records.model.sweep.previousRightColumn = records.model.sweep.rightColumn;
-        }
+        SweepToRightEdge(records, [&] {
+            RecordSweepRow(records.model.measured, records.model.sweep.column,
+                           records.model.params, records.model.motion, records.model.graphKind);
+            PlotStep(records);
+            HandleSweepMouse(screen.control, records);
+        });
     }
 }
 BENCHMARK(BM_FullWidthSweepWithMouse)->Unit(benchmark::kMicrosecond);

@@ -1,9 +1,6 @@
 // Printing a screen region as an ESC/P bit image.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "display/Display.h"
 #include "printer/PrinterLine.h"
 #include "printer/Region.h"

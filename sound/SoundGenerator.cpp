@@ -44,9 +44,8 @@ void AddPlotStepSound(SoundGenerator& g, const SoundSettings& settings, double d
     const long tickLength = static_cast<long>(settings.tickSeconds * settings.sampleRate);
     const double toneStep = settings.toneHz / settings.sampleRate;
     const double tickStep = settings.tickHz / settings.sampleRate;
-    out.reserve(out.size() + static_cast<size_t>(count));
     for (long i = 0; i < count; ++i) {
-        const double along = count > 0 ? static_cast<double>(i + 1) / static_cast<double>(count) : 1;
+        const double along = static_cast<double>(i + 1) / static_cast<double>(count);
         const double level = g.loudness + (loudness - g.loudness) * along;
         double value = settings.toneLevel * level * std::sin(kTau * g.tonePhase);
         g.tonePhase += toneStep;

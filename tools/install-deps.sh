@@ -29,10 +29,11 @@ packages+=(libspeechd-dev)
 # The tests: the test and benchmark frameworks; the window tests' virtual X
 # server, window manager and key sender; pictures compared and converted.
 # The data file's test also opens it with Gnumeric's importer (ssconvert).
-# The install test validates the menu and software centre entries and draws
-# the scalable icon; the package checks want dpkg-dev, file and lintian.
+# The install test validates the menu and software centre entries, draws
+# the scalable icon and renders the manual pages (groff); the package's
+# checks want lintian.
 test_packages=(libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick openbox gnumeric
-               desktop-file-utils appstream librsvg2-bin dpkg-dev file lintian)
+               desktop-file-utils appstream librsvg2-bin groff-base lintian)
 # The window's speech test listens to a speech-dispatcher of its own.
 test_packages+=(speech-dispatcher)
 case "$group" in
@@ -41,13 +42,14 @@ esac
 # `make package` builds with dpkg-buildpackage and debhelper; its test also
 # runs the installed package's own tests (autopkgtest).
 if [ "$group" = "--package" ]; then
-  packages+=(build-essential debhelper autopkgtest groff-base)
+  packages+=(build-essential dpkg-dev debhelper autopkgtest)
 fi
 # The fuzzers need clang and its libFuzzer runtime; only `make fuzz` asks for them.
 if [ "$group" = "--fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)
 fi
-# The window measurement grabs the screen and does its sums with these.
+# The window measurement does its sums with bc (it grabs the screen with
+# ImageMagick, one of the tests' tools).
 if [ "$group" = "--bench" ]; then
   packages+=(bc)
 fi

@@ -9,7 +9,6 @@
 // so that a click arriving while the program looks at the keyboard is not
 // lost (the continue prompt polls the key first, then the buttons).
 #include <algorithm>
-#include <deque>
 #include <string>
 
 #include "platform/core/Core.h"
@@ -25,33 +24,33 @@ int ClampToScreen(int value, int size) {
 enum class ReadKind { Key, Mouse };
 
 void DrainEvents(Device& device, ReadKind kind) {
-    if (kind == ReadKind::Mouse && gPlatform.input.buttonsUnseen) {
-        gPlatform.input.buttonsUnseen = false;
+    InputState& input = gPlatform.input;
+    if (kind == ReadKind::Mouse && input.buttonsUnseen) {
+        input.buttonsUnseen = false;
         return;
     }
-    DeviceEvent& event = gPlatform.input.event;
+    DeviceEvent& event = input.event;
     while (device.NextEvent(event)) {
         switch (event.type) {
             case DeviceEvent::Type::Key:
-                gPlatform.input.keys.push_back(PendingKey{event.key, event.shift, event.repeat});
+                input.keys.push_back(PendingKey{event.key, event.shift, event.repeat});
                 break;
             case DeviceEvent::Type::KeyUp:
                 // Let go at the value the readout shows, a held key takes no
                 // further step for the repeats that came before.
-                std::erase_if(gPlatform.input.keys, [](const PendingKey& k) { return k.repeat; });
+                std::erase_if(input.keys, [](const PendingKey& k) { return k.repeat; });
                 break;
             case DeviceEvent::Type::MouseMove:
                 // Like a mouse driver, the pointer never leaves the screen.
-                gPlatform.input.x = ClampToScreen(event.x, PlatformScreen().width);
-                gPlatform.input.y = ClampToScreen(event.y, PlatformScreen().height);
+                input.x = ClampToScreen(event.x, PlatformScreen().width);
+                input.y = ClampToScreen(event.y, PlatformScreen().height);
                 break;
             case DeviceEvent::Type::MouseButtons:
-                if (event.buttons != gPlatform.input.buttons) {
+                if (event.buttons != input.buttons) {
                     // A press says which pointer is in use; a release leaves it.
-                    if ((event.buttons & ~gPlatform.input.buttons) != 0)
-                        gPlatform.input.touch = event.touch;
-                    gPlatform.input.buttons = event.buttons;
-                    gPlatform.input.buttonsUnseen = kind == ReadKind::Key;
+                    if ((event.buttons & ~input.buttons) != 0) input.touch = event.touch;
+                    input.buttons = event.buttons;
+                    input.buttonsUnseen = kind == ReadKind::Key;
                     return;
                 }
                 break;
@@ -84,9 +83,10 @@ bool MouseCursorVisible() {
 }
 
 MouseState ReadMouseScreen() {
+    InputState& input = gPlatform.input;
     Read(ReadKind::Mouse);
-    gPlatform.input.buttonsLastRead = gPlatform.input.buttons;
-    return MouseState{gPlatform.input.x, gPlatform.input.y, gPlatform.input.buttons};
+    input.buttonsLastRead = input.buttons;
+    return MouseState{input.x, input.y, input.buttons};
 }
 
 int ButtonsLastRead() {
@@ -109,11 +109,12 @@ void HideMouseCursor() {
 
 namespace {
 std::string TakeFront() {
-    if (gPlatform.input.keys.empty()) return {};
-    PendingKey front = std::move(gPlatform.input.keys.front());
-    gPlatform.input.keys.pop_front();
-    gPlatform.input.lastKeyShifted = front.shift;
-    gPlatform.input.lastKeyRepeated = front.repeat;
+    InputState& input = gPlatform.input;
+    if (input.keys.empty()) return {};
+    PendingKey front = std::move(input.keys.front());
+    input.keys.pop_front();
+    input.lastKeyShifted = front.shift;
+    input.lastKeyRepeated = front.repeat;
     return std::move(front.key);
 }
 }  // namespace
@@ -136,20 +137,21 @@ bool LastKeyRepeated() {
 }
 
 void KeepKeyPending(std::string key) {
-    gPlatform.input.keys.push_front(PendingKey{std::move(key), gPlatform.input.lastKeyShifted,
-                                               gPlatform.input.lastKeyRepeated});
+    InputState& input = gPlatform.input;
+    input.keys.push_front(PendingKey{std::move(key), input.lastKeyShifted, input.lastKeyRepeated});
 }
 
 void DropKeyRepeats(const std::string& key) {
-    while (!gPlatform.input.keys.empty() && gPlatform.input.keys.front().repeat &&
-           gPlatform.input.keys.front().key == key)
-        gPlatform.input.keys.pop_front();
+    InputState& input = gPlatform.input;
+    while (!input.keys.empty() && input.keys.front().repeat && input.keys.front().key == key)
+        input.keys.pop_front();
 }
 
 void MovePointerBy(int dx, int dy) {
-    gPlatform.input.x = ClampToScreen(gPlatform.input.x + dx, PlatformScreen().width);
-    gPlatform.input.y = ClampToScreen(gPlatform.input.y + dy, PlatformScreen().height);
-    PlatformDevice().PointerMovedTo(gPlatform.input.x, gPlatform.input.y);
+    InputState& input = gPlatform.input;
+    input.x = ClampToScreen(input.x + dx, PlatformScreen().width);
+    input.y = ClampToScreen(input.y + dy, PlatformScreen().height);
+    PlatformDevice().PointerMovedTo(input.x, input.y);
 }
 
 void WaitForInput() {

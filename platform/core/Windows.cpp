@@ -27,22 +27,23 @@ PixelRect WindowZeroWorkArea() {
 // Keeps the window-zero top and the desktop colours: they belong to the menu
 // bar and the program, not to the video mode.
 void ResetRasterState() {
-    int top = gPlatform.raster.windowZeroTop;
-    int desktopFg = gPlatform.raster.desktopForeground,
-        desktopBg = gPlatform.raster.desktopBackground;
-    gPlatform.raster = RasterState{};
-    gPlatform.raster.windowZeroTop = top;
-    gPlatform.raster.desktopForeground = desktopFg;
-    gPlatform.raster.desktopBackground = desktopBg;
-    gPlatform.raster.windows[0].open = true;
-    gPlatform.raster.windows[0].work = WindowZeroWorkArea();
+    RasterState& raster = gPlatform.raster;
+    int top = raster.windowZeroTop;
+    int desktopFg = raster.desktopForeground, desktopBg = raster.desktopBackground;
+    raster = RasterState{};
+    raster.windowZeroTop = top;
+    raster.desktopForeground = desktopFg;
+    raster.desktopBackground = desktopBg;
+    raster.windows[0].open = true;
+    raster.windows[0].work = WindowZeroWorkArea();
     MakeCurrent(0);
 }
 
 void SetWindowZeroTop(int pixels) {
-    gPlatform.raster.windowZeroTop = std::max(pixels, 0);
-    gPlatform.raster.windows[0].work = WindowZeroWorkArea();
-    if (gPlatform.raster.current == 0) MakeCurrent(0);
+    RasterState& raster = gPlatform.raster;
+    raster.windowZeroTop = std::max(pixels, 0);
+    raster.windows[0].work = WindowZeroWorkArea();
+    if (raster.current == 0) MakeCurrent(0);
 }
 
 // The frame is drawn in the current foreground colour on the window's

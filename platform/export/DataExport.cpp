@@ -19,16 +19,16 @@ std::string SaveNumbered(const std::string& stem, const std::string& extension,
     std::string path;
     std::FILE* file = CreateNumberedFile(directory, stem, extension, path);
     if (file == nullptr) {
-        AnnounceFile(what + std::string(Text(TextId::NoticeNotSaved)),
-                     directory.empty() ? "." : directory, std::string(Text(TextId::NoticeTakesNoFile)));
+        AnnounceFile(what + TextString(TextId::NoticeNotSaved), directory.empty() ? "." : directory,
+                     TextString(TextId::NoticeTakesNoFile));
         return "";
     }
     if (!WriteAndClose(file, write)) {
         std::remove(path.c_str());
-        AnnounceFile(what + std::string(Text(TextId::NoticeNotSaved)), path);
+        AnnounceFile(what + TextString(TextId::NoticeNotSaved), path);
         return "";
     }
-    AnnounceFile(what + std::string(Text(TextId::NoticeSaved)), path);
+    AnnounceFile(what + TextString(TextId::NoticeSaved), path);
     return path;
 }
 

@@ -72,16 +72,10 @@ public:
             return WritePagePng(PrintOnPage(bytes_, pins_), file);
         });
         file_ = nullptr;
-        if (written) {
-            AnnounceFile(std::string(Text(TextId::SavedHardcopy)) +
-                             std::string(Text(TextId::NoticeSaved)),
-                         path_);
-        } else {
-            std::remove(path_.c_str());
-            AnnounceFile(std::string(Text(TextId::SavedHardcopy)) +
-                             std::string(Text(TextId::NoticeNotSaved)),
-                         path_);
-        }
+        if (!written) std::remove(path_.c_str());
+        AnnounceFile(TextString(TextId::SavedHardcopy) +
+                         TextString(written ? TextId::NoticeSaved : TextId::NoticeNotSaved),
+                     path_);
         bytes_.clear();
         Reset();
         return written;

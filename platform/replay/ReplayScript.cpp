@@ -7,7 +7,11 @@
 // queue runs dry.
 #include "platform/replay/ReplayScript.h"
 
+#include <algorithm>
 #include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/export/DataExport.h"
 #include "platform/core/Fonts.h"
@@ -36,6 +40,20 @@ uint8_t PrinterStatusBits(const std::string& word) {
     if (word == "offline") return kPrinterNotBusy;
     if (word == "error") return kPrinterNotBusy | kPrinterSelected | kPrinterIoError;
     return kPrinterNotBusy | kPrinterSelected;  // ok
+}
+
+// Writes `bytes` as the whole file at `path`; false when they did not all
+// reach it. Bytes still in the stream's buffer meet the file only at the
+// close, so a full disk says so only there.
+bool WriteWholeFile(const std::string& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return static_cast<bool>(out);
+}
+
+std::string_view AsText(const std::vector<uint8_t>& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 // Advance is not re-entered: a command that touched the device while being
@@ -165,6 +183,9 @@ void ReplayScript::PushButtons(HeadlessDevice& device, int buttons, bool touch) 
 void ReplayScript::Execute(const ReplayCommand& command, HeadlessDevice& device) {
     if (IsInputCommand(command.kind)) inputSinceRun_ = true;
     auto fail = [&](const std::string& message) { throw ReplayScriptError{command.line, message}; };
+    auto checkWritten = [&](bool written) {
+        if (!written) fail("cannot write '" + command.text + "'");
+    };
     switch (command.kind) {
         case Kind::Key:
             device.QueueKey(command.text, command.shift);
@@ -183,48 +204,31 @@ void ReplayScript::Execute(const ReplayCommand& command, HeadlessDevice& device)
             break;
         case Kind::Snapshot:
             if (device.AttachedScreen() == nullptr) fail("no screen to take a snapshot of yet");
-            if (!WriteScreenPng(command.text, *device.AttachedScreen()))
-                fail("cannot write '" + command.text + "'");
+            checkWritten(WriteScreenPng(command.text, *device.AttachedScreen()));
             break;
-        case Kind::Printer: {
-            std::ofstream out(command.text, std::ios::binary | std::ios::trunc);
-            const std::vector<uint8_t>& bytes = device.Printer().bytes;
-            out.write(reinterpret_cast<const char*>(bytes.data()),
-                      static_cast<std::streamsize>(bytes.size()));
-            // Bytes still in the stream's buffer meet the file only here.
-            out.close();
-            if (!out) fail("cannot write '" + command.text + "'");
+        case Kind::Printer:
+            checkWritten(WriteWholeFile(command.text, AsText(device.Printer().bytes)));
             break;
-        }
         case Kind::Printout:
-            if (!RenderPrintout(device.Printer().bytes, command.text, device.Printer().pins))
-                fail("cannot write '" + command.text + "'");
+            checkWritten(
+                RenderPrintout(device.Printer().bytes, command.text, device.Printer().pins));
             break;
-        case Kind::Data: {
-            const std::string text = MeasuredDataText();
-            std::ofstream out(command.text, std::ios::binary | std::ios::trunc);
-            out.write(text.data(), static_cast<std::streamsize>(text.size()));
-            // As with the printer's bytes: a full disk says so only at the close.
-            out.close();
-            if (!out) fail("cannot write '" + command.text + "'");
+        case Kind::Data:
+            checkWritten(WriteWholeFile(command.text, MeasuredDataText()));
             break;
-        }
         case Kind::Describe: {
-            std::ofstream out(command.text, std::ios::binary | std::ios::trunc);
-            for (const std::string& line : device.Described()) out << line << '\n';
-            out.close();
-            if (!out) fail("cannot write '" + command.text + "'");
+            std::string text;
+            for (const std::string& line : device.Described()) {
+                text += line;
+                text += '\n';
+            }
+            checkWritten(WriteWholeFile(command.text, text));
             break;
         }
-        case Kind::Sound: {
-            const std::vector<uint8_t> bytes = WavBytes(device.Sound(), kSoundSampleRate);
-            std::ofstream out(command.text, std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(bytes.data()),
-                      static_cast<std::streamsize>(bytes.size()));
-            out.close();
-            if (!out) fail("cannot write '" + command.text + "'");
+        case Kind::Sound:
+            checkWritten(
+                WriteWholeFile(command.text, AsText(WavBytes(device.Sound(), kSoundSampleRate))));
             break;
-        }
         case Kind::PrinterStatus:
             device.Printer().status = PrinterStatusBits(command.text);
             device.Printer().failAfter = -1;
@@ -237,16 +241,9 @@ void ReplayScript::Execute(const ReplayCommand& command, HeadlessDevice& device)
     }
 }
 
-bool ReplayScript::WritesDescription() const {
-    for (const ReplayCommand& command : commands_)
-        if (command.kind == Kind::Describe) return true;
-    return false;
-}
-
-bool ReplayScript::WritesSound() const {
-    for (const ReplayCommand& command : commands_)
-        if (command.kind == Kind::Sound) return true;
-    return false;
+bool ReplayScript::HasCommand(Kind kind) const {
+    return std::any_of(commands_.begin(), commands_.end(),
+                       [kind](const ReplayCommand& command) { return command.kind == kind; });
 }
 
 void AttachScript(HeadlessDevice& device, ReplayScript* script) {
@@ -256,6 +253,6 @@ void AttachScript(HeadlessDevice& device, ReplayScript* script) {
     }
     device.AttachFeed([script](HeadlessDevice& fed) { script->Advance(fed); });
     // What the script writes at its end must be kept from the start.
-    if (script->WritesDescription()) device.KeepDescription();
-    if (script->WritesSound()) device.KeepSound();
+    if (script->HasCommand(Kind::Describe)) device.KeepDescription();
+    if (script->HasCommand(Kind::Sound)) device.KeepSound();
 }

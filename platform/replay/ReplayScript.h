@@ -61,10 +61,9 @@ public:
     // Whether commands are left that have not been started yet. A run
     // command still in progress when the program ends counts as done.
     bool CommandsRemain() const;
-    // Whether a `describe` command writes the screen's description.
-    bool WritesDescription() const;
-    // Whether a `sound` command writes the run's sound.
-    bool WritesSound() const;
+    // Whether the script holds a command of this kind (a `describe` or
+    // `sound` command needs what it writes kept from the start).
+    bool HasCommand(ReplayCommand::Kind kind) const;
 
     // A run command must be satisfied within this many interactions of the
     // program with the device (input reads, waits, menu polls, pauses)...

@@ -198,19 +198,14 @@ ReplayCommand ParseLine(int line, std::string_view word, std::string_view rest) 
         auto a = p.Args(1, 1, "a button: left, right, middle or a combination such as left+right");
         c.kind = word == "press" ? Kind::Press : Kind::Release;
         c.buttons = p.Buttons(a[0]);
-    } else if (word == "click") {
-        auto a = p.Args(2, 3, "X Y [BUTTON]");
+    } else if (word == "click" || word == "tap") {
+        // A tap is a click of a finger: the left button to every reader.
+        c.touch = word == "tap";
+        auto a = c.touch ? p.Args(2, 2, "X Y") : p.Args(2, 3, "X Y [BUTTON]");
         c.kind = Kind::Click;
         c.x = static_cast<int>(p.Number(a[0], kMaxCoordinate));
         c.y = static_cast<int>(p.Number(a[1], kMaxCoordinate));
         c.buttons = a.size() == 3 ? p.Buttons(a[2]) : kButtonLeft;
-    } else if (word == "tap") {
-        auto a = p.Args(2, 2, "X Y");
-        c.kind = Kind::Click;
-        c.x = static_cast<int>(p.Number(a[0], kMaxCoordinate));
-        c.y = static_cast<int>(p.Number(a[1], kMaxCoordinate));
-        c.buttons = kButtonLeft;
-        c.touch = true;
     } else if (word == "idle") {
         p.Args(0, 0, "no arguments");
         c.kind = Kind::Idle;

@@ -57,8 +57,10 @@ void Highlight(ChoiceListView& list, int entry) {
     if (entry == list.highlighted) return;
     if (list.highlighted > 0) DrawRow(list, list.highlighted, false);
     list.highlighted = entry;
-    if (entry > 0) DrawRow(list, entry, true);
-    if (entry > 0) DescribeHighlight(Utf8FromCp437(list.entries[static_cast<size_t>(entry - 1)].shown));
+    if (entry > 0) {
+        DrawRow(list, entry, true);
+        DescribeHighlight(Utf8FromCp437(list.entries[static_cast<size_t>(entry - 1)].shown));
+    }
 }
 
 // The result a key gives, or -1 when the key leaves the list open.

@@ -62,14 +62,16 @@ void DrawTitle(int menu, bool inverted) {
 void DrawBar() {
     const ModalColours colours = ModalColoursForScreen();
     const int width = ScreenPixelWidth();
-    ModalFill(ModalRect{0, 0, width, Bar().height - 1}, colours.paper);
-    ModalFill(ModalRect{0, Bar().height - 1, width, 1}, colours.ink);
-    for (int m = 1; m <= static_cast<int>(Bar().menus.size()); ++m) DrawTitle(m, false);
+    const MenuBarState& bar = Bar();
+    ModalFill(ModalRect{0, 0, width, bar.height - 1}, colours.paper);
+    ModalFill(ModalRect{0, bar.height - 1, width, 1}, colours.ink);
+    for (int m = 1; m <= static_cast<int>(bar.menus.size()); ++m) DrawTitle(m, false);
 }
 
 int TitleAt(int x, int y) {
-    for (size_t i = 0; i < Bar().menus.size(); ++i) {
-        if (Bar().menus[i].titleRect.Contains(x, y)) return static_cast<int>(i) + 1;
+    const std::vector<MenuDefinition>& menus = Bar().menus;
+    for (size_t i = 0; i < menus.size(); ++i) {
+        if (menus[i].titleRect.Contains(x, y)) return static_cast<int>(i) + 1;
     }
     return 0;
 }
@@ -129,8 +131,10 @@ void Highlight(DropDown& drop, int item) {
     if (item == drop.highlighted) return;
     if (drop.highlighted > 0) DrawItem(drop, drop.highlighted, false);
     drop.highlighted = item;
-    if (item > 0) DrawItem(drop, item, true);
-    if (item > 0) DescribeHighlight(Utf8FromCp437(MenuOf(drop).items[static_cast<size_t>(item - 1)].shown));
+    if (item > 0) {
+        DrawItem(drop, item, true);
+        DescribeHighlight(Utf8FromCp437(MenuOf(drop).items[static_cast<size_t>(item - 1)].shown));
+    }
 }
 
 // The next item that the arrow keys stop at, from `from` in steps of
@@ -272,8 +276,9 @@ void RunMenu(int menu, bool mouseMode, ModalPointer pointer) {
     // A button still held would reach whatever reads the buttons next (the
     // sweep's frequency control).
     if (byMouse) WaitForButtonsReleased(pointer);
-    if (outcome.item > 0 && Bar().handler) {
-        const std::function<void(int, int)> handler = Bar().handler;
+    const MenuBarState& bar = Bar();
+    if (outcome.item > 0 && bar.handler) {
+        const std::function<void(int, int)> handler = bar.handler;
         handler(chosenMenu, outcome.item);
     }
 }
@@ -281,8 +286,9 @@ void RunMenu(int menu, bool mouseMode, ModalPointer pointer) {
 }  // namespace
 
 ModalRect MenuTitleRect(int menu) {
-    if (menu < 1 || menu > static_cast<int>(Bar().menus.size())) return ModalRect{};
-    return Bar().menus[static_cast<size_t>(menu - 1)].titleRect;
+    const std::vector<MenuDefinition>& menus = Bar().menus;
+    if (menu < 1 || menu > static_cast<int>(menus.size())) return ModalRect{};
+    return menus[static_cast<size_t>(menu - 1)].titleRect;
 }
 
 ModalRect MenuItemRect(int menu, int item) {
@@ -295,33 +301,34 @@ ModalRect MenuItemRect(int menu, int item) {
 }
 
 void MenuBarBuild(const std::vector<std::string>& texts) {
-    Bar().menus.clear();
+    MenuBarState& bar = Bar();
+    bar.menus.clear();
     bool inMenu = false;
     for (const std::string& text : texts) {
         if (!inMenu) {
             if (text.empty()) break;  // the second empty text ends the bar
             MenuDefinition def;
             def.title = ParseHotKeyLabel(text);
-            Bar().menus.push_back(std::move(def));
+            bar.menus.push_back(std::move(def));
             inMenu = true;
         } else if (text.empty()) {
             inMenu = false;
         } else {
-            MenuDefinition& def = Bar().menus.back();
+            MenuDefinition& def = bar.menus.back();
             def.items.push_back(ParseHotKeyLabel(text));
             def.separator.push_back(IsSeparatorText(def.items.back().shown));
         }
     }
-    Bar().exists = true;
-    Bar().height = CharHeight() + kBarExtra;
+    bar.exists = true;
+    bar.height = CharHeight() + kBarExtra;
     int x = kFirstTitleX;
-    for (MenuDefinition& def : Bar().menus) {
+    for (MenuDefinition& def : bar.menus) {
         const int width = 8 * static_cast<int>(def.title.shown.size());
-        def.titleRect = ModalRect{x, 0, width, Bar().height - 1};
+        def.titleRect = ModalRect{x, 0, width, bar.height - 1};
         x += width;
     }
     DrawBar();
-    SetWindowZeroTop(Bar().height);
+    SetWindowZeroTop(bar.height);
 }
 
 void MenuBarSetHandler(std::function<void(int title, int item)> handler) {
@@ -331,7 +338,8 @@ void MenuBarSetHandler(std::function<void(int title, int item)> handler) {
 std::string MenuBarPoll() {
     PlatformDevice().OnMenuPoll();
     PlatformDevice().PresentIfDue();
-    if (!Bar().exists) return {};
+    const MenuBarState& bar = Bar();
+    if (!bar.exists) return {};
     const MouseState mouse = ReadMouseScreen();
     ModalPointer pointer;
     pointer.x = mouse.x;
@@ -347,17 +355,18 @@ std::string MenuBarPoll() {
     }
     std::string key = PollKey();
     if (key == kKeyF1) {
-        if (!Bar().menus.empty()) RunMenu(1, false, pointer);
+        if (!bar.menus.empty()) RunMenu(1, false, pointer);
         return {};
     }
     return key;
 }
 
 void MenuBarRemove() {
-    if (!Bar().exists) return;
-    Bar().exists = false;
-    Bar().menus.clear();
-    Bar().height = 0;
+    MenuBarState& bar = Bar();
+    if (!bar.exists) return;
+    bar.exists = false;
+    bar.menus.clear();
+    bar.height = 0;
     SetWindowZeroTop(0);
 }
 
@@ -366,5 +375,6 @@ bool MenuBarExists() {
 }
 
 int MenuBarHeight() {
-    return Bar().exists ? Bar().height : 0;
+    const MenuBarState& bar = Bar();
+    return bar.exists ? bar.height : 0;
 }

@@ -2,6 +2,7 @@
 #include <ostream>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@
 #include "support/HeadlessPlatform.h"
 
 namespace {
+
+using K = DisplayKind;
+using C = ColourMode;
 
 struct ScaleCase {
     int16_t width, height, n;
@@ -78,44 +82,35 @@ protected:
 };
 
 // Foreground/background per role 1..8; -1: the background is kept.
+using RolePairs = std::array<std::array<int, 2>, 8>;
 struct RoleRow {
     DisplayKind kind;
     ColourMode colourMode;
-    int pairs[8][2];
+    RolePairs pairs;
 };
 
 TEST_F(ColourRoles, SchemeTableWithMonoOverride) {
     constexpr int k = -1;
+    constexpr RolePairs kTwoColour{
+        {{0, k}, {1, k}, {0, k}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}}};
+    constexpr RolePairs kFourColour{
+        {{3, 2}, {0, 2}, {2, 0}, {3, 1}, {3, 1}, {2, 3}, {0, 1}, {1, 2}}};
+    constexpr RolePairs kSixteenColour{
+        {{1, 3}, {15, 3}, {1, 5}, {15, 5}, {4, 15}, {1, 15}, {0, 5}, {4, 3}}};
+    constexpr RolePairs kMono{
+        {{0, 15}, {15, 0}, {0, 15}, {15, 0}, {15, 0}, {15, 0}, {15, 0}, {15, 0}}};
     const RoleRow rows[] = {
-        {DisplayKind::TwoColour,
-         ColourMode::NotAsked,
-         {{0, k}, {1, k}, {0, k}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}}},
+        {K::TwoColour, C::NotAsked, kTwoColour},
         // The override needs more than two colours.
-        {DisplayKind::TwoColour,
-         ColourMode::Mono,
-         {{0, k}, {1, k}, {0, k}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}}},
-        {DisplayKind::FourColour,
-         ColourMode::NotAsked,
-         {{3, 2}, {0, 2}, {2, 0}, {3, 1}, {3, 1}, {2, 3}, {0, 1}, {1, 2}}},
-        {DisplayKind::Ega,
-         ColourMode::Colour,
-         {{1, 3}, {15, 3}, {1, 5}, {15, 5}, {4, 15}, {1, 15}, {0, 5}, {4, 3}}},
-        {DisplayKind::Vga,
-         ColourMode::Colour,
-         {{1, 3}, {15, 3}, {1, 5}, {15, 5}, {4, 15}, {1, 15}, {0, 5}, {4, 3}}},
+        {K::TwoColour, C::Mono, kTwoColour},
+        {K::FourColour, C::NotAsked, kFourColour},
+        {K::Ega, C::Colour, kSixteenColour},
+        {K::Vga, C::Colour, kSixteenColour},
         // A cancelled colour list leaves it not asked, which counts as colour.
-        {DisplayKind::Vga,
-         ColourMode::NotAsked,
-         {{1, 3}, {15, 3}, {1, 5}, {15, 5}, {4, 15}, {1, 15}, {0, 5}, {4, 3}}},
-        {DisplayKind::Vga,
-         ColourMode::Mono,
-         {{0, 15}, {15, 0}, {0, 15}, {15, 0}, {15, 0}, {15, 0}, {15, 0}, {15, 0}}},
-        {DisplayKind::Ega,
-         ColourMode::Mono,
-         {{0, 15}, {15, 0}, {0, 15}, {15, 0}, {15, 0}, {15, 0}, {15, 0}, {15, 0}}},
-        {DisplayKind::FourColour,
-         ColourMode::Mono,
-         {{0, 15}, {15, 0}, {0, 15}, {15, 0}, {15, 0}, {15, 0}, {15, 0}, {15, 0}}},
+        {K::Vga, C::NotAsked, kSixteenColour},
+        {K::Vga, C::Mono, kMono},
+        {K::Ega, C::Mono, kMono},
+        {K::FourColour, C::Mono, kMono},
     };
     for (const RoleRow& row : rows) {
         display.displayKind = row.kind;
@@ -201,7 +196,6 @@ struct SetupCase {
 };
 // Names the case in test listings and failure messages.
 void PrintTo(const SetupCase& c, std::ostream* os) {
-    DisplayProfile display;
     *os << c.name << " (mode " << c.mode << ", display kind " << static_cast<int>(c.kind)
         << ", colour mode " << static_cast<int>(c.colourMode) << ")";
 }
@@ -242,179 +236,42 @@ TEST_P(DisplaySetup, ListsAnsweredGiveTheProfile) {
 const std::string kEsc = kKeyEsc;
 using A = AdapterClass;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     EveryAdapter, DisplaySetup,
-    ::testing::Values(SetupCase{"VgaColour",
-                                A::EgaOrVga,
-                                {"v", "c"},
-                                kModeVga,
-                                DisplayKind::Vga,
-                                ColourMode::Colour,
-                                1.2,
-                                2.0,
-                                3,
-                                5,
-                                477,
-                                19},
-                      SetupCase{"VgaByArrows",
-                                A::EgaOrVga,
-                                {kKeyDown, kKeyDown, kKeyEnter, "c"},
-                                kModeVga,
-                                DisplayKind::Vga,
-                                ColourMode::Colour,
-                                1.2,
-                                2.0,
-                                3,
-                                5,
-                                477,
-                                19},
-                      SetupCase{"VgaMono",
-                                A::EgaOrVga,
-                                {"v", "m"},
-                                kModeVga,
-                                DisplayKind::Vga,
-                                ColourMode::Mono,
-                                1.2,
-                                2.0,
-                                3,
-                                5,
-                                477,
-                                19},
-                      SetupCase{"EgaColour",
-                                A::EgaOrVga,
-                                {"e", "c"},
-                                kModeEga,
-                                DisplayKind::Ega,
-                                ColourMode::Colour,
-                                1.0,
-                                2.0,
-                                3,
-                                5,
-                                348,
-                                19},
-                      SetupCase{"EgaMono",
-                                A::EgaOrVga,
-                                {"E", "M"},
-                                kModeEga,
-                                DisplayKind::Ega,
-                                ColourMode::Mono,
-                                1.0,
-                                2.0,
-                                3,
-                                5,
-                                348,
-                                19},
-                      // CGA on the EGA/VGA card: two colours ask no colour question.
-                      SetupCase{"CgaTwoColourViaVga",
-                                A::EgaOrVga,
-                                {"c", "6"},
-                                kModeCga640,
-                                DisplayKind::TwoColour,
-                                ColourMode::NotAsked,
-                                1.0,
-                                2.0,
-                                0,
-                                0,
-                                199,
-                                12},
-                      SetupCase{"CgaFourColourViaVga",
-                                A::EgaOrVga,
-                                {"c", "3", "m"},
-                                kModeCga320,
-                                DisplayKind::FourColour,
-                                ColourMode::Mono,
-                                1.0,
-                                1.0,
-                                2,
-                                2,
-                                199,
-                                12},
-                      SetupCase{"CgaTwoColour",
-                                A::Cga,
-                                {"6"},
-                                kModeCga640,
-                                DisplayKind::TwoColour,
-                                ColourMode::NotAsked,
-                                1.0,
-                                2.0,
-                                0,
-                                0,
-                                199,
-                                12},
-                      SetupCase{"CgaFourColour",
-                                A::Cga,
-                                {"3"},
-                                kModeCga320,
-                                DisplayKind::FourColour,
-                                ColourMode::NotAsked,
-                                1.0,
-                                1.0,
-                                2,
-                                2,
-                                199,
-                                12},
-                      SetupCase{"Hercules",
-                                A::Hercules,
-                                {},
-                                kModeHercules,
-                                DisplayKind::TwoColour,
-                                ColourMode::NotAsked,
-                                1.74,
-                                2.25,
-                                0,
-                                0,
-                                346,
-                                12},
-                      // Cancelled lists are not repeated.
-                      SetupCase{"AdapterListCancelled",
-                                A::EgaOrVga,
-                                {kEsc, "c"},
-                                kModeVga,
-                                DisplayKind::Ega,
-                                ColourMode::Colour,
-                                1.0,
-                                2.0,
-                                3,
-                                5,
-                                477,
-                                19},
-                      SetupCase{"BothListsCancelled",
-                                A::EgaOrVga,
-                                {kEsc, kEsc},
-                                kModeVga,
-                                DisplayKind::Ega,
-                                ColourMode::NotAsked,
-                                1.0,
-                                2.0,
-                                3,
-                                5,
-                                477,
-                                19},
-                      SetupCase{"ResolutionCancelledOnVga",
-                                A::EgaOrVga,
-                                {"c", kEsc, "c"},
-                                kModeVga,
-                                DisplayKind::Ega,
-                                ColourMode::Colour,
-                                1.0,
-                                2.0,
-                                3,
-                                5,
-                                477,
-                                19},
-                      SetupCase{"ResolutionCancelledOnCga",
-                                A::Cga,
-                                {kEsc},
-                                kModeCga640,
-                                DisplayKind::TwoColour,
-                                ColourMode::NotAsked,
-                                1.0,
-                                2.0,
-                                0,
-                                0,
-                                199,
-                                12}),
+    ::testing::Values(
+        SetupCase{"VgaColour", A::EgaOrVga, {"v", "c"}, kModeVga,
+                  K::Vga, C::Colour, 1.2, 2.0, 3, 5, 477, 19},
+        SetupCase{"VgaByArrows", A::EgaOrVga, {kKeyDown, kKeyDown, kKeyEnter, "c"}, kModeVga,
+                  K::Vga, C::Colour, 1.2, 2.0, 3, 5, 477, 19},
+        SetupCase{"VgaMono", A::EgaOrVga, {"v", "m"}, kModeVga,
+                  K::Vga, C::Mono, 1.2, 2.0, 3, 5, 477, 19},
+        SetupCase{"EgaColour", A::EgaOrVga, {"e", "c"}, kModeEga,
+                  K::Ega, C::Colour, 1.0, 2.0, 3, 5, 348, 19},
+        SetupCase{"EgaMono", A::EgaOrVga, {"E", "M"}, kModeEga,
+                  K::Ega, C::Mono, 1.0, 2.0, 3, 5, 348, 19},
+        // CGA on the EGA/VGA card: two colours ask no colour question.
+        SetupCase{"CgaTwoColourViaVga", A::EgaOrVga, {"c", "6"}, kModeCga640,
+                  K::TwoColour, C::NotAsked, 1.0, 2.0, 0, 0, 199, 12},
+        SetupCase{"CgaFourColourViaVga", A::EgaOrVga, {"c", "3", "m"}, kModeCga320,
+                  K::FourColour, C::Mono, 1.0, 1.0, 2, 2, 199, 12},
+        SetupCase{"CgaTwoColour", A::Cga, {"6"}, kModeCga640,
+                  K::TwoColour, C::NotAsked, 1.0, 2.0, 0, 0, 199, 12},
+        SetupCase{"CgaFourColour", A::Cga, {"3"}, kModeCga320,
+                  K::FourColour, C::NotAsked, 1.0, 1.0, 2, 2, 199, 12},
+        SetupCase{"Hercules", A::Hercules, {}, kModeHercules,
+                  K::TwoColour, C::NotAsked, 1.74, 2.25, 0, 0, 346, 12},
+        // Cancelled lists are not repeated.
+        SetupCase{"AdapterListCancelled", A::EgaOrVga, {kEsc, "c"}, kModeVga,
+                  K::Ega, C::Colour, 1.0, 2.0, 3, 5, 477, 19},
+        SetupCase{"BothListsCancelled", A::EgaOrVga, {kEsc, kEsc}, kModeVga,
+                  K::Ega, C::NotAsked, 1.0, 2.0, 3, 5, 477, 19},
+        SetupCase{"ResolutionCancelledOnVga", A::EgaOrVga, {"c", kEsc, "c"}, kModeVga,
+                  K::Ega, C::Colour, 1.0, 2.0, 3, 5, 477, 19},
+        SetupCase{"ResolutionCancelledOnCga", A::Cga, {kEsc}, kModeCga640,
+                  K::TwoColour, C::NotAsked, 1.0, 2.0, 0, 0, 199, 12}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(DisplaySetupMonochrome, TextAdapterCannotShowTheProgram) {
     DisplayProfile display;

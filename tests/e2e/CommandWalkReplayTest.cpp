@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -144,11 +142,6 @@ std::string BuildWalk(const WalkScreen& w) {
     return script.Text();
 }
 
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 class CommandWalk : public ::testing::TestWithParam<WalkScreen> {};
 
 TEST_P(CommandWalk, EveryMenuItemOnceThenQuit) {
@@ -189,7 +182,7 @@ TEST_P(CommandWalk, EveryMenuItemOnceThenQuit) {
     // The printout starts with a carriage return and the 24/216-inch line
     // feed, and sends its lines as 8-pin bit images at 60 dots per inch,
     // the region centred on the 8-inch line of 479 columns.
-    const std::string bytes = ReadBytes(OutputPath(std::string("walk_") + w.name + ".prn"));
+    const std::string bytes = ReadText(OutputPath(std::string("walk_") + w.name + ".prn"));
     ASSERT_GE(bytes.size(), 4u);
     EXPECT_EQ(bytes.substr(0, 4), std::string("\x0D\x1B\x4A\x18", 4));
     const std::string image = std::string("\x1B*\0", 3) + static_cast<char>(w.imageColumns % 256) +

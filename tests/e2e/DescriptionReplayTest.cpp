@@ -5,23 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "support/GermanCsv.h"
 #include "support/ReplayRun.h"
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -30,15 +21,12 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-std::string Named(const std::string& name) {
-    static const std::string process = std::to_string(getpid());
-    return "describe_" + process + "_" + name;
-}
+std::string Named(const std::string& name) { return ProcessOwnName("describe", name); }
 
 // The lesson's script with its files renamed for this process.
 std::string LessonScript(const std::string& language) {
     std::string script =
-        ReadFile(std::string(RESONANZ_SOURCE_DIR) + "/tests/lesson/described-lesson.replay");
+        ReadText(std::string(RESONANZ_SOURCE_DIR) + "/tests/lesson/described-lesson.replay");
     EXPECT_FALSE(script.empty());
     for (const char* file : {"described-lesson.txt", "described-lesson.csv"}) {
         const size_t at = script.find(file);
@@ -105,7 +93,7 @@ protected:
         const ReplayResult run =
             RunReplay(Named(language), LessonScript(language), {"--lang=" + language});
         ASSERT_EQ(run.exitCode, 0) << run.stderrText;
-        lines = Lines(ReadFile(OutputPath(Named(language + "_described-lesson.txt"))));
+        lines = Lines(ReadText(OutputPath(Named(language + "_described-lesson.txt"))));
         ASSERT_FALSE(lines.empty());
     }
     std::vector<std::string> lines;

@@ -16,14 +16,6 @@
 
 namespace {
 
-// Where the VGA colour screen's sweep writes the exciter readout: a graphic
-// text at x 20 with its bottom row 247 below the menu bar, white on the
-// desk's colour.
-constexpr int kReadoutX = 20;
-constexpr int kReadoutBottom = 247 + vga::kBar;
-constexpr int kReadoutInk = 15;
-constexpr int kReadoutPaper = 5;
-
 // DATEN is the second menu; e opens Erreger-Frequenz.
 const std::string kTypeFrequencyDuringSweep = "polls 100\nkey F1\nidle\nkey Right\nidle\n"
                                               "key e\nidle\ntype 0.2\nidle\nkey Enter\n";
@@ -48,8 +40,8 @@ TEST_P(TypedFrequency, ShowsInTheReadoutAndTheTitleAtOnce) {
 
     IndexedPng png;
     ASSERT_TRUE(ReadIndexedPng(OutputPath(shot), png));
-    EXPECT_TRUE(ShowsText(png, kReadoutX, kReadoutBottom, vga::kCharHeight, "f err = 0.2 Hz ",
-                          kReadoutInk, kReadoutPaper));
+    EXPECT_TRUE(ShowsText(png, vga::kReadoutX, vga::kReadoutBottom, vga::kCharHeight,
+                          "f err = 0.2 Hz ", vga::kReadoutInk, vga::kReadoutPaper));
 }
 
 INSTANTIATE_TEST_SUITE_P(

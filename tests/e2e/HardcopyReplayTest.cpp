@@ -165,10 +165,6 @@ INSTANTIATE_TEST_SUITE_P(
         HardcopyCase{"cga320_24x120", kCga320Start, 12, 2, 2, 3, '2', 10, 33, 120, 20, 30, 150, 100, 120}),
     [](const ::testing::TestParamInfo<HardcopyCase>& info) { return std::string(info.param.name); });
 
-}  // namespace
-
-namespace {
-
 // The hardcopy by touch alone, in both languages: the hint says to tap, the
 // first tap shows its corner at once, a second tap on the same spot is
 // refused with a box that says why, and two taps apart print the region.
@@ -188,8 +184,7 @@ TEST_P(HardcopyByTouch, HintMarkRefusalAndPrintout) {
     const std::string base = std::string("touch_") + c.name;
     // A finger answers the first sweep's prompt; the menus by keys.
     std::string script = StartWithDefaults(kVgaColourStart) + "idle\ntap 320 300\npolls 5\n";
-    script += "key F1\nidle\nkey Right\nidle\nkey Right\nidle\nkey Right\nidle\nkey h\nidle\n";
-    script += "key 8\nidle\nkey Down\nkey Down\nidle\nkey Enter\nidle\n";
+    script += OpenHardcopyHint('8', 2);
     script += "snapshot " + base + "_hint.png\nkey Enter\nidle\n";
     script += "tap 100 150\nidle\nsnapshot " + base + "_corner.png\n";
     script += "tap 100 150\nidle\nsnapshot " + base + "_small.png\nkey Enter\nidle\n";
@@ -222,9 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
 // With the mouse the hint names the mouse button, as before.
 TEST(HardcopyByMouse, TheHintNamesTheMouseButton) {
     const std::string script = StartWithDefaults(kVgaColourStart) + "idle\nclick 320 300\npolls 5\n" +
-                               "key F1\nidle\nkey Right\nidle\nkey Right\nidle\nkey Right\nidle\n"
-                               "key h\nidle\nkey 8\nidle\nkey Down\nkey Down\nidle\nkey Enter\nidle\n"
-                               "snapshot mouse_hint.png\n";
+                               OpenHardcopyHint('8', 2) + "snapshot mouse_hint.png\n";
     const ReplayResult r = RunReplay("mouse_hint", script);
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     IndexedPng hint;

@@ -8,11 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
-#include <fstream>
 #include <map>
 #include <regex>
-#include <sstream>
 #include <string>
 
 #include "support/EnglishCsv.h"
@@ -44,12 +41,7 @@ std::vector<size_t> NumberRows(const GermanCsv& csv) {
     return rows;
 }
 
-// ctest runs every test of the suite as a process of its own, several at
-// once: each process writes its files under names of its own.
-std::string Named(const std::string& name) {
-    static const std::string process = std::to_string(getpid());
-    return "csv_" + process + "_" + name;
-}
+std::string Named(const std::string& name) { return ProcessOwnName("csv", name); }
 
 class InternationalCsv : public ::testing::Test {
 protected:
@@ -164,10 +156,7 @@ TEST_F(InternationalCsv, GnumericReadsEveryNumberAsANumber) {
     const std::string command = "LC_ALL=C.UTF-8 ssconvert '" + in + "' '" + out +
                                 "' >/dev/null 2>&1 && zcat '" + out + "' >'" + xml + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    std::ifstream file(xml);
-    std::stringstream text;
-    text << file.rdbuf();
-    const std::string sheet = text.str();
+    const std::string sheet = ReadText(xml);
     std::map<std::pair<size_t, size_t>, std::pair<int, std::string>> cells;
     static const std::regex cell(
         "<gnm:Cell Row=\"([0-9]+)\" Col=\"([0-9]+)\" ValueType=\"([0-9]+)\"[^>]*>([^<]*)</gnm:Cell>");

@@ -66,7 +66,8 @@ TEST_P(PressAfterCommand, NeverReachesTheSweep) {
     ASSERT_TRUE(ReadIndexedPng(OutputPath(base + ".png"), png));
     ASSERT_TRUE(ReadIndexedPng(OutputPath(base + "_next.png"), next));
 
-    EXPECT_TRUE(ShowsText(next, 20, 247 + vga::kBar, vga::kCharHeight, "f err = 0.12 Hz", 15, 5))
+    EXPECT_TRUE(ShowsText(next, vga::kReadoutX, vga::kReadoutBottom, vga::kCharHeight,
+                          "f err = 0.12 Hz", vga::kReadoutInk, vga::kReadoutPaper))
         << "the exciter frequency is as before the command";
     EXPECT_FALSE(FindText(png, vga::kCharHeight, " Weiter ?", 15, 3).found)
         << "the sweep did not end";

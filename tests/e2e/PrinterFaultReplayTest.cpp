@@ -182,8 +182,8 @@ TEST_F(PrinterFaultReplay, RetryResendsTheWholeStreamAndNoEndsTheCommand) {
             FindText(prompt, vga::kCharHeight, "Druckerproblem !", vga::kBoxInk, vga::kBoxPaper)
                 .found);
         EXPECT_TRUE(ShowsTextSomewhere(prompt, vga::kCharHeight, " Weiter ?", 15, 3));
-        EXPECT_TRUE(
-            ShowsText(prompt, 20, 247 + vga::kBar, vga::kCharHeight, "f err = 0.12 Hz", 15, 5));
+        EXPECT_TRUE(ShowsText(prompt, vga::kReadoutX, vga::kReadoutBottom, vga::kCharHeight,
+                              "f err = 0.12 Hz", vga::kReadoutInk, vga::kReadoutPaper));
         EXPECT_TRUE(NewSweepDraws(Snapshot(base + "_next.png")));
     }
 }

@@ -15,13 +15,6 @@
 
 namespace {
 
-// The VGA colour screen's exciter readout: white graphic text on the desk's
-// colour at x 20, its bottom row 247 below the menu bar.
-constexpr int kReadoutX = 20;
-constexpr int kReadoutBottom = 247 + vga::kBar;
-constexpr int kReadoutInk = 15;
-constexpr int kReadoutPaper = 5;
-
 struct ReleaseCase {
     const char* name;
     const char* button;
@@ -48,8 +41,9 @@ TEST_P(ReleaseKeepsShown, TheValueKeptIsTheValueShown) {
 
     IndexedPng png;
     ASSERT_TRUE(ReadIndexedPng(OutputPath(shot), png));
-    EXPECT_TRUE(ShowsText(png, kReadoutX, kReadoutBottom, vga::kCharHeight,
-                          std::string("f err = ") + c.kept + " Hz ", kReadoutInk, kReadoutPaper))
+    EXPECT_TRUE(ShowsText(png, vga::kReadoutX, vga::kReadoutBottom, vga::kCharHeight,
+                          std::string("f err = ") + c.kept + " Hz ", vga::kReadoutInk,
+                          vga::kReadoutPaper))
         << "the readout at the release";
 }
 

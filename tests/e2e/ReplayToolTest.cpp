@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include "support/HardcopySteps.h"
 #include "support/PngRead.h"
@@ -26,13 +25,6 @@ constexpr const char* kMemoryLimit = "";
 #else
 constexpr const char* kMemoryLimit = "ulimit -v 1000000; ";
 #endif
-
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // From the first screen through the start-up into the first sweep, then
 // Quit from the DESK menu and a key for the sweep's last prompt.

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "support/GermanCsv.h"
@@ -100,10 +99,7 @@ std::vector<Row> SweepRows(const std::string& path) {
     return rows;
 }
 
-std::string Named(const std::string& name) {
-    static const std::string process = std::to_string(getpid());
-    return "sound_" + process + "_" + name;
-}
+std::string Named(const std::string& name) { return ProcessOwnName("sound", name); }
 
 // The first sweep of a lesson started from its settings, `hold` plot steps
 // of it with the left button held (f err rising); its sound, data and screen.
@@ -180,18 +176,13 @@ TEST(Sound, OneTickPerExciterPeriod) {
     }
 }
 
-std::string FileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 TEST(Sound, OffIsSilentAndOnChangesNothingElse) {
     const SweepRun off = RunFirstSweep("off", {"--f=0.159"});
     EXPECT_TRUE(off.wav.samples.empty()) << off.wav.samples.size() << " samples with the sound off";
     const SweepRun on = RunFirstSweep("on", {"--f=0.159", "--sound=on"});
     EXPECT_FALSE(on.wav.samples.empty());
-    EXPECT_EQ(FileBytes(OutputPath(Named("off.csv"))), FileBytes(OutputPath(Named("on.csv"))));
-    EXPECT_EQ(FileBytes(OutputPath(Named("off.png"))), FileBytes(OutputPath(Named("on.png"))));
+    EXPECT_EQ(ReadText(OutputPath(Named("off.csv"))), ReadText(OutputPath(Named("on.csv"))));
+    EXPECT_EQ(ReadText(OutputPath(Named("off.png"))), ReadText(OutputPath(Named("on.png"))));
 }
 
 }  // namespace

@@ -5,10 +5,11 @@
 #include <cmath>
 #include <string>
 
-#include "graphs/LessonRecords.h"
+#include "model/ModelRecords.h"
 #include "model/Oscillator.h"
 #include "support/PngRead.h"
 #include "support/ReplayRun.h"
+#include "support/ReplayScripts.h"
 #include "support/ScreenText.h"
 
 namespace {
@@ -18,17 +19,8 @@ struct Screen640 {
     static constexpr int kBar = 20;  // menu bar: 16-pixel font + 4
 };
 
-std::string StartWithDefaults(const std::string& adapterAndDisplay) {
-    std::string s = adapterAndDisplay;
-    s += "idle\nkey Enter\n";                                 // title screen
-    for (int i = 0; i < 8; ++i) s += "idle\nkey Enter\n";     // entry screen prompts
-    s += "idle\nkey Space\n";                                 // entry screen's " Weiter ?"
-    s += "idle\nkey Space\n";                                 // information window
-    return s;
-}
-
 TEST(SweepReplay, DisplacementCurveLiesWhereTheModelPutsIt) {
-    LessonRecords records;
+    ModelRecords model;
     const std::string script = StartWithDefaults("adapter ega-vga\nidle\nkey v\nidle\nkey c\n") +
                                "idle\nsnapshot sweep_vga.png\n";
     const ReplayResult r = RunReplay("sweep_vga", script);
@@ -39,15 +31,15 @@ TEST(SweepReplay, DisplacementCurveLiesWhereTheModelPutsIt) {
 
     // The same motion as the program's: defaults, dt = 0.1, one model step
     // per plot step, columns 9 to 632.
-    ResetOscillatorRecords(records.model);
-    records.model.params.dt_base = 0.1;
-    records.model.params.dt = 0.1;
-    ResetMotion(records.model.params, records.model.motion);
+    ResetOscillatorRecords(model);
+    model.params.dt_base = 0.1;
+    model.params.dt = 0.1;
+    ResetMotion(model.params, model.motion);
     const int upperAxisRow = 50 * Screen640::kHeight / 200;  // sy(50)
     int checked = 0;
     for (int c = 9; c <= 632; ++c) {
-        StepMotion(records.model.params, records.model.motion);
-        const int reference = static_cast<int>(0.35 * records.model.motion.x);
+        StepMotion(model.params, model.motion);
+        const int reference = static_cast<int>(0.35 * model.motion.x);
         const int row = upperAxisRow + reference * Screen640::kHeight / 200;
         // Scheme 8 on a VGA colour screen draws in colour 4.
         ASSERT_EQ(png.At(c, row + Screen640::kBar), 4) << "column " << c << " row " << row;
@@ -61,7 +53,7 @@ TEST(SweepReplay, DisplacementCurveLiesWhereTheModelPutsIt) {
 }
 
 TEST(SweepReplay, DisplacementCurveOnThe320Screen) {
-    LessonRecords records;
+    ModelRecords model;
     const std::string script = StartWithDefaults("adapter cga\nidle\nkey 3\n") +
                                "idle\nsnapshot sweep_cga320.png\n";
     const ReplayResult r = RunReplay("sweep_cga320", script);
@@ -71,14 +63,14 @@ TEST(SweepReplay, DisplacementCurveOnThe320Screen) {
     ASSERT_EQ(png.width, 320);
 
     // dt = 0.2 on the narrow screen; the column advances 2 per plot step.
-    ResetOscillatorRecords(records.model);
-    records.model.params.dt_base = 0.2;
-    records.model.params.dt = 0.2;
-    ResetMotion(records.model.params, records.model.motion);
+    ResetOscillatorRecords(model);
+    model.params.dt_base = 0.2;
+    model.params.dt = 0.2;
+    ResetMotion(model.params, model.motion);
     const int bar = 12;
     for (int c = 6; c <= 316; c += 2) {
-        StepMotion(records.model.params, records.model.motion);
-        const int row = 50 + static_cast<int>(0.35 * records.model.motion.x);
+        StepMotion(model.params, model.motion);
+        const int row = 50 + static_cast<int>(0.35 * model.motion.x);
         // Scheme 8 on the four-colour screen draws in colour 1.
         ASSERT_EQ(png.At(c, row + bar), 1) << "column " << c << " row " << row;
     }

@@ -18,7 +18,7 @@ std::string Point(int x, int y) { return std::to_string(x) + " " + std::to_strin
 
 }  // namespace
 
-std::string OpenHardcopy(char printerKey, int densityItem) {
+std::string OpenHardcopyHint(char printerKey, int densityItem) {
     std::string s = "key F1\nidle\n";
     for (int m = 1; m < kServiceMenu; ++m) s += "key Right\nidle\n";
     s += "key h\nidle\n";
@@ -26,9 +26,12 @@ std::string OpenHardcopy(char printerKey, int densityItem) {
     // The density list opens on its title row: item n is n presses down.
     for (int i = 0; i < densityItem; ++i) s += "key Down\n";
     s += "idle\nkey Enter\n";  // the density
-    s += "idle\nkey Enter\n";  // the selection hint
     s += "idle\n";
     return s;
+}
+
+std::string OpenHardcopy(char printerKey, int densityItem) {
+    return OpenHardcopyHint(printerKey, densityItem) + "key Enter\nidle\n";  // the selection hint
 }
 
 std::string DragRegion(int x1, int y1, int x2, int y2) {

@@ -8,8 +8,11 @@
 
 // From a running sweep: open the menu bar, go to SERVICE, choose Hardcopy by
 // its hot key, the printer kind by its hot key ("8" or "2") and the density
-// item 2..12 with arrow keys, and close the selection hint with Enter. Ends
-// with the program waiting for the first corner.
+// item 2..12 with arrow keys. Ends with the selection hint on the screen.
+std::string OpenHardcopyHint(char printerKey, int densityItem);
+
+// OpenHardcopyHint, then the hint closed with Enter. Ends with the program
+// waiting for the first corner.
 std::string OpenHardcopy(char printerKey, int densityItem);
 
 // The first corner pressed at (x1, y1) (absolute screen pixels) and let go,

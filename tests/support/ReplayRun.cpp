@@ -1,14 +1,25 @@
 #include "support/ReplayRun.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 
 std::string OutputPath(const std::string& file) {
     return std::string(RESONANZ_TEST_OUTPUT_DIR) + "/" + file;
+}
+
+std::string ProcessOwnName(const std::string& prefix, const std::string& name) {
+    static const std::string process = std::to_string(getpid());
+    return prefix + "_" + process + "_" + name;
+}
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 ReplayResult RunReplay(const std::string& name, const std::string& script) {
@@ -32,9 +43,6 @@ ReplayResult RunReplay(const std::string& name, const std::string& script,
     ReplayResult result;
     const int status = std::system(command.c_str());
     if (status != -1 && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
-    std::ifstream err(errPath);
-    std::stringstream text;
-    text << err.rdbuf();
-    result.stderrText = text.str();
+    result.stderrText = ReadText(errPath);
     return result;
 }

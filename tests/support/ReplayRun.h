@@ -19,3 +19,11 @@ ReplayResult RunReplay(const std::string& name, const std::string& script,
 
 // Full path of a file in the test output directory.
 std::string OutputPath(const std::string& file);
+
+// `prefix`_<this process's id>_`name`. ctest runs every test of a suite as a
+// process of its own, several at once: tests that share files between their
+// runs (a suite's set-up, a table of cases) keep them under names of their own.
+std::string ProcessOwnName(const std::string& prefix, const std::string& name);
+
+// The whole file, byte for byte; empty when there is none.
+std::string ReadText(const std::string& path);

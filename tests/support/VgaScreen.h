@@ -1,6 +1,6 @@
 // Facts of the VGA colour screen (640x480) that end-to-end tests read
 // snapshots by: the font, the menu bar, the colours of boxes, the entry
-// window and the curves.
+// window, the curves and the exciter readout.
 #pragma once
 
 namespace vga {
@@ -17,5 +17,11 @@ constexpr int kEntryInk = 15;
 constexpr int kEntryPaper = 3;
 // Colour scheme 8 (the displacement curve of x-F-v-t, the power curve).
 constexpr int kCurveColour = 4;
+// The sweep's exciter readout, "f err = ... Hz": graphic text at x 20 with
+// its bottom row 247 below the menu bar, white on the desk's colour.
+constexpr int kReadoutX = 20;
+constexpr int kReadoutBottom = 247 + kBar;
+constexpr int kReadoutInk = 15;
+constexpr int kReadoutPaper = 5;
 
 }  // namespace vga

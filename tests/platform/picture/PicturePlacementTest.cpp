@@ -8,19 +8,9 @@
 
 #include "platform/picture/PicturePlacement.h"
 
+#include "PictureSizes.h"
+
 namespace {
-
-struct Size {
-    int width, height;
-};
-constexpr Size kOutputs[] = {{640, 480},   {800, 600},   {1024, 768}, {1280, 800}, {1366, 768},
-                             {1920, 1080}, {3840, 2160}, {768, 1024}, {400, 300}};
-constexpr Size kModes[] = {{640, 480}, {640, 350}, {640, 200}, {320, 200}, {720, 348}};
-
-std::string Name(Size output, Size mode) {
-    return std::to_string(mode.width) + "x" + std::to_string(mode.height) + " in " +
-           std::to_string(output.width) + "x" + std::to_string(output.height);
-}
 
 TEST(PicturePlacement, TheLargestFourToThreeRectangleCentredForEveryModeAndOutput) {
     for (const Size output : kOutputs)

@@ -14,14 +14,9 @@
 #include "platform/picture/PicturePlacement.h"
 #include "platform/picture/PictureScaler.h"
 
-namespace {
+#include "PictureSizes.h"
 
-struct Size {
-    int width, height;
-};
-constexpr Size kOutputs[] = {{640, 480},   {800, 600},   {1024, 768}, {1280, 800}, {1366, 768},
-                             {1920, 1080}, {3840, 2160}, {768, 1024}, {400, 300}};
-constexpr Size kModes[] = {{640, 480}, {640, 350}, {640, 200}, {320, 200}, {720, 348}};
+namespace {
 
 // Sixteen colours whose channels all differ, alpha in the top byte as the
 // page has it, so that every byte of a pixel is mixed.
@@ -72,11 +67,6 @@ std::vector<std::vector<Cover>> Covers(int screenSize, int size) {
 }
 
 int Channel(uint32_t pixel, int k) { return int(pixel >> (8 * k) & 0xFF); }
-
-std::string Name(Size output, Size mode) {
-    return std::to_string(mode.width) + "x" + std::to_string(mode.height) + " in " +
-           std::to_string(output.width) + "x" + std::to_string(output.height);
-}
 
 PicturePlace Place(Size output, Size mode) {
     return PlacePicture(output.width, output.height, mode.width, mode.height, PictureScaling::Sharp);

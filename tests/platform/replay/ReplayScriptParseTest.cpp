@@ -144,6 +144,19 @@ TEST(ReplayScriptParse, ShiftBeforeAKeyName) {
     }
 }
 
+// A tap is a click of a finger at a place, the left button to every reader;
+// it names no button.
+TEST(ReplayScriptParse, TapIsALeftClickByTouch) {
+    const ReplayCommand tap = One("tap 7 8");
+    EXPECT_EQ(tap.kind, Kind::Click);
+    EXPECT_EQ(tap.x, 7);
+    EXPECT_EQ(tap.y, 8);
+    EXPECT_EQ(tap.buttons, kButtonLeft);
+    EXPECT_TRUE(tap.touch);
+    EXPECT_FALSE(One("click 7 8").touch);
+    EXPECT_FALSE(One("click 7 8 left").touch);
+}
+
 TEST(ReplayScriptParse, PrinterStatusWords) {
     for (const char* word : {"ok", "busy", "paper-out", "offline", "error"})
         EXPECT_EQ(One(std::string("printer-status ") + word).text, word);
@@ -163,6 +176,8 @@ TEST(ReplayScriptParse, ErrorsNameTheirLine) {
         {"move 1.5 2\n", 1, "bad number '1.5'"},
         {"move -1 2\n", 1, "must not be negative"},
         {"click 1 2 thumb\n", 1, "unknown button 'thumb'"},
+        {"tap 1 2 left\n", 1, "tap takes X Y"},
+        {"tap 1\n", 1, "tap takes X Y"},
         {"press left+\n", 1, "unknown button ''"},
         {"polls\n", 1, "polls takes a count"},
         {"ticks 12x\n", 1, "bad number '12x'"},

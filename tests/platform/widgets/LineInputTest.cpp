@@ -55,6 +55,30 @@ void PrintNineCells(const std::string& text) {
     SetTextCursor(1, 1);
 }
 
+// Keys typed into the nine cells, what the input returns, and what the
+// cells show afterwards.
+struct FieldCase {
+    const char* name;
+    std::string keys;
+    std::string result;
+    std::string shown;
+};
+
+// Each case typed into the nine cells as they show `start`, with the
+// default where InputLine(defaultFrom, defaultCells) takes it.
+void ExpectFieldCases(HeadlessDevice& device, const std::vector<FieldCase>& cases,
+                      const std::string& start, int defaultFrom = 0, int defaultCells = 0) {
+    for (const FieldCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrintNineCells(c.shown);
+        const std::vector<uint8_t> expected = Framebuffer(device);
+        PrintNineCells(start);
+        device.QueueText(c.keys);
+        EXPECT_EQ(InputLine(defaultFrom, defaultCells), c.result);
+        EXPECT_TRUE(Framebuffer(device) == expected) << "the field does not show " << c.shown;
+    }
+}
+
 struct LineCase {
     const char* name;
     std::vector<std::string> keys;
@@ -118,28 +142,14 @@ TEST_F(LineInput, AtMost255Characters) {
 // A work area 78 pixels wide holds nine full cells. A longer text moves left
 // so that its last eight characters and the cursor cell stay in view.
 TEST_F(LineInput, ALongTextScrollsInsideTheField) {
-    struct ScrollCase {
-        const char* name;
-        std::string keys;
-        std::string result;
-        std::string shown;  // the nine cells afterwards
-    };
-    const std::vector<ScrollCase> cases = {
+    const std::vector<FieldCase> cases = {
         {"eight characters fit without moving", "abcdefgh\r", "abcdefgh", "abcdefghI"},
         {"a longer text shows its end", "abcdefghijkl\r", "abcdefghijkl", "efghijklI"},
         {"Backspace moves it back", "abcdefghijkl\b\b\b\b\b\r", "abcdefg", "abcdefgHI"},
         {"Esc shows the old cells", "abcdefghijkl\x1b\r", "", "ABCDEFGHI"},
     };
     PrepareNineCellField();
-    for (const ScrollCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        PrintNineCells(c.shown);
-        const std::vector<uint8_t> expected = Framebuffer(device);
-        PrintNineCells("ABCDEFGHI");
-        device.QueueText(c.keys);
-        EXPECT_EQ(InputLine(), c.result);
-        EXPECT_TRUE(Framebuffer(device) == expected) << "the field does not show " << c.shown;
-    }
+    ExpectFieldCases(device, cases, "ABCDEFGHI");
     // Nothing is drawn outside the nine cells, however long the text.
     PrintNineCells("ABCDEFGHI");
     const std::vector<uint8_t> before = Framebuffer(device);
@@ -164,13 +174,7 @@ TEST_F(LineInput, ALongTextScrollsInsideTheField) {
 // (typing 1e-12 over "    0.1" must not read "1e-12.1"); a shorter one, or
 // deleting back to it, leaves the default as it stands.
 TEST_F(LineInput, TypedTextReachingTheDefaultShowsAlone) {
-    struct DefaultCase {
-        const char* name;
-        std::string keys;
-        std::string result;
-        std::string shown;  // the nine cells afterwards
-    };
-    const std::vector<DefaultCase> cases = {
+    const std::vector<FieldCase> cases = {
         {"a short text leaves the default", "12\r", "12", "12  0.1  "},
         {"four characters still leave it", "1234\r", "1234", "12340.1  "},
         {"five cover it", "1e-12\r", "1e-12", "1e-12    "},
@@ -179,15 +183,7 @@ TEST_F(LineInput, TypedTextReachingTheDefaultShowsAlone) {
         {"Esc shows it again", "1e-12\x1b\r", "", "    0.1  "},
     };
     PrepareNineCellField();
-    for (const DefaultCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        PrintNineCells(c.shown);
-        const std::vector<uint8_t> expected = Framebuffer(device);
-        PrintNineCells("    0.1  ");
-        device.QueueText(c.keys);
-        EXPECT_EQ(InputLine(4, 3), c.result);
-        EXPECT_TRUE(Framebuffer(device) == expected) << "the field does not show " << c.shown;
-    }
+    ExpectFieldCases(device, cases, "    0.1  ", 4, 3);
 }
 
 class LineInputLook : public PeekingPlatform {};
