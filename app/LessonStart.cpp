@@ -20,30 +20,6 @@
 
 namespace {
 
-// The GRAFIK menu's number on the bar.
-constexpr int kGraphMenu = 3;
-
-// The amplitude a coupling is given with, as its dialog after DATEN >
-// Kopplungsart asks for it.
-Parameter AmplitudeOf(CouplingKind coupling) {
-    switch (coupling) {
-        case CouplingKind::Force:
-            return Parameter::F0;
-        case CouplingKind::Acceleration:
-            return Parameter::a0;
-        case CouplingKind::Current:
-            return Parameter::I0;
-        case CouplingKind::Suspension: break;
-    }
-    return Parameter::A;
-}
-
-const char* ChoiceText(const char* name, int code) {
-    for (const SettingChoice& choice : FindSetting(name)->choices)
-        if (choice.code == code) return choice.text;
-    return "";
-}
-
 ScreenChoice ShownScreen(const DisplayProfile& d) {
     const bool mono = d.colourMode == ColourMode::Mono;
     switch (d.displayKind) {
@@ -91,7 +67,6 @@ void TakeLessonSettings(Lesson& lesson, const SettingsReading& reading, bool pro
     StartValues& start = lesson.start;
     start.given = s.numbers;
     start.skipScreen = s.startup == 1;
-    lesson.pending.skipStartup = start.skipScreen;
 
     if (s.coupling) {
         lesson.pending.coupling = static_cast<CouplingKind>(*s.coupling);
@@ -147,33 +122,30 @@ std::string CurrentSettingsQuery(const Lesson& lesson) {
                                     : ShownScreen(lesson.records.display);
     if (screen != ScreenChoice::Ask) add("screen", ChoiceText("screen", static_cast<int>(screen)));
     add("lang", ChoiceText("lang", static_cast<int>(CurrentLanguage())));
-    const CsvFormat languageFormat =
-        CurrentLanguage() == Language::German ? CsvFormat::German : CsvFormat::International;
+    // Written only when it is not the one the language brings.
+    const CsvFormat languageFormat = CurrentCsvFormat(std::nullopt);
     const CsvFormat format = CurrentCsvFormat(lesson.csvFormat);
     if (format != languageFormat) add("csv", ChoiceText("csv", static_cast<int>(format)));
     OscillatorParams p = lesson.records.model.params;
     GraphKind graph = lesson.records.model.graphKind;
     if (!lesson.pending.started) {
-        for (const ParameterRow& row : ParameterTable()) {
-            const std::optional<double>& given = lesson.start.given[ParameterIndex(row.which)];
-            if (given || row.which != Parameter::dt)
-                p.*row.field = given.value_or(StartValue(row.which));
-        }
         p.coupling = lesson.pending.coupling.value_or(CouplingKind::Suspension);
         graph = lesson.pending.graph.value_or(GraphKind::DisplacementForceVelocity);
     }
     for (const ParameterRow& row : ParameterTable()) {
-        // The time step the display offers is no setting of the lesson.
-        if (!lesson.pending.started && row.which == Parameter::dt &&
-            !lesson.start.given[ParameterIndex(Parameter::dt)])
-            continue;
+        if (!lesson.pending.started) {
+            const std::optional<double>& given = lesson.start.given[ParameterIndex(row.which)];
+            // The time step the display offers is no setting of the lesson.
+            if (!given && row.which == Parameter::dt) continue;
+            p.*row.field = given.value_or(StartValue(row.which));
+        }
         const double value = p.*row.field;
         add(row.settingName,
             ShortestDoubleText(row.which == Parameter::f_err ? FrequencyOnGrid(value) : value));
     }
     add("coupling", ChoiceText("coupling", static_cast<int>(p.coupling)));
     add("graph", ChoiceText("graph", static_cast<int>(graph)));
-    if (lesson.pending.skipStartup) add("startup", "skip");
+    if (lesson.start.skipScreen) add("startup", "skip");
     if (lesson.sweep.sound.on) add("sound", "on");
     return query;
 }

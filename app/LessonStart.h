@@ -22,7 +22,6 @@ struct PendingLesson {
     std::optional<CouplingKind> coupling;
     std::optional<double> amplitude;  // of that coupling, when given
     std::optional<GraphKind> graph;
-    bool skipStartup = false;
     std::vector<SettingProblem> boxes;
     // Until the start-up is through, the current lesson is the one the
     // start values and the settings describe.

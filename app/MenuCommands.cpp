@@ -19,17 +19,8 @@
 
 namespace {
 
-constexpr std::string_view kSetEnd = "ende";
-constexpr std::string_view kMenuEnd = "*";
-
 // Screens this narrow get the menus with short titles.
 constexpr int kShortTitlesWidth = 320;
-
-// The menus, numbered from 1 as on the bar.
-constexpr int kDeskMenu = 1;
-constexpr int kDataMenu = 2;
-constexpr int kGraphMenu = 3;
-constexpr int kServiceMenu = 4;
 
 void ParameterCommand(Lesson& lesson, int item) {
     static constexpr Parameter kByItem[] = {Parameter::D,  Parameter::m,  Parameter::k,
@@ -122,7 +113,7 @@ std::vector<std::string> ReadMenuSet(bool shortSet, Language language) {
             list.emplace_back();
             break;
         }
-        if (item != kMenuEnd) list.push_back(item);
+        if (item != kPartEnd) list.push_back(item);
     }
     return list;
 }

@@ -12,6 +12,12 @@
 // "ende" turned into an empty text; from the text block of `language`.
 std::vector<std::string> ReadMenuSet(bool shortSet, Language language = CurrentLanguage());
 
+// The menus, numbered from 1 as on the bar.
+inline constexpr int kDeskMenu = 1;
+inline constexpr int kDataMenu = 2;
+inline constexpr int kGraphMenu = 3;
+inline constexpr int kServiceMenu = 4;
+
 // Builds the bar and hands down the handler, bound to the lesson the
 // commands work on.
 void BuildMenuBar(Lesson& lesson);

@@ -192,6 +192,12 @@ const Setting* FindSetting(std::string_view name) {
     return nullptr;
 }
 
+const char* ChoiceText(std::string_view name, int code) {
+    for (const SettingChoice& choice : FindSetting(name)->choices)
+        if (choice.code == code) return choice.text;
+    return "";
+}
+
 SettingsReading ReadSettingPairs(const std::vector<std::pair<std::string, std::string>>& pairs) {
     SettingsReading reading;
     std::map<std::string, Given, std::less<>> given;
@@ -250,11 +256,9 @@ AdapterClass LessonAdapter(SettingsReading& reading, AdapterClass given) {
     else if (s.screen == SettingCode(ScreenChoice::Hercules))
         adapter = AdapterClass::Hercules;
     if (s.screen && !AdapterOffers(adapter, static_cast<ScreenChoice>(*s.screen))) {
-        const Setting* screen = FindSetting("screen");
-        std::string written = "screen=";
-        for (const SettingChoice& choice : screen->choices)
-            if (choice.code == *s.screen) written += choice.text;
-        reading.problems.push_back({SettingProblem::Kind::NotOnThisCard, written, screen});
+        reading.problems.push_back({SettingProblem::Kind::NotOnThisCard,
+                                    std::string("screen=") + ChoiceText("screen", *s.screen),
+                                    FindSetting("screen")});
         s.screen.reset();
     }
     return adapter;

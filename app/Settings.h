@@ -173,6 +173,9 @@ constexpr std::span<const Setting> SettingsTable() {
     return kSettings;
 }
 const Setting* FindSetting(std::string_view name);
+// The value of the choice setting `name` that stands for `code`, as it is
+// written ("" when none does).
+const char* ChoiceText(std::string_view name, int code);
 
 // A value that was not taken, with what the user wrote ("--D=-1" or "D=-1").
 struct SettingProblem {

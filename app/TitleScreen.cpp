@@ -99,10 +99,10 @@ void ReadInfoText(std::vector<std::string>& lines) {
     int setsToSkip = 2;
     for (const std::string& item : items) {
         if (setsToSkip > 0) {
-            if (item == "ende") --setsToSkip;
+            if (item == kSetEnd) --setsToSkip;
             continue;
         }
-        if (item == "*") break;
+        if (item == kPartEnd) break;
         lines.push_back(item);
     }
 }

@@ -47,13 +47,8 @@ void ParameterDialog(PopupRecords& popup, LessonRecords& records, Parameter whic
         model.params.*row.field = value;
         // The readouts are drawn on the restored screen, not into the window.
         ClosePopupWindow(display, popup);
-        if (which == Parameter::D) {
-            ResetMotion(model.params, model.motion);
-            model.eigenfrequency = Eigenfrequency(model.params);
-        } else {
-            model.eigenfrequency = Eigenfrequency(model.params);
-            ResetMotion(model.params, model.motion);
-        }
+        ResetMotion(model.params, model.motion);
+        model.eigenfrequency = Eigenfrequency(model.params);
         UpdateFrequencyReadouts(model.readouts, model.params.f_err, model.eigenfrequency);
         DrawReadouts(records);
         return;
@@ -74,36 +69,39 @@ void ParameterDialog(PopupRecords& popup, LessonRecords& records, Parameter whic
     ClosePopupWindow(display, popup);
 }
 
-void ChooseCoupling(PopupRecords& popup, LessonRecords& records) {
-    ModelRecords& model = records.model;
-    switch (ChoiceList(Text(TextId::CouplingList))) {
-        case 1:
-            model.params.coupling = CouplingKind::Force;
-            ParameterDialog(popup, records, Parameter::F0);
-            break;
-        case 2:
-            model.params.coupling = CouplingKind::Suspension;
-            ParameterDialog(popup, records, Parameter::A);
-            break;
-        case 3: {
-            OscillatorParams candidate = model.params;
-            candidate.coupling = CouplingKind::Acceleration;
-            if (!MotionStaysFinite(candidate)) {
-                ShowAlert(Text(TextId::CouplingTooLarge));
-                break;
-            }
-            model.params.coupling = CouplingKind::Acceleration;
-            ParameterDialog(popup, records, Parameter::a0);
-            break;
-        }
-        case 4:
-            model.params.coupling = CouplingKind::Current;
-            ParameterDialog(popup, records, Parameter::I0);
-            break;
-        default:
-            // Nothing chosen: the coupling and all amplitudes stay.
+Parameter AmplitudeOf(CouplingKind coupling) {
+    switch (coupling) {
+        case CouplingKind::Force:
+            return Parameter::F0;
+        case CouplingKind::Acceleration:
+            return Parameter::a0;
+        case CouplingKind::Current:
+            return Parameter::I0;
+        case CouplingKind::Suspension:
             break;
     }
+    return Parameter::A;
+}
+
+void ChooseCoupling(PopupRecords& popup, LessonRecords& records) {
+    // The list's items, from 1.
+    static constexpr CouplingKind kByItem[] = {CouplingKind::Force, CouplingKind::Suspension,
+                                               CouplingKind::Acceleration, CouplingKind::Current};
+    ModelRecords& model = records.model;
+    const int item = ChoiceList(Text(TextId::CouplingList));
+    // Nothing chosen: the coupling and all amplitudes stay.
+    if (item < 1 || item > 4) return;
+    const CouplingKind coupling = kByItem[item - 1];
+    if (coupling == CouplingKind::Acceleration) {
+        OscillatorParams candidate = model.params;
+        candidate.coupling = coupling;
+        if (!MotionStaysFinite(candidate)) {
+            ShowAlert(Text(TextId::CouplingTooLarge));
+            return;
+        }
+    }
+    model.params.coupling = coupling;
+    ParameterDialog(popup, records, AmplitudeOf(coupling));
 }
 
 void SetTimeStep(ModelRecords& model, double value) {

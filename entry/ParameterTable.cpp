@@ -10,6 +10,9 @@ double StartValue(Parameter which) {
     return start.*RowOf(which).field;
 }
 
+namespace {
+
+// The value a row's check compares with, from `p`.
 double CheckedAgainstValue(const ParameterRow& row, const OscillatorParams& p) {
     switch (row.against) {
         case CheckedAgainst::Nothing:
@@ -23,6 +26,8 @@ double CheckedAgainstValue(const ParameterRow& row, const OscillatorParams& p) {
     }
     return 0;
 }
+
+}  // namespace
 
 std::optional<TextId> ParameterRefusal(Parameter which, const OscillatorParams& base,
                                        double value) {

@@ -229,8 +229,6 @@ constexpr const ParameterRow& RowOf(Parameter which) {
 }
 // The value the program starts with, as OscillatorParams has it.
 double StartValue(Parameter which);
-// The value `other` a row's check compares with, from `p`.
-double CheckedAgainstValue(const ParameterRow& row, const OscillatorParams& p);
 
 // The checks a value for `which` goes through wherever it comes from (typed
 // in its dialog or on the start-up screen, or given as a lesson's setting):

@@ -131,10 +131,10 @@ void StartupEntryScreen(const StartValues& start, LessonRecords& records) {
     WriteAt(6, kColumn, Text(TextId::EigenLine));
     WriteAt(7, kColumn, Text(TextId::EigenSubscript));
     model.eigenfrequency = Eigenfrequency(model.params);
+    const std::string eigenfrequency = FormatNumber(model.eigenfrequency, "#.###") + " Hz";
     SetTextCursor(6, kEigenfrequencyColumn);
-    PrintText(FormatNumber(model.eigenfrequency, "#.###") + " Hz");
-    DescribeTexts(
-        {TextString(TextId::EigenLine), FormatNumber(model.eigenfrequency, "#.###") + " Hz"});
+    PrintText(eigenfrequency);
+    DescribeTexts({TextString(TextId::EigenLine), eigenfrequency});
 
     WriteAt(10, kColumn, Text(TextId::ExciterSubscript));
     SetExciterFrequency(records, Ask(model.params, start, Parameter::f_err), ReadoutOnScreen::No);

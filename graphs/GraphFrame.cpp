@@ -12,9 +12,6 @@
 
 namespace {
 
-// Zero lines of the upper time panels lie off-centre: P at 70, x at 50.
-constexpr int16_t kPowerAxisRow = 70;
-constexpr int16_t kDisplacementAxisRow = 50;
 // Reference rows of the lower panels' captions and of the upper ones.
 constexpr int16_t kUpperCaptionRow = 16;
 constexpr int16_t kLowerCaptionRow = 122;
@@ -72,43 +69,55 @@ void DrawForceVelocityCaptions(const DisplayProfile& d) {
                 kSchemeFrame);
 }
 
-// Graph kinds 1 and 2: an upper panel (P or x) over the F/v panel.
+// An upper panel (P or x) over the F/v panel, both from the left edge: what
+// the full-width layouts and the left half of the split ones differ in.
+struct LeftStack {
+    int right;
+    int gridSpacing;
+    int labelColumn;
+    int upperLabelRow;  // a text row as on a 25-row screen
+    int16_t upperAxisRow;
+    TextId upperCaption;
+};
+
+void DrawLeftStack(LessonRecords& records, const LeftStack& s) {
+    const DisplayProfile& display = records.display;
+    const int left = sx(display, kPanelLeft);
+    const TimePanel upper{left, s.right, s.gridSpacing, ScaledTextRow(display, s.upperLabelRow),
+                          s.labelColumn};
+    const TimePanel lower{left, s.right, s.gridSpacing, ScaledTextRow(display, kLowerLabelRow),
+                          s.labelColumn};
+
+    DrawUpperTimePanel(records, upper, s.upperAxisRow);
+    DrawCaption(display, sx(display, kCaptionIndent), sy(display, kUpperCaptionRow),
+                Text(s.upperCaption), kSchemeHighlight);
+    DrawLowerTimePanel(display, lower, records.graphs.layout.forceAxisRow);
+    DrawForceVelocityCaptions(display);
+}
+
+// Graph kinds 1 and 2: P or x over F/v, across the full width.
 void DrawFullWidthLayout(LessonRecords& records) {
-    GraphsRecords& graphs = records.graphs;
     const DisplayProfile& display = records.display;
     const bool power = records.model.graphKind == GraphKind::PowerForceVelocity;
-    const int labelColumn = sx(display, kFullWidthLabelColumn) - kLabelColumnShift;
-    const int spacing = sx(display, kFullWidthGridSpacing);
-    const TimePanel upper{sx(display, kPanelLeft), graphs.layout.rightEdge, spacing,
-                          ScaledTextRow(display, power ? kPowerLabelRow : kDisplacementLabelRow),
-                          labelColumn};
-    const TimePanel lower{sx(display, kPanelLeft), graphs.layout.rightEdge, spacing,
-                          ScaledTextRow(display, kLowerLabelRow), labelColumn};
-
-    DrawUpperTimePanel(records, upper, power ? kPowerAxisRow : kDisplacementAxisRow);
-    DrawCaption(display, sx(display, kCaptionIndent), sy(display, kUpperCaptionRow),
-                power ? Text(TextId::PowerCaption) : Text(TextId::DisplacementCaption),
-                kSchemeHighlight);
-    DrawLowerTimePanel(display, lower, graphs.layout.forceAxisRow);
-    DrawForceVelocityCaptions(display);
+    DrawLeftStack(records,
+                  {.right = records.graphs.layout.rightEdge,
+                   .gridSpacing = sx(display, kFullWidthGridSpacing),
+                   .labelColumn = sx(display, kFullWidthLabelColumn) - kLabelColumnShift,
+                   .upperLabelRow = power ? kPowerLabelRow : kDisplacementLabelRow,
+                   .upperAxisRow = power ? kRefPowerAxisRow : kRefDisplacementAxisRow,
+                   .upperCaption = power ? TextId::PowerCaption : TextId::DisplacementCaption});
 }
 
 // The P panel over the F/v panel, left half (graph kinds 3 and 4).
 void DrawLeftTimePanels(LessonRecords& records) {
-    GraphsRecords& graphs = records.graphs;
     const DisplayProfile& display = records.display;
-    const int labelColumn = WidthMultiple(display) * kLeftLabelColumns - kLabelColumnShift;
-    const int spacing = sx(display, kHalfWidthGridSpacing);
-    const TimePanel upper{sx(display, kPanelLeft), graphs.layout.leftPanelRight, spacing,
-                          ScaledTextRow(display, kLeftUpperLabelRow), labelColumn};
-    const TimePanel lower{sx(display, kPanelLeft), graphs.layout.leftPanelRight, spacing,
-                          ScaledTextRow(display, kLowerLabelRow), labelColumn};
-
-    DrawUpperTimePanel(records, upper, kPowerAxisRow);
-    DrawCaption(display, sx(display, kCaptionIndent), sy(display, kUpperCaptionRow),
-                Text(TextId::PowerCaption), kSchemeHighlight);
-    DrawLowerTimePanel(display, lower, graphs.layout.forceAxisRow);
-    DrawForceVelocityCaptions(display);
+    DrawLeftStack(records,
+                  {.right = records.graphs.layout.leftPanelRight,
+                   .gridSpacing = sx(display, kHalfWidthGridSpacing),
+                   .labelColumn = WidthMultiple(display) * kLeftLabelColumns - kLabelColumnShift,
+                   .upperLabelRow = kLeftUpperLabelRow,
+                   .upperAxisRow = kRefPowerAxisRow,
+                   .upperCaption = TextId::PowerCaption});
 }
 
 // The x panel over the v panel, right half (graph kind 3).
@@ -123,7 +132,7 @@ void DrawRightTimePanels(LessonRecords& records) {
     const TimePanel lower{R, graphs.layout.rightEdge, spacing,
                           ScaledTextRow(display, kLowerLabelRow), labelColumn};
 
-    DrawUpperTimePanel(records, upper, kDisplacementAxisRow);
+    DrawUpperTimePanel(records, upper, kRefDisplacementAxisRow);
     DrawCaption(display, sx(display, kCaptionIndent) + R, sy(display, kUpperCaptionRow),
                 Text(TextId::DisplacementCaption), kSchemeFrame);
     DrawLowerTimePanel(display, lower, graphs.layout.rightAxisRow);

@@ -12,12 +12,9 @@
 
 namespace {
 
-constexpr int16_t kPhaseAxisRow = 90;
 // The common time / frequency axis of the resonance frame, 14 units above
 // the bottom of both panels.
 constexpr int16_t kResonanceAxisRow = 170;
-
-// Narrow screens have no room for the long phase captions.
 
 // On the 320-pixel screen the long caption would run past the screen's edge
 // ("Err.freque"); the short one is the menus' own abbreviation there.
@@ -45,7 +42,7 @@ void DrawPhasePanel(LessonRecords& records) {
     const int E = graphs.layout.rightEdge;
     ApplyColourScheme(display, kSchemeFrame);
     DrawPanel(R, sy(display, kPanelTop), E, sy(display, kPanelBottom));
-    graphs.layout.upperAxisRow = ScaleY(display, kPhaseAxisRow);
+    graphs.layout.upperAxisRow = ScaleY(display, kRefPhaseAxisRow);
     graphs.layout.phaseAxisColumn = static_cast<int16_t>(sx(display, kRefPhaseAxisColumn));
     const int column = graphs.layout.phaseAxisColumn;
     DrawZeroLine(R, E, graphs.layout.upperAxisRow);

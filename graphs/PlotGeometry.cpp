@@ -18,6 +18,12 @@ constexpr int16_t kUpperPanelBottom = 88;
 constexpr int16_t kPanelBottom = 184;
 constexpr int16_t kBandAbove = 38;
 constexpr int16_t kBandBelow = 39;
+
+// Vertical stroke in column c from one row above the upper zero line to the
+// power curve, drawn where the oscillator takes up energy.
+void DrawPowerStroke(const PlotLayout& layout, int16_t c, int16_t powerRow) {
+    DrawLine(c, ToScreenCoord(layout.upperAxisRow) - 1, c, powerRow);
+}
 }  // namespace
 
 PlotQuantities ReadPlotQuantities(const OscillatorState& s) {
@@ -70,11 +76,7 @@ int16_t PreviousColumn(const SweepState& sweep) {
     return ToScreenCoord(sweep.previousColumn);
 }
 
-void DrawPowerStroke(LessonRecords& records, int16_t c, int16_t powerRow) {
-    DrawLine(c, ToScreenCoord(records.graphs.layout.upperAxisRow) - 1, c, powerRow);
-}
-
-int16_t DrawForceAndVelocity(LessonRecords& records, const PlotQuantities& q, int right) {
+void DrawForceAndVelocity(LessonRecords& records, const PlotQuantities& q, int right) {
     GraphsRecords& graphs = records.graphs;
     const DisplayProfile& display = records.display;
     const int16_t c = CurrentColumn(records.model.sweep);
@@ -88,7 +90,7 @@ int16_t DrawForceAndVelocity(LessonRecords& records, const PlotQuantities& q, in
     const int16_t velocityRow = RowBelow(display, axis, kVelocityScale * q.v);
     DrawLine(cp, graphs.plot.previousVelocityRow, c, velocityRow);
     graphs.plot.previousForceRow = forceRow;
-    return velocityRow;
+    graphs.plot.previousVelocityRow = velocityRow;
 }
 
 void DrawPowerCurve(LessonRecords& records, const PlotQuantities& q, int right) {
@@ -101,7 +103,7 @@ void DrawPowerCurve(LessonRecords& records, const PlotQuantities& q, int right) 
     // The strokes fill the areas where the oscillator takes up energy.
     if (q.takesUpEnergy) {
         ApplyColourScheme(display, kSchemeVelocity);
-        DrawPowerStroke(records, c, powerRow);
+        DrawPowerStroke(graphs.layout, c, powerRow);
     }
     ApplyColourScheme(display, kSchemePower);
     DrawLine(PreviousColumn(records.model.sweep), graphs.plot.previousPowerRow, c, powerRow);

@@ -44,10 +44,6 @@ void ClipFullHeight(const DisplayProfile& d, int left, int right);
 int16_t CurrentColumn(const SweepState& sweep);
 int16_t PreviousColumn(const SweepState& sweep);
 
-// Vertical stroke in column c from one row above the upper zero line to the
-// power curve, drawn where the oscillator takes up energy.
-void DrawPowerStroke(LessonRecords& records, int16_t c, int16_t powerRow);
-
 // Where each curve starts and where its clip rectangles begin.
 constexpr int16_t kCurveLeft = 4;
 
@@ -64,9 +60,8 @@ constexpr double kPowerScale = 0.065;
 constexpr double kPhaseScale = 0.7;
 
 // The force and velocity lines of the lower (left) band, from sx(4) to
-// `right`; stores previousForceRow and returns the new velocity row (the
-// caller stores it).
-int16_t DrawForceAndVelocity(LessonRecords& records, const PlotQuantities& q, int right);
+// `right`; stores previousForceRow and previousVelocityRow.
+void DrawForceAndVelocity(LessonRecords& records, const PlotQuantities& q, int right);
 // The power strokes and the power curve on the upper zero line, clipped to
 // the upper panel from sx(4) to `right`; stores previousPowerRow.
 void DrawPowerCurve(LessonRecords& records, const PlotQuantities& q, int right);

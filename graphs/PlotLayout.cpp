@@ -6,17 +6,13 @@
 
 #include "display/Display.h"
 
-namespace {
-// Until a frame sets it: the zero line of the displacement panel of the
-// start-up graph kind.
-constexpr int16_t kStartUpperAxisRow = 50;
-}  // namespace
-
 void InitPlotLayout(PlotLayout& layout, const DisplayProfile& d) {
     layout.rightEdge = static_cast<int16_t>(sx(d, kRefRightEdge));
     layout.leftPanelRight = static_cast<int16_t>(sx(d, kRefLeftPanelRight));
     layout.rightPanelLeft = static_cast<int16_t>(sx(d, kRefRightPanelLeft));
-    layout.upperAxisRow = ScaleY(d, kStartUpperAxisRow);
+    // Until a frame sets it: the zero line of the displacement panel of the
+    // start-up graph kind.
+    layout.upperAxisRow = ScaleY(d, kRefDisplacementAxisRow);
     layout.forceAxisRow = ScaleY(d, kRefLowerAxisRow);
     layout.rightAxisRow = ScaleY(d, kRefLowerAxisRow);
     layout.phaseAxisColumn = static_cast<int16_t>(sx(d, kRefPhaseAxisColumn));

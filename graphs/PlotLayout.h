@@ -11,6 +11,12 @@ constexpr int16_t kRefRightEdge = 316;
 constexpr int16_t kRefLeftPanelRight = 157;
 constexpr int16_t kRefRightPanelLeft = 162;
 constexpr int16_t kRefLowerAxisRow = 145;
+// The upper zero lines lie off-centre in their panels: P at 70, x at 50; the
+// phase diagram's horizontal axis at 90. The frames draw them there and the
+// split graphs move upperAxisRow between them as they plot.
+constexpr int16_t kRefPowerAxisRow = 70;
+constexpr int16_t kRefDisplacementAxisRow = 50;
+constexpr int16_t kRefPhaseAxisRow = 90;
 constexpr int16_t kRefPhaseAxisColumn = 240;
 // 500 reference units per hertz: the resonance panel spans 0 to 0.308 Hz.
 constexpr int16_t kRefHzScale = 500;

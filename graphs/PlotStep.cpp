@@ -12,7 +12,6 @@
 #include "graphs/PlotLayout.h"
 #include "graphs/SplitPlots.h"
 #include "model/GraphKind.h"
-#include "model/MeasuredData.h"
 #include "model/SweepState.h"
 #include "platform/Platform.h"
 
@@ -27,7 +26,7 @@ void PlotFullWidthStep(LessonRecords& records) {
     ModelRecords& model = records.model;
     const PlotQuantities q = ReadPlotQuantities(model.motion);
     const int right = graphs.layout.rightEdge;
-    graphs.plot.previousVelocityRow = DrawForceAndVelocity(records, q, right);
+    DrawForceAndVelocity(records, q, right);
     if (model.graphKind == GraphKind::PowerForceVelocity) {
         DrawPowerCurve(records, q, right);
     } else {

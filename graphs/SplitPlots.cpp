@@ -11,19 +11,12 @@
 #include "platform/Platform.h"
 
 namespace {
-// Reference rows of the upper zero lines: P at 70, x at 50, the phase
-// diagram's horizontal axis at 90.
-constexpr int16_t kPowerAxisRow = 70;
-constexpr int16_t kDisplacementAxisRow = 50;
-constexpr int16_t kPhaseAxisRow = 90;
-
 // The left half of both layouts: F and v below, P above.
-int16_t PlotLeftHalf(LessonRecords& records, const PlotQuantities& q) {
-    records.graphs.layout.upperAxisRow = sy(records.display, kPowerAxisRow);
+void PlotLeftHalf(LessonRecords& records, const PlotQuantities& q) {
+    records.graphs.layout.upperAxisRow = sy(records.display, kRefPowerAxisRow);
     const int right = records.graphs.layout.leftPanelRight - 1;
-    const int16_t velocityRow = DrawForceAndVelocity(records, q, right);
+    DrawForceAndVelocity(records, q, right);
     DrawPowerCurve(records, q, right);
-    return velocityRow;
 }
 }  // namespace
 
@@ -32,7 +25,7 @@ void PlotPowerAndDisplacementStep(LessonRecords& records) {
     const DisplayProfile& display = records.display;
     ModelRecords& model = records.model;
     const PlotQuantities q = ReadPlotQuantities(model.motion);
-    const int16_t velocityRow = PlotLeftHalf(records, q);
+    PlotLeftHalf(records, q);
 
     // The right-hand graphs run at the same time offset as the left ones.
     model.sweep.rightColumn =
@@ -51,10 +44,9 @@ void PlotPowerAndDisplacementStep(LessonRecords& records) {
              graphs.layout.rightEdge);
     if (join) DrawLine(from, graphs.plot.previousRightVelocityRow, to, rightVelocityRow);
     graphs.plot.previousRightVelocityRow = rightVelocityRow;
-    graphs.plot.previousVelocityRow = velocityRow;
 
     ApplyColourScheme(display, kSchemeForce);
-    graphs.layout.upperAxisRow = sy(display, kDisplacementAxisRow);
+    graphs.layout.upperAxisRow = sy(display, kRefDisplacementAxisRow);
     const int16_t displacementRow =
         RowBelow(display, graphs.layout.upperAxisRow, kDisplacementScale * q.x);
     ClipUpperPanel(display, graphs.layout.rightPanelLeft, graphs.layout.rightEdge);
@@ -66,12 +58,12 @@ void PlotPhaseDiagramStep(LessonRecords& records) {
     GraphsRecords& graphs = records.graphs;
     const DisplayProfile& display = records.display;
     const PlotQuantities q = ReadPlotQuantities(records.model.motion);
-    const int16_t velocityRow = PlotLeftHalf(records, q);
+    PlotLeftHalf(records, q);
 
     // The phase point: x to the right, the mid-step velocity downward. In
     // this layout the displacement and right-velocity memories hold the last
     // phase point; a column of 0 or less means "do not join".
-    graphs.layout.upperAxisRow = sy(display, kPhaseAxisRow);
+    graphs.layout.upperAxisRow = sy(display, kRefPhaseAxisRow);
     const int16_t column = ColumnRightOf(display, graphs.layout.phaseAxisColumn, kPhaseScale * q.x);
     const int16_t row = RowBelow(display, graphs.layout.upperAxisRow, kPhaseScale * q.vMid);
     ApplyColourScheme(display, kSchemeForce);
@@ -80,6 +72,5 @@ void PlotPhaseDiagramStep(LessonRecords& records) {
         DrawLine(graphs.plot.previousDisplacementRow, graphs.plot.previousRightVelocityRow, column,
                  row);
     graphs.plot.previousRightVelocityRow = row;
-    graphs.plot.previousVelocityRow = velocityRow;
     graphs.plot.previousDisplacementRow = column;
 }

@@ -107,12 +107,11 @@ void SweepEndPrompt(SweepControl& c, const DisplayProfile& d) {
     std::vector<std::string> waiting = TakeWaitingSweepKeys();
     int buttons = 0;
     const std::string passed = ContinuePrompt(d, kContinuePromptRow, &buttons);
-    c.promptPressButtons = buttons;
     if (c.keyButtons == 0 && !waiting.empty()) {
         c.keyButtons = KeyButtons(waiting.front());
         waiting.erase(waiting.begin());
     }
-    HoldSweepKey(c, passed);
+    PassPromptAnswer(c, passed, buttons);
     // Back in front of the queue, in the order they came.
     for (auto key = waiting.rbegin(); key != waiting.rend(); ++key) KeepKeyPending(*key);
 }
